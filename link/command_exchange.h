@@ -1,0 +1,51 @@
+#pragma once
+
+#include "pass_pacer.h"
+#include "serial_port_service.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// The one command/reply primitive with the meter, and the busy flag that keeps
+// two exchanges from overlapping.
+class CommandExchange {
+public:
+    static constexpr int CtsPasses = 32000;
+    static constexpr int CtsLossPasses = 32000;
+    static constexpr int NoProgressPasses = 25000;
+
+    CommandExchange(SerialPortService &port, PassPacer &pacer);
+
+    // Writes `command` once CTS is held and returns every byte received once
+    // at least `count` have arrived, or one of the result words.
+    QByteArray Get_Comm_Data(const QByteArray &command, qint16 count);
+
+    // Lets pending events run, then announces a block with `command`; after the exact reply "OKAY" runs
+    // `beforeWrite`, writes `block` straight to the port and waits until it has
+    // left the PC. The line stays busy throughout, so no other exchange can slip
+    // bytes into the block. Returns the announcement's reply or result word.
+    QByteArray transmitBlock(const QByteArray &command, const QByteArray &block,
+                             const std::function<void()> &beforeWrite = {});
+
+    // The transfers' way in: lets pending user-interface events run, then
+    // exchanges once. "Busy" here is final: see CommBusy().
+    QByteArray exchangeWhenFree(const QByteArray &command, qint16 count);
+
+    // Shown by a transfer that found the line busy.
+    static inline const QString BusyMessage =
+        QStringLiteral("The link to the 740QX is busy with another exchange. Try again.");
+
+    // A caller that gets "Busy" runs nested inside the exchange that holds the
+    // line (there is one thread), so waiting for it could never end.
+    bool CommBusy() const { return m_busy; }
+
+private:
+    QByteArray exchange(const QByteArray &command, qint16 count);
+    bool waitForCts();
+    QByteArray collectReply(qint16 count);
+
+    SerialPortService &m_port;
+    PassPacer &m_pacer;
+    bool m_busy = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The Comm menu's port and speed lists, by item index.
+namespace LineChoice {
+inline constexpr int PortItems = 4; // "Com&1" to "Com&4"
+inline constexpr int BaudItems = 7; // "&9600" down to "1&50"
+inline constexpr int DefaultPortIndex = 1;
+inline constexpr int DefaultBaudIndex = 0;
+
+int portNumber(int portIndex);     // index + 1
+int baudRate(int baudIndex);       // 9600 halved index times
+QString lineSettings(int baudRate); // "9600,n,8,1"
+} // namespace LineChoice

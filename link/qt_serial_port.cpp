@@ -1,0 +1,104 @@
+#include "qt_serial_port.h"
+
+#include <QStringList>
+#include <sys/ioctl.h>
+
+namespace {
+// "9600,n,8,1": the only line shape the meter uses.
+int rateOf(const QString &lineSettings) {
+    const QStringList parts = lineSettings.split(u',');
+    bool ok = false;
+    const int rate = parts.value(0).toInt(&ok);
+    const bool shapeOk = parts.size() == 4 && parts[1].compare(u"n", Qt::CaseInsensitive) == 0 &&
+                         parts[2] == u"8" && parts[3] == u"1";
+    return ok && shapeOk && rate > 0 ? rate : 0;
+}
+} // namespace
+
+QtSerialPort::QtSerialPort(DeviceResolver resolver, QObject *parent)
+    : QObject(parent), m_resolver(std::move(resolver)) {
+    connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+}
+
+bool QtSerialPort::open() {
+    if (m_port.isOpen())
+        return failOpen(QSerialPort::OpenError, tr("Port already open"));
+    const int rate = rateOf(m_lineSettings);
+    if (rate == 0)
+        return failOpen(QSerialPort::UnsupportedOperationError,
+                        tr("Invalid line settings \"%1\"").arg(m_lineSettings));
+    const QString device = m_resolver(m_portNumber);
+    m_port.setPortName(device);
+    m_port.setBaudRate(rate);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        const int number = m_port.error();
+        const QString reason = m_port.errorString();
+        m_port.clearError();
+        return failOpen(number, QStringLiteral("%1 (%2)").arg(reason, device));
+    }
+    m_port.setRequestToSend(m_rtsEnable);
+    m_port.setDataTerminalReady(true);
+    // A pseudo-terminal and some USB adapters report no modem lines; they then
+    // have no CTS to wait for.
+    m_port.pinoutSignals();
+    m_hasModemLines = m_port.error() != QSerialPort::UnsupportedOperationError;
+    m_port.clearError();
+    return true;
+}
+
+bool QtSerialPort::failOpen(int number, const QString &description) {
+    m_openError = {number, description};
+    return false;
+}
+
+void QtSerialPort::close() {
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+void QtSerialPort::onError(QSerialPort::SerialPortError error) {
+    // An unplugged adapter leaves Qt reporting the same error in a tight loop:
+    // close at once, and let the exchange in progress see a closed port.
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+        error == QSerialPort::WriteError)
+        close();
+}
+
+bool QtSerialPort::ctsHolding() {
+    if (!m_port.isOpen())
+        return false;
+    if (!m_hasModemLines)
+        return true;
+    return m_port.pinoutSignals().testFlag(QSerialPort::ClearToSendSignal);
+}
+
+void QtSerialPort::output(const QByteArray &bytes) {
+    if (m_port.isOpen())
+        m_port.write(bytes);
+}
+
+int QtSerialPort::inBufferCount() {
+    return m_port.isOpen() ? int(m_port.bytesAvailable()) : 0;
+}
+
+QByteArray QtSerialPort::input() {
+    return m_port.isOpen() ? m_port.readAll() : QByteArray();
+}
+
+int QtSerialPort::outBufferCount() {
+    if (!m_port.isOpen())
+        return 0;
+    // Qt's own buffer, then what the kernel still holds: "written" is not "sent".
+    int kernelQueue = 0;
+    if (::ioctl(m_port.handle(), TIOCOUTQ, &kernelQueue) != 0)
+        kernelQueue = 0;
+    return int(m_port.bytesToWrite()) + kernelQueue;
+}
+
+int QtSerialPort::handle() const {
+    return m_port.isOpen() ? int(m_port.handle()) : -1;
+}

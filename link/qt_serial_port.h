@@ -1,0 +1,47 @@
+#pragma once
+
+#include "serial_port_service.h"
+
+#include <QObject>
+#include <QSerialPort>
+#include <functional>
+
+// The serial port service on a real device through QSerialPort.
+class QtSerialPort : public QObject, public SerialPortService {
+    Q_OBJECT
+public:
+    // Maps the menu's port number (1 to 4) to a device path.
+    using DeviceResolver = std::function<QString(int portNumber)>;
+
+    explicit QtSerialPort(DeviceResolver resolver, QObject *parent = nullptr);
+
+    void setCommPort(int portNumber) override { m_portNumber = portNumber; }
+    void setSettings(const QString &lineSettings) override { m_lineSettings = lineSettings; }
+    void setRtsEnable(bool enable) override { m_rtsEnable = enable; }
+
+    bool open() override;
+    void close() override;
+    bool isOpen() const override { return m_port.isOpen(); }
+    OpenError openError() const override { return m_openError; }
+
+    bool ctsHolding() override;
+    void output(const QByteArray &bytes) override;
+    int inBufferCount() override;
+    QByteArray input() override;
+    int outBufferCount() override;
+
+    // The open device's descriptor (-1 when closed), for waiting on its data.
+    int handle() const;
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+    bool failOpen(int number, const QString &description);
+
+    DeviceResolver m_resolver;
+    QSerialPort m_port;
+    int m_portNumber = 1;
+    QString m_lineSettings = QStringLiteral("9600,n,8,1");
+    bool m_rtsEnable = false;
+    bool m_hasModemLines = true;
+    OpenError m_openError;
+};

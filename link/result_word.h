@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+
+// The words Get_Comm_Data returns instead of a reply. Compared byte for byte.
+namespace ResultWord {
+inline const QByteArray Busy = "Busy";
+inline const QByteArray CtsTimeout = "CTS Timeout";
+inline const QByteArray WaitExceeded = "Wait exceeded";
+inline const QByteArray Okay = "OKAY";
+} // namespace ResultWord

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What the program asks of a serial port. One real implementation talks to a
+// device; the test double is an in-memory meter.
+class SerialPortService {
+public:
+    // Number and description of the most recent failed open.
+    struct OpenError {
+        int number = 0;
+        QString description;
+    };
+
+    virtual ~SerialPortService() = default;
+
+    virtual void setCommPort(int portNumber) = 0;              // 1 to 4
+    virtual void setSettings(const QString &lineSettings) = 0; // "9600,n,8,1"
+    virtual void setRtsEnable(bool enable) = 0;
+
+    // PortOpen = true: false when the port could not be opened; see openError().
+    virtual bool open() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    virtual OpenError openError() const = 0;
+
+    virtual bool ctsHolding() = 0;
+    virtual void output(const QByteArray &bytes) = 0;
+    virtual int inBufferCount() = 0;
+    virtual QByteArray input() = 0;
+    // Bytes queued but not yet on the wire (kernel queue included).
+    virtual int outBufferCount() = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The per-user store of named text values. Application, section and value
+// names match whatever their letter case.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // The stored text, or `defaultText` when absent. Never creates anything.
+    virtual QString read(const QString &application, const QString &section, const QString &name,
+                         const QString &defaultText) const = 0;
+    virtual void write(const QString &application, const QString &section, const QString &name,
+                       const QString &text) = 0;
+};
+
+inline const QString AppName = QStringLiteral("QXLink");

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Message boxes and file dialogs, as the program's windows ask for them.
+class UserPrompts {
+public:
+    enum class Icon { None, Warning, Information, Critical };
+    enum class Buttons { Ok, OkCancel };
+    static constexpr qint16 AnswerOk = 1;
+    static constexpr qint16 AnswerCancel = 2;
+
+    struct FileRequest {
+        QString title;
+        QString defaultSuffix; // "740"
+        QString filter;        // "740QX Settings|*.740|"
+        QString fileName;      // proposed name; empty for none
+        bool mustExist = false;         // open: the file and its path must exist
+        bool confirmOverwrite = false;  // save: ask before replacing a file
+        bool confirmCreate = false;     // save: ask before creating a new file
+    };
+
+    virtual ~UserPrompts() = default;
+    // Returns AnswerOk or AnswerCancel. The title is "QXLink" unless given.
+    virtual qint16 message(const QString &text, Icon icon, Buttons buttons,
+                           const QString &title = QStringLiteral("QXLink")) = 0;
+    // The chosen full path, or an empty text when the user cancelled.
+    virtual QString openFileName(const FileRequest &request) = 0;
+    virtual QString saveFileName(const FileRequest &request) = 0;
+};

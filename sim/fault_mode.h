@@ -1,0 +1,51 @@
+#pragma once
+
+#include "block_fields.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string_view>
+
+// Ways the simulated meter can misbehave, chosen once at start.
+namespace qx740sim {
+
+enum class FaultKind {
+    None,
+    Silent,  // never answers
+    Partial, // sends the start of each reply, then nothing
+    Garbage, // random bytes in place of each reply
+    Extra,   // a few stray bytes after each reply
+    Slow,    // replies come in bursts with long pauses
+    Nope,    // refuses "t", "C" and "M"
+    Lamp,    // not in the run screen: "LAMP" to "P"
+    NoHash,  // the log lacks its end mark
+    Hangup,  // vanishes after a number of bytes, like an unplugged adapter
+    BigDump, // a log of several hundred kilobytes
+};
+
+struct FaultMode {
+    FaultKind kind = FaultKind::None;
+    std::uint64_t hangupAfterBytes = 0;
+};
+
+// Parses "silent", "partial", ..., "hangup=N"; nothing for an unknown mode.
+std::optional<FaultMode> parseFaultMode(std::string_view text);
+
+// Spoils finished replies for the faults that act on every reply alike.
+class ReplyDistorter {
+public:
+    explicit ReplyDistorter(FaultKind kind) : m_kind(kind) {}
+    Bytes distort(const Bytes &reply);
+
+    static constexpr std::size_t PartialLimit = 16;
+    static constexpr std::string_view ExtraBytes = "\r\n?";
+
+private:
+    Bytes randomBytesUnlike(const Bytes &reply);
+
+    FaultKind m_kind;
+    std::mt19937 m_random{740};
+};
+
+} // namespace qx740sim

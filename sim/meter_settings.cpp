@@ -1,0 +1,23 @@
+#include "meter_settings.h"
+
+#include <cmath>
+
+namespace qx740sim {
+
+double MeterSettings::peakAlarm() const {
+    return leadingNumber(m_block.substr(SettingsOffset::PeakAlarm, 4));
+}
+
+double MeterSettings::stelAlarm() const {
+    return leadingNumber(m_block.substr(SettingsOffset::StelAlarm, 4));
+}
+
+double MeterSettings::logIntervalSeconds() const {
+    const double seconds = readWireSingle(m_block, SettingsOffset::LogIntervalWire);
+    // A block full of junk must not make the meter log thousands of records a second.
+    if (!std::isfinite(seconds) || seconds < 1.0)
+        return 0.0;
+    return seconds;
+}
+
+} // namespace qx740sim

@@ -1,0 +1,52 @@
+#include "test_meter.h"
+
+void TestMeter::replyTo(const QByteArray &command, const QByteArray &reply, int afterPasses,
+                        int passesPerByte) {
+    m_replies[command] = {reply, afterPasses, passesPerByte};
+}
+
+void TestMeter::arrive(const QByteArray &bytes, int afterPasses, int passesPerByte) {
+    for (int i = 0; i < bytes.size(); ++i)
+        m_arrivals.append({ticks + afterPasses + i * passesPerByte, bytes[i]});
+}
+
+void TestMeter::failNextOpen(int number, const QString &description) {
+    m_failOpen = true;
+    m_openError = {number, description};
+}
+
+void TestMeter::tick() {
+    ++ticks;
+    m_unsent = 0; // the line takes everything within one pass
+    while (!m_arrivals.isEmpty() && m_arrivals.first().atTick <= ticks)
+        m_received.append(m_arrivals.takeFirst().byte);
+}
+
+bool TestMeter::open() {
+    ++opens;
+    if (m_failOpen || m_open) {
+        m_failOpen = false;
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+bool TestMeter::ctsHolding() {
+    ++ctsReads;
+    return m_cts;
+}
+
+void TestMeter::output(const QByteArray &bytes) {
+    written.append(bytes);
+    m_unsent += int(bytes.size());
+    const auto reply = m_replies.constFind(bytes);
+    if (reply != m_replies.cend())
+        arrive(reply->bytes, reply->afterPasses, reply->passesPerByte);
+}
+
+QByteArray TestMeter::input() {
+    QByteArray all;
+    all.swap(m_received);
+    return all;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "serial_port_service.h"
+
+#include <QList>
+#include <QMap>
+
+// An in-memory meter on the far end of the serial port. Time is counted in
+// passes of the program's waiting loops: tick() is one pass.
+class TestMeter : public SerialPortService {
+public:
+    // --- scripting
+    // Replies sent whenever exactly `command` is written.
+    void replyTo(const QByteArray &command, const QByteArray &reply, int afterPasses = 0,
+                 int passesPerByte = 0);
+    // Schedules bytes to reach the receive buffer: the first after `afterPasses`
+    // passes, each next one `passesPerByte` passes later (0: all together).
+    void arrive(const QByteArray &bytes, int afterPasses = 0, int passesPerByte = 0);
+    void setCts(bool held) { m_cts = held; }
+    void failNextOpen(int number, const QString &description);
+    void unplug() { m_open = false; } // the device disappears
+    void tick();
+
+    // --- what the program did
+    QByteArray written;
+    int ctsReads = 0;
+    int ticks = 0;
+    int portNumber = 0;
+    QString lineSettings;
+    bool rtsEnabled = false;
+    int opens = 0;
+
+    // --- SerialPortService
+    void setCommPort(int number) override { portNumber = number; }
+    void setSettings(const QString &settings) override { lineSettings = settings; }
+    void setRtsEnable(bool enable) override { rtsEnabled = enable; }
+    bool open() override;
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    OpenError openError() const override { return m_openError; }
+    bool ctsHolding() override;
+    void output(const QByteArray &bytes) override;
+    int inBufferCount() override { return int(m_received.size()); }
+    QByteArray input() override;
+    int outBufferCount() override { return m_unsent; }
+
+private:
+    struct Reply {
+        QByteArray bytes;
+        int afterPasses;
+        int passesPerByte;
+    };
+    struct Arrival {
+        int atTick;
+        char byte;
+    };
+    QMap<QByteArray, Reply> m_replies;
+    QList<Arrival> m_arrivals;
+    QByteArray m_received;
+    bool m_open = false;
+    bool m_cts = true;
+    bool m_failOpen = false;
+    OpenError m_openError;
+    int m_unsent = 0;
+};
