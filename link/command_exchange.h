@@ -21,10 +21,10 @@ public:
     // at least `count` have arrived, or one of the result words.
     QByteArray Get_Comm_Data(const QByteArray &command, qint16 count);
 
-    // Lets pending events run, then announces a block with `command`; after the exact reply "OKAY" runs
-    // `beforeWrite`, writes `block` straight to the port and waits until it has
-    // left the PC. The line stays busy throughout, so no other exchange can slip
-    // bytes into the block. Returns the announcement's reply or result word.
+    // Lets pending events run, then announces a block with `command`; after the exact reply "OKAY"
+    // runs `beforeWrite`, writes `block` straight to the port and waits until it has left the PC.
+    // The line stays busy throughout, so no other exchange can slip bytes into the block. Returns
+    // the announcement's reply or result word.
     QByteArray transmitBlock(const QByteArray &command, const QByteArray &block,
                              const std::function<void()> &beforeWrite = {});
 

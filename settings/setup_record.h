@@ -21,11 +21,11 @@ struct SetupRecord {
     WireSingle RecorderRangeWire;
     FixedText<4> Average; // "m:ss"
     quint8 AverageSep = 0;
-    WireSingle AverageWire; // seconds
+    WireSingle AverageWire;   // seconds
     FixedText<5> LogInterval; // "mm:ss"
     quint8 LogIntervalSep = 0;
     WireSingle LogIntervalWire; // seconds
-    FixedText<4> TWAInterval; // "h:mm"
+    FixedText<4> TWAInterval;   // "h:mm"
     quint8 TWAIntervalSep = 0;
     WireSingle TWAIntervalWire; // minutes
     FixedText<4> LowGas;

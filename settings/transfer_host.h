@@ -7,8 +7,8 @@
 class TransferHost {
 public:
     virtual ~TransferHost() = default;
-    virtual void Show_Status(const QString &text) = 0;    // timed message, 5000 ms
-    virtual void setStatusText(const QString &text) = 0;  // standing text, no timer
+    virtual void Show_Status(const QString &text) = 0;   // timed message, 5000 ms
+    virtual void setStatusText(const QString &text) = 0; // standing text, no timer
     virtual void setHourglass(bool on) = 0;
     virtual void setWindowEnabled(bool enabled) = 0;
 };

@@ -12,12 +12,12 @@ public:
 
     struct FileRequest {
         QString title;
-        QString defaultSuffix; // "740"
-        QString filter;        // "740QX Settings|*.740|"
-        QString fileName;      // proposed name; empty for none
-        bool mustExist = false;         // open: the file and its path must exist
-        bool confirmOverwrite = false;  // save: ask before replacing a file
-        bool confirmCreate = false;     // save: ask before creating a new file
+        QString defaultSuffix;         // "740"
+        QString filter;                // "740QX Settings|*.740|"
+        QString fileName;              // proposed name; empty for none
+        bool mustExist = false;        // open: the file and its path must exist
+        bool confirmOverwrite = false; // save: ask before replacing a file
+        bool confirmCreate = false;    // save: ask before creating a new file
     };
 
     virtual ~UserPrompts() = default;

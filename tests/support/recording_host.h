@@ -7,8 +7,8 @@
 // Records what a transfer did to the main window, in order.
 class RecordingHost : public TransferHost {
 public:
-    QStringList events;        // "status:<text>", "text:<text>", "hourglass:on", "enabled:off"...
-    QString statusLine;        // what the status line shows now
+    QStringList events; // "status:<text>", "text:<text>", "hourglass:on", "enabled:off"...
+    QString statusLine; // what the status line shows now
     bool hourglass = false;
     bool windowEnabled = true;
 

@@ -15,14 +15,13 @@ public:
         QString title;
     };
 
-    QList<qint16> answers;     // next message answers; OK when empty
-    QStringList fileNames;     // next file dialog answers; "" = cancelled
-    QList<Message> messages;   // every message shown
+    QList<qint16> answers;   // next message answers; OK when empty
+    QStringList fileNames;   // next file dialog answers; "" = cancelled
+    QList<Message> messages; // every message shown
     QList<FileRequest> openRequests;
     QList<FileRequest> saveRequests;
 
-    qint16 message(const QString &text, Icon icon, Buttons buttons,
-                   const QString &title) override {
+    qint16 message(const QString &text, Icon icon, Buttons buttons, const QString &title) override {
         messages.append({text, icon, buttons, title});
         return answers.isEmpty() ? AnswerOk : answers.takeFirst();
     }
