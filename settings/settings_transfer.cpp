@@ -1,0 +1,47 @@
+#include "settings_transfer.h"
+
+#include "busy_window_scope.h"
+#include "result_word.h"
+#include "setup_codec.h"
+#include "validate_setup.h"
+
+namespace {
+const QByteArray RetrieveCommand = "S";
+const QByteArray TransmitCommand = "N";
+
+// The result words are all shorter than a block, so any shorter reply is one
+// of them.
+QString retrievalProblem(const QByteArray &resultWord) {
+    if (resultWord == ResultWord::Busy)
+        return CommandExchange::BusyMessage;
+    if (resultWord == ResultWord::CtsTimeout)
+        return QStringLiteral(
+            "Problem... CTS Timeout during settings transfer. Check connections.");
+    return QStringLiteral("Problem... Wait exceeded during settings transfer.");
+}
+} // namespace
+
+void Retrieve_Settings(CommandExchange &exchange, TransferHost &host, UserPrompts &prompts,
+                       Setupdef &defs) {
+    const BusyWindowScope busy(host);
+    const QByteArray reply = exchange.exchangeWhenFree(RetrieveCommand, SettingsBlockBytes);
+    if (reply.size() >= SettingsBlockBytes) {
+        applySettingsBlock(defs.Setup, QByteArrayView(reply).first(SettingsBlockBytes));
+        ValidateSetup(defs);
+        host.Show_Status(QStringLiteral("Settings retrieved successfully."));
+        return;
+    }
+    host.Show_Status(retrievalProblem(reply));
+    defs.MsgAnswer = prompts.message(QStringLiteral("There was a problem during retrieval."),
+                                     UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
+}
+
+void Transmit_Settings(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
+    const BusyWindowScope busy(host);
+    const QByteArray reply =
+        exchange.transmitBlock(TransmitCommand, encodeSettingsBlock(defs.Setup),
+                               [&host] { host.setStatusText(QString()); });
+    host.Show_Status(reply == ResultWord::Okay
+                         ? QStringLiteral("Transfer of settings complete.")
+                         : QStringLiteral("There was a problem while transferring settings."));
+}

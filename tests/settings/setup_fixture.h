@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+
+// A settings record of 114 bytes laid out by hand, with a different value in
+// every field (separators and DilutionControl included) and every text in
+// range, so that it survives a retrieval unchanged.
+QByteArray handMadeRecord();
+
+// Its first 113 bytes: the block as the meter sends it.
+QByteArray handMadeBlock();
+
+// The 4 wire bytes written as hex ("3f800000").
+QByteArray wire(const char *hex);
