@@ -1,0 +1,88 @@
+#include "abo_form.h"
+
+#include "logo_widget.h"
+#include "qxlink_version.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+QLabel *centredLabel(const char *name, const QString &text, qreal points, bool bold,
+                     QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QFrame *twoPixelRule(const char *name, QWidget *parent) {
+    auto *line = new QFrame(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setFixedHeight(2);
+    line->setStyleSheet(QStringLiteral("background: black"));
+    return line;
+}
+} // namespace
+
+Abo_form::Abo_form(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Abo_form"));
+    setWindowTitle(QStringLiteral("About QXLink"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto *logo = new LogoWidget(this);
+    auto *txtVersion = new QLabel(QStringLiteral("Version %1.%2.%3")
+                                      .arg(QXLINK_VERSION_MAJOR)
+                                      .arg(QXLINK_VERSION_MINOR)
+                                      .arg(QXLINK_VERSION_PATCH),
+                                  logo);
+    txtVersion->setObjectName(QStringLiteral("txtVersion"));
+    QFont versionFont;
+    versionFont.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    versionFont.setPointSizeF(8.25);
+    txtVersion->setFont(versionFont);
+    txtVersion->adjustSize();
+    txtVersion->move(logo->ruleEnd().x() - txtVersion->width(),
+                     logo->ruleEnd().y() - txtVersion->height() - 1);
+
+    auto *maker = centredLabel("Label6", QStringLiteral("QXLink Project"), 14.25, true, this);
+    QPalette red = maker->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    maker->setPalette(red);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("IDOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(logo, 0, Qt::AlignHCenter);
+    column->addWidget(maker);
+    column->addWidget(centredLabel("Label7", QStringLiteral("Field software"), 12, true, this));
+    column->addWidget(
+        centredLabel("Label8", QStringLiteral("for the 740QX meter"), 12, true, this));
+    column->addWidget(centredLabel("Label2", QStringLiteral("Free software, built from source"),
+                                   8.25, false, this));
+    column->addWidget(twoPixelRule("Line3", this));
+    column->addWidget(centredLabel("Label3",
+                                   QStringLiteral("Copyright 2026 the QXLink developers. "
+                                                  "All rights reserved."),
+                                   8.25, false, this));
+    column->addWidget(centredLabel(
+        "Label9", QStringLiteral("See the README that comes with QXLink"), 9.75, false, this));
+    column->addWidget(centredLabel("Label10", QStringLiteral("Support: your QXLink maintainer"),
+                                   9.75, false, this));
+    column->addWidget(ok, 0, Qt::AlignHCenter);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    adjustSize();
+    move(screen()->geometry().center() - rect().center());
+}

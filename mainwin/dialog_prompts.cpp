@@ -1,0 +1,68 @@
+#include "dialog_prompts.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+QMessageBox::Icon boxIcon(UserPrompts::Icon icon) {
+    switch (icon) {
+    case UserPrompts::Icon::Warning:
+        return QMessageBox::Warning;
+    case UserPrompts::Icon::Information:
+        return QMessageBox::Information;
+    case UserPrompts::Icon::Critical:
+        return QMessageBox::Critical;
+    case UserPrompts::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString chosenFile(QWidget *parent, const UserPrompts::FileRequest &request,
+                   QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilters(qtNameFilters(request.filter));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+} // namespace
+
+QStringList qtNameFilters(const QString &filter) {
+    QStringList filters;
+    const QStringList parts = filter.split(u'|');
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << QStringLiteral("%1 (%2)").arg(parts[i],
+                                                 QString(parts[i + 1]).replace(u';', u' '));
+    return filters;
+}
+
+qint16 DialogPrompts::message(const QString &text, Icon icon, Buttons buttons,
+                              const QString &title) {
+    QMessageBox box(
+        boxIcon(icon), title, text,
+        buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel, m_parent);
+    return box.exec() == QMessageBox::Ok ? AnswerOk : AnswerCancel;
+}
+
+QString DialogPrompts::openFileName(const FileRequest &request) {
+    return chosenFile(m_parent, request, QFileDialog::AcceptOpen);
+}
+
+QString DialogPrompts::saveFileName(const FileRequest &request) {
+    const QString path = chosenFile(m_parent, request, QFileDialog::AcceptSave);
+    if (path.isEmpty() || !request.confirmCreate || QFileInfo::exists(path))
+        return path;
+    const QString question =
+        QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?").arg(path);
+    return QMessageBox::question(m_parent, request.title, question) == QMessageBox::Yes ? path
+                                                                                        : QString();
+}

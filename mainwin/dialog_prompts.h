@@ -1,0 +1,22 @@
+#pragma once
+
+#include "user_prompts.h"
+
+class QWidget;
+
+// Message boxes and file dialogs on screen.
+class DialogPrompts : public UserPrompts {
+public:
+    explicit DialogPrompts(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+
+    qint16 message(const QString &text, Icon icon, Buttons buttons, const QString &title) override;
+    QString openFileName(const FileRequest &request) override;
+    QString saveFileName(const FileRequest &request) override;
+
+private:
+    QWidget *m_parent;
+};
+
+// "740QX Settings|*.740|" as a Qt name filter: "740QX Settings (*.740)".
+QStringList qtNameFilters(const QString &filter);

@@ -1,0 +1,58 @@
+#include "logo_widget.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+QFont logoFont(const QString &family, qreal points, int weight) {
+    QFont font;
+    // Linux desktops rarely have Arial; Liberation Sans has its metrics.
+    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+QLabel *logoLabel(QWidget *parent, const QString &text, const QFont &font, const QColor &color) {
+    auto *label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->adjustSize();
+    return label;
+}
+} // namespace
+
+LogoWidget::LogoWidget(QWidget *parent) : QWidget(parent) {
+    setAccessibleName(tr("QXLink for Windows"));
+    auto *qx = logoLabel(this, QStringLiteral("QX"),
+                         logoFont(QStringLiteral("Arial Black"), 54, QFont::Black), Qt::blue);
+    const QFont nameFont = logoFont(QStringLiteral("Arial"), 26.25, QFont::Bold);
+    auto *shadow = logoLabel(this, QStringLiteral("Link"), nameFont, Qt::red);
+    auto *name = logoLabel(this, QStringLiteral("Link"), nameFont, Qt::black);
+    auto *suffix = logoLabel(this, QStringLiteral("for Windows"),
+                             logoFont(QStringLiteral("Arial"), 9, QFont::Bold), Qt::black);
+
+    qx->move(0, 0);
+    const int nameLeft = qx->width() + 2;
+    const int nameTop = qx->height() - name->height() - 6;
+    name->move(nameLeft, nameTop);
+    shadow->move(nameLeft - 2, nameTop - 2);
+    shadow->lower();
+    qx->raise();
+
+    const int ruleTop = qx->height() - 2;
+    const int ruleRight = nameLeft + name->width() + 40;
+    auto *rule = new QFrame(this);
+    rule->setGeometry(nameLeft, ruleTop, ruleRight - nameLeft, 2);
+    rule->setStyleSheet(QStringLiteral("background: black"));
+    auto *highlight = new QFrame(this);
+    highlight->setGeometry(nameLeft, ruleTop + 2, ruleRight - nameLeft, 1);
+    highlight->setStyleSheet(QStringLiteral("background: white"));
+    suffix->move(ruleRight - suffix->width(), ruleTop + 4);
+    m_ruleEnd = QPoint(ruleRight, ruleTop);
+
+    setFixedSize(ruleRight + 2, ruleTop + 4 + suffix->height() + 2);
+}

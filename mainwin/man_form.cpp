@@ -1,0 +1,162 @@
+#include "man_form.h"
+
+#include "abo_form.h"
+#include "line_choice.h"
+#include "result_word.h"
+#include "serial_port_service.h"
+#include "settings_store.h"
+#include "text_to_number.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+const QString Communications = QStringLiteral("Communications");
+
+// A stored menu index; one that is not a number counts as 0, and one outside
+// the menu falls back on the default, so exactly one item ends up checked.
+int storedIndex(const SettingsStore &store, const QString &name, int defaultIndex, int items) {
+    const QString text = store.read(AppName, Communications, name, QString::number(defaultIndex));
+    const double index = std::nearbyint(Text_To_Number(text.toLatin1()));
+    return index >= 0 && index < items ? int(index) : defaultIndex;
+}
+
+QString errorText(const SerialPortService::OpenError &error) {
+    // A number that is not negative gets a blank in the sign position.
+    const QString number =
+        error.number >= 0 ? u' ' + QString::number(error.number) : QString::number(error.number);
+    return QStringLiteral(" ERROR = ") + number + u' ' + error.description;
+}
+} // namespace
+
+Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
+    : QMainWindow(parent), m_services(services), m_exchange(services.port, services.pacer) {
+    buildWindow();
+    connect(mnuFileItem[6], &QAction::triggered, this, &Man_Form::Do_Exit);
+    connect(m_buttons["btn_Exit"], &QPushButton::clicked, this, &Man_Form::Do_Exit);
+    connect(mnuCommItem[0], &QAction::triggered, this, &Man_Form::Connect_Communication);
+    connect(m_buttons["btn_Connect"], &QPushButton::clicked, this,
+            &Man_Form::Connect_Communication);
+    connect(mnuCommItem[1], &QAction::triggered, this, &Man_Form::Disconnect_Communication);
+    connect(m_buttons["btn_Disconnect"], &QPushButton::clicked, this,
+            &Man_Form::Disconnect_Communication);
+    connect(mnuWindowsItem[3], &QAction::triggered, this, &Man_Form::showAbout);
+
+    setLinkControls(false);
+    // At start the Data and Run windows can be opened without a link.
+    mnuWindowsItem[0]->setEnabled(true);
+    mnuWindowsItem[1]->setEnabled(true);
+
+    adjustSize();
+    move(screen()->geometry().center() - rect().center());
+    restoreLineChoice();
+}
+
+void Man_Form::restoreLineChoice() {
+    const SettingsStore &store = m_services.store;
+    mnuCommSetupPort[storedIndex(store, QStringLiteral("Port"), LineChoice::DefaultPortIndex,
+                                 LineChoice::PortItems)]
+        ->setChecked(true);
+    mnuCommSetupBR[storedIndex(store, QStringLiteral("Baud Rate"), LineChoice::DefaultBaudIndex,
+                               LineChoice::BaudItems)]
+        ->setChecked(true);
+}
+
+void Man_Form::choosePort(int index) {
+    for (QAction *item : std::as_const(mnuCommSetupPort))
+        item->setChecked(false);
+    mnuCommSetupPort[index]->setChecked(true);
+    m_services.store.write(AppName, Communications, QStringLiteral("Port"), QString::number(index));
+}
+
+void Man_Form::chooseBaudRate(int index) {
+    for (QAction *item : std::as_const(mnuCommSetupBR))
+        item->setChecked(false);
+    mnuCommSetupBR[index]->setChecked(true);
+    m_services.store.write(AppName, Communications, QStringLiteral("Baud Rate"),
+                           QString::number(index));
+}
+
+void Man_Form::Connect_Communication() {
+    // A second attempt while the first one's handshake waits would meet its open port.
+    if (m_connecting)
+        return;
+    m_connecting = true;
+    SerialPortService &port = m_services.port;
+    setHourglass(true);
+    m_status->setText(QStringLiteral("Attempting to establish Link!"));
+    m_status->setTag(QStringLiteral("TRUE"));
+    for (int i = 0; i < LineChoice::PortItems; ++i)
+        if (mnuCommSetupPort[i]->isChecked())
+            port.setCommPort(LineChoice::portNumber(i));
+    for (int i = 0; i < LineChoice::BaudItems; ++i)
+        if (mnuCommSetupBR[i]->isChecked())
+            port.setSettings(LineChoice::lineSettings(LineChoice::baudRate(i)));
+    m_connected = false;
+    port.setRtsEnable(true);
+    if (!port.open()) {
+        m_status->setTag(QStringLiteral("FALSE"));
+        Show_Status(errorText(port.openError()));
+    } else {
+        m_status->setTag(QStringLiteral("FALSE"));
+        if (m_exchange.Get_Comm_Data("X", 2) == "OK") {
+            m_connected = true;
+            Show_Status(QStringLiteral("Link established."));
+            setLinkControls(true);
+        } else {
+            Show_Status(
+                QStringLiteral("Cannot establish connection with 740QX, check connections."));
+            setLinkControls(false);
+            port.close();
+        }
+    }
+    setHourglass(false);
+    m_connecting = false;
+}
+
+void Man_Form::Disconnect_Communication() {
+    m_connected = false;
+    m_services.port.close();
+    setLinkControls(false);
+    Show_Status(QStringLiteral("Terminating Communications link with 740QX."));
+}
+
+void Man_Form::setLinkControls(bool linkUp) {
+    m_buttons["btn_Connect"]->setEnabled(!linkUp);
+    mnuCommItem[0]->setEnabled(!linkUp);
+    mnuCommItem[3]->setEnabled(!linkUp);
+    for (const char *name : {"btn_Disconnect", "btn_Retrieve", "btn_Apply", "btn_Get", "btn_Send"})
+        m_buttons[QLatin1String(name)]->setEnabled(linkUp);
+    for (QAction *item : {mnuCommItem[1], mnuSettingsItem[5], mnuSettingsItem[6], mnuRFItem[2],
+                          mnuRFItem[3], mnuWindowsItem[0], mnuWindowsItem[1]})
+        item->setEnabled(linkUp);
+}
+
+void Man_Form::setHourglass(bool on) {
+    if (on)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void Man_Form::Do_Exit() {
+    m_services.exitProgram();
+}
+
+void Man_Form::showAbout() {
+    Abo_form about(this);
+    about.exec();
+}
+
+bool Man_Form::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::MouseMove)
+        return QMainWindow::eventFilter(watched, event);
+    const auto hint = m_hints.constFind(watched);
+    if (hint != m_hints.cend())
+        Show_Hint(*hint);
+    else if (m_hintClearers.contains(watched))
+        Show_Hint(QString());
+    // Other controls have no hint of their own: the move ends with them.
+    return true;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "command_exchange.h"
+#include "setupdef.h"
+#include "status_line.h"
+#include "transfer_host.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHash>
+#include <QMainWindow>
+#include <QPushButton>
+#include <functional>
+
+class SerialPortService;
+class PassPacer;
+class SettingsStore;
+class UserPrompts;
+
+// What the main window works with; the program builds the real ones, tests
+// the doubles.
+struct ManFormServices {
+    SerialPortService &port;
+    PassPacer &pacer;
+    SettingsStore &store;
+    UserPrompts &prompts;
+    std::function<void()> exitProgram; // ends the process at once
+};
+
+// The main window: the hub from which every function is reached, the link
+// with the meter and the status line.
+class Man_Form : public QMainWindow, public TransferHost {
+    Q_OBJECT
+public:
+    explicit Man_Form(const ManFormServices &services, QWidget *parent = nullptr);
+
+    QByteArray Get_Comm_Data(const QByteArray &command, qint16 count) {
+        return m_exchange.Get_Comm_Data(command, count);
+    }
+    CommandExchange &exchange() { return m_exchange; }
+    bool Connected() const { return m_connected; }
+    Setupdef &setupdef() { return m_setupdef; }
+
+    void Connect_Communication();
+    void Disconnect_Communication();
+    void Do_Exit();
+
+    void Show_Hint(const QString &text) { m_status->Show_Hint(text); }
+    StatusLine &statusLine() { return *m_status; }
+
+    // TransferHost
+    void Show_Status(const QString &text) override { m_status->Show_Status(text); }
+    void setStatusText(const QString &text) override { m_status->setText(text); }
+    void setHourglass(bool on) override;
+    void setWindowEnabled(bool enabled) override { setEnabled(enabled); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Building the window (man_form_layout.cpp).
+    void buildWindow();
+    QGroupBox *buildSettingsFrame();
+    QGroupBox *buildResponseFactorsFrame();
+    QGroupBox *buildWindowsFrame();
+    QWidget *buildBottomRow();
+    QPushButton *addButton(const char *name, const QString &caption, const QString &hint);
+    void buildMenus();
+    void buildFileMenu();
+    void buildCommMenu();
+    void buildSettingsMenu();
+    void buildResponseFactorsMenu();
+    void buildWindowsMenu();
+    void watchMouseMoves();
+
+    // Behaviour (man_form.cpp).
+    void restoreLineChoice();
+    void choosePort(int index);
+    void chooseBaudRate(int index);
+    void setLinkControls(bool linkUp);
+    void showAbout();
+
+    ManFormServices m_services;
+    CommandExchange m_exchange;
+    Setupdef m_setupdef;
+    bool m_connected = false;
+    bool m_connecting = false;
+    StatusLine *m_status = nullptr;
+
+    // Controls by their names; menu items by index, nullptr where an index has no item.
+    QHash<QString, QPushButton *> m_buttons;
+    QList<QAction *> mnuFileItem, mnuCommItem, mnuCommSetupItem, mnuCommSetupBR, mnuCommSetupPort,
+        mnuSettingsItem, mnuRFItem, mnuWindowsItem;
+    QHash<QObject *, QString> m_hints; // controls that show a hint
+    QList<QObject *> m_hintClearers;   // surfaces that clear it
+};

@@ -1,0 +1,251 @@
+// Building the main window's controls and menus.
+#include "man_form.h"
+
+#include "line_choice.h"
+
+#include "logo_widget.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+QLabel *frameHeading(const QString &text, QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QFrame *rule(const char *name, QWidget *parent) {
+    auto *line = new QFrame(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QGroupBox *frame(const char *name, QWidget *parent) {
+    auto *box = new QGroupBox(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+} // namespace
+
+void Man_Form::buildWindow() {
+    setObjectName(QStringLiteral("Man_Form"));
+    setWindowTitle(QStringLiteral("QXLink"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    auto *surface = new QWidget(this);
+    setCentralWidget(surface);
+    m_status = new StatusLine(surface);
+
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(new LogoWidget(surface), 0, Qt::AlignHCenter);
+    middle->addWidget(m_status->sspStatus(), 1);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(buildResponseFactorsFrame());
+    right->addWidget(buildWindowsFrame());
+
+    auto *grid = new QGridLayout(surface);
+    grid->addWidget(buildSettingsFrame(), 0, 0);
+    grid->addLayout(middle, 0, 1);
+    grid->addLayout(right, 0, 2);
+    grid->addWidget(buildBottomRow(), 1, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(1, 300);
+
+    buildMenus();
+    watchMouseMoves();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton *Man_Form::addButton(const char *name, const QString &caption, const QString &hint) {
+    auto *button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleDescription(hint);
+    button->setAutoDefault(false);
+    m_buttons.insert(QLatin1String(name), button);
+    m_hints.insert(button, hint);
+    return button;
+}
+
+QGroupBox *Man_Form::buildSettingsFrame() {
+    QGroupBox *box = frame("Frame1", centralWidget());
+    auto *column = new QVBoxLayout(box);
+    column->addWidget(frameHeading(QStringLiteral("Settings"), box));
+    column->addWidget(addButton("btn_Calibration", QStringLiteral("Calibration"),
+                                QStringLiteral("Modify the calibration settings.")));
+    column->addWidget(addButton("btn_Parameters", QStringLiteral("Parameters"),
+                                QStringLiteral("Modify the parameter settings.")));
+    column->addWidget(addButton("btn_Setup", QStringLiteral("Setup"),
+                                QStringLiteral("Modify the setup settings.")));
+    column->addWidget(addButton("btn_Reports", QStringLiteral("Report"),
+                                QStringLiteral("Modify the report settings.")));
+    column->addWidget(rule("Line1", box));
+    column->addWidget(addButton("btn_Retrieve", QStringLiteral("Retrieve"),
+                                QStringLiteral("Retrieve the settings from the model 740QX.")));
+    column->addWidget(addButton("btn_Apply", QStringLiteral("Transmit"),
+                                QStringLiteral("Transmit the settings to the model 740QX.")));
+    column->addStretch();
+    m_hintClearers << box;
+    return box;
+}
+
+QGroupBox *Man_Form::buildResponseFactorsFrame() {
+    QGroupBox *box = frame("Frame2", centralWidget());
+    auto *column = new QVBoxLayout(box);
+    column->addWidget(frameHeading(QStringLiteral("Response Factors"), box));
+    column->addWidget(
+        addButton("btn_RF", QStringLiteral("Table"), QStringLiteral("Modify the RF table.")));
+    column->addWidget(rule("Line2", box));
+    column->addWidget(addButton("btn_Get", QStringLiteral("Retrieve"),
+                                QStringLiteral("Retrieve the RF table from the model 740QX.")));
+    column->addWidget(addButton("btn_Send", QStringLiteral("Transmit"),
+                                QStringLiteral("Transmit the RF table to the model 740QX.")));
+    m_hintClearers << box;
+    return box;
+}
+
+QGroupBox *Man_Form::buildWindowsFrame() {
+    QGroupBox *box = frame("Frame3", centralWidget());
+    auto *column = new QVBoxLayout(box);
+    column->addWidget(frameHeading(QStringLiteral("Windows"), box));
+    column->addWidget(
+        addButton("btn_Data", QStringLiteral("Data"), QStringLiteral("Open the data window.")));
+    column->addWidget(
+        addButton("btn_Run", QStringLiteral("Run"), QStringLiteral("Open the run window.")));
+    return box;
+}
+
+QWidget *Man_Form::buildBottomRow() {
+    auto *row = new QWidget(centralWidget());
+    auto *buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(addButton("btn_Connect", QStringLiteral("Connect"),
+                                 QStringLiteral("Establish a link to the model 740QX.")));
+    buttons->addWidget(addButton("btn_Disconnect", QStringLiteral("Disconnect"),
+                                 QStringLiteral("Terminate the link to the model 740QX")));
+    buttons->addWidget(
+        addButton("btn_Exit", QStringLiteral("E&xit"), QStringLiteral("Exit QXLink.")));
+    return row;
+}
+
+namespace {
+// Adds the items of one menu control array; "-" is a separator and an empty
+// caption an index without an item.
+QList<QAction *> addItems(QMenu *menu, const char *arrayName, const QStringList &captions) {
+    QList<QAction *> items;
+    for (int i = 0; i < captions.size(); ++i) {
+        QAction *item = nullptr;
+        if (captions[i] == u"-")
+            item = menu->addSeparator();
+        else if (!captions[i].isEmpty())
+            item = menu->addAction(captions[i]);
+        if (item)
+            item->setObjectName(QLatin1String(arrayName) + QString::number(i));
+        items.append(item);
+    }
+    return items;
+}
+} // namespace
+
+void Man_Form::buildMenus() {
+    buildFileMenu();
+    buildCommMenu();
+    buildSettingsMenu();
+    buildResponseFactorsMenu();
+    buildWindowsMenu();
+}
+
+void Man_Form::buildFileMenu() {
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("&File"));
+    menu->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileItem =
+        addItems(menu, "mnuFileItem",
+                 {QStringLiteral("Restore &Default Settings"), QStringLiteral("&Load Settings"),
+                  QStringLiteral("-"), QString(), QStringLiteral("&Save Settings"),
+                  QStringLiteral("-"), QStringLiteral("E&xit")});
+    mnuFileItem[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuFileItem[4]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileItem[6]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+}
+
+void Man_Form::buildCommMenu() {
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Comm"));
+    menu->setObjectName(QStringLiteral("mnuComm"));
+    mnuCommItem =
+        addItems(menu, "mnuCommItem",
+                 {QStringLiteral("&Connect"), QStringLiteral("&Disconnect"), QStringLiteral("-")});
+    QMenu *setup = menu->addMenu(QStringLiteral("&Setup"));
+    setup->menuAction()->setObjectName(QStringLiteral("mnuCommItem3"));
+    mnuCommItem.append(setup->menuAction());
+
+    QMenu *baud = setup->addMenu(QStringLiteral("&BaudRate"));
+    QMenu *port = setup->addMenu(QStringLiteral("&Port"));
+    baud->menuAction()->setObjectName(QStringLiteral("mnuCommSetupItem0"));
+    port->menuAction()->setObjectName(QStringLiteral("mnuCommSetupItem1"));
+    mnuCommSetupItem = {baud->menuAction(), port->menuAction()};
+    mnuCommSetupBR =
+        addItems(baud, "mnuCommSetupBR",
+                 {QStringLiteral("&9600"), QStringLiteral("&4800"), QStringLiteral("&2400"),
+                  QStringLiteral("&1200"), QStringLiteral("&600"), QStringLiteral("&300"),
+                  QStringLiteral("1&50")});
+    mnuCommSetupPort = addItems(port, "mnuCommSetupPort",
+                                {QStringLiteral("Com&1"), QStringLiteral("Com&2"),
+                                 QStringLiteral("Com&3"), QStringLiteral("Com&4")});
+    for (int i = 0; i < LineChoice::BaudItems; ++i) {
+        mnuCommSetupBR[i]->setCheckable(true);
+        connect(mnuCommSetupBR[i], &QAction::triggered, this, [this, i] { chooseBaudRate(i); });
+    }
+    for (int i = 0; i < LineChoice::PortItems; ++i) {
+        mnuCommSetupPort[i]->setCheckable(true);
+        connect(mnuCommSetupPort[i], &QAction::triggered, this, [this, i] { choosePort(i); });
+    }
+}
+
+void Man_Form::buildSettingsMenu() {
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Settings"));
+    menu->setObjectName(QStringLiteral("mnuSettings"));
+    mnuSettingsItem = addItems(
+        menu, "mnuSettingsItem",
+        {QStringLiteral("&Calibration Settings"), QStringLiteral("&Parameter Settings"),
+         QStringLiteral("&Setup Settings"), QStringLiteral("R&eport Settings"), QStringLiteral("-"),
+         QStringLiteral("&Retrieve Settings"), QStringLiteral("&Transmit Settings")});
+}
+
+void Man_Form::buildResponseFactorsMenu() {
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Response Factors"));
+    menu->setObjectName(QStringLiteral("mnuRF"));
+    mnuRFItem =
+        addItems(menu, "mnuRFItem",
+                 {QStringLiteral("Ta&ble"), QStringLiteral("-"),
+                  QStringLiteral("&Retrieve RF Table"), QStringLiteral("&Transmit RF Table")});
+}
+
+void Man_Form::buildWindowsMenu() {
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Windows"));
+    menu->setObjectName(QStringLiteral("mnuWindows"));
+    mnuWindowsItem = addItems(menu, "mnuWindowsItem",
+                              {QStringLiteral("&Data Window"), QStringLiteral("&Run Window"),
+                               QStringLiteral("-"), QStringLiteral("&About QXLink")});
+}
+
+void Man_Form::watchMouseMoves() {
+    m_hintClearers << centralWidget();
+    for (QWidget *widget : centralWidget()->findChildren<QWidget *>()) {
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
+    }
+    centralWidget()->setMouseTracking(true);
+    centralWidget()->installEventFilter(this);
+}

@@ -1,0 +1,36 @@
+#include "status_line.h"
+
+#include <QFont>
+
+StatusLine::StatusLine(QWidget *parent)
+    : QObject(parent), m_label(new QLabel(parent)), m_timer(new QTimer(this)) {
+    m_label->setObjectName(QStringLiteral("sspStatus"));
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setWordWrap(true);
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    m_label->setFont(font);
+    m_label->setAccessibleName(tr("Status"));
+
+    m_timer->setObjectName(QStringLiteral("tmrStatus"));
+    m_timer->setSingleShot(true);
+    setTag(QStringLiteral("FALSE"));
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_label->setText(QString());
+        m_timer->stop();
+    });
+}
+
+void StatusLine::Show_Status(const QString &text) {
+    m_timer->stop();
+    m_label->setText(text);
+    m_timer->setInterval(MessageMilliseconds);
+    m_timer->start();
+}
+
+void StatusLine::Show_Hint(const QString &text) {
+    if (tag() == QLatin1String("FALSE") && !m_timer->isActive())
+        m_label->setText(text);
+}
