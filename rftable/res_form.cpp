@@ -1,0 +1,154 @@
+#include "res_form.h"
+
+#include "masked_field.h"
+#include "rf_field_text.h"
+#include "rf_table_codec.h"
+#include "rf_table_file.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace {
+const QString FileFilter = QStringLiteral("740QX RF Table|*.RFT|");
+const QString FileSuffix = QStringLiteral("RFT");
+} // namespace
+
+Res_form::Res_form(Setupdef &defs, RFEditorState &state, UserPrompts &prompts, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_defs(defs), m_state(state), m_prompts(prompts) {
+    setObjectName(QStringLiteral("Res_form"));
+    setWindowTitle(QStringLiteral("Table"));
+    setModal(true);
+    buildControls();
+    connectControls();
+
+    m_state.EditActive = false;
+    m_defs.RFTableEdit = m_defs.RFTable;
+    centreOnScreen();
+    fillList();
+    selectEntry(m_state.LastIndex);
+}
+
+void Res_form::connectControls() {
+    connect(m_list, &QComboBox::currentIndexChanged, this, &Res_form::showEntry);
+    for (MaskedField *field : {m_name, m_factor}) {
+        connect(field, &MaskedField::gotFocus, this, [this, field] { fieldGotFocus(field); });
+        connect(field, &QLineEdit::textChanged, this, [this, field] { fieldChanged(field); });
+        connect(field, &MaskedField::lostFocus, this, [this, field] { fieldLostFocus(field); });
+    }
+    connect(m_load, &QPushButton::clicked, this, &Res_form::loadTable);
+    connect(m_save, &QPushButton::clicked, this, &Res_form::saveTable);
+    connect(m_ok, &QPushButton::clicked, this, &Res_form::keepTable);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Res_form::centreOnScreen() {
+    adjustSize();
+    const QRect screenArea = screen()->geometry();
+    move(screenArea.x() + (screenArea.width() - width()) / 2,
+         screenArea.y() + (screenArea.height() - height()) / 2);
+}
+
+// Quietly: the selection handling runs once the lines are all there.
+void Res_form::fillList() {
+    const QSignalBlocker quiet(m_list);
+    m_list->clear();
+    for (const RFEntry &entry : m_defs.RFTableEdit)
+        m_list->addItem(rfListLine(entry));
+}
+
+// Setting the index the list already has raises no signal; show the entry anyway.
+void Res_form::selectEntry(int index) {
+    if (m_list->currentIndex() == index)
+        showEntry(index);
+    else
+        m_list->setCurrentIndex(index);
+}
+
+void Res_form::showEntry(int index) {
+    if (index < 0)
+        return;
+    const RFEntry &entry = m_defs.RFTableEdit[index];
+    m_name->setText(nameFieldText(entry.Name.text()));
+    m_factor->setText(factorFieldText(entry.Value.text()));
+    m_state.LastIndex = qint16(index);
+    // Entry 0 is the meter's default entry: its factor may change, its name not.
+    m_name->setEnabled(index != 0);
+}
+
+void Res_form::fieldGotFocus(MaskedField *field) {
+    m_state.EditActive = true;
+    m_state.EditBefore = field->text();
+    m_state.EditChanged = false;
+}
+
+void Res_form::fieldChanged(MaskedField *field) {
+    if (!m_state.EditActive)
+        return;
+    m_state.EditChanged = true;
+    const int index = m_list->currentIndex();
+    RFEntry &entry = m_defs.RFTableEdit[index];
+    if (field == m_name)
+        entry.Name.assign(fieldTableText(*field));
+    else
+        setRFValue(entry, fieldTableText(*field));
+    m_list->setItemText(index, rfListLine(entry));
+}
+
+void Res_form::fieldLostFocus(MaskedField *field) {
+    m_state.EditActive = false;
+    if (!m_state.EditChanged)
+        field->setText(m_state.EditBefore);
+}
+
+void Res_form::loadTable() {
+    UserPrompts::FileRequest request;
+    request.title = QStringLiteral("Load 740QX Response Factor Table");
+    request.defaultSuffix = FileSuffix;
+    request.filter = FileFilter;
+    request.mustExist = true;
+    const QString path = m_prompts.openFileName(request);
+    if (path.isEmpty())
+        return;
+    QString problem;
+    const std::optional<RFTableArray> table = readRFTableFile(path, problem);
+    if (!table) {
+        tell(problem, UserPrompts::Icon::Warning);
+        return;
+    }
+    m_defs.RFTableEdit = *table;
+    fillList();
+    selectEntry(0);
+    tell(QStringLiteral(" ") + path + QStringLiteral(" loaded successfully."),
+         UserPrompts::Icon::None);
+}
+
+void Res_form::saveTable() {
+    UserPrompts::FileRequest request;
+    request.title = QStringLiteral("Save 740QX Response Factor Table");
+    request.defaultSuffix = FileSuffix;
+    request.filter = FileFilter;
+    request.confirmOverwrite = true;
+    request.confirmCreate = true;
+    const QString path = m_prompts.saveFileName(request);
+    if (path.isEmpty())
+        return;
+    QString problem;
+    if (writeRFTableFile(path, m_defs.RFTableEdit, problem))
+        tell(QStringLiteral(" File saved as ") + path + QStringLiteral("."),
+             UserPrompts::Icon::None);
+    else
+        tell(problem, UserPrompts::Icon::Warning);
+}
+
+void Res_form::keepTable() {
+    m_defs.RFTable = m_defs.RFTableEdit;
+    accept();
+}
+
+void Res_form::tell(const QString &text, UserPrompts::Icon icon) {
+    m_defs.MsgAnswer = m_prompts.message(text, icon, UserPrompts::Buttons::Ok);
+}

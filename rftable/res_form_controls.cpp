@@ -1,0 +1,110 @@
+// Res_form's controls and their layout.
+#include "masked_field.h"
+#include "res_form.h"
+#include "rf_field_text.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QGroupBox *boldFrame(const QString &objectName, QWidget *parent) {
+    auto *frame = new QGroupBox(parent);
+    frame->setObjectName(objectName);
+    QFont font = frame->font();
+    font.setBold(true);
+    font.setPointSizeF(9.75);
+    frame->setFont(font);
+    return frame;
+}
+
+QLabel *label(const QString &objectName, const QString &caption, Qt::Alignment alignment,
+              QWidget *parent) {
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(objectName);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+// The factors must stand in one column whatever the names hold.
+QFont listFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    font.setBold(false);
+    return font;
+}
+
+QPushButton *button(const QString &objectName, const QString &caption, QWidget *parent) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
+MaskedField *field(const QString &objectName, QLabel *caption, QWidget *parent) {
+    auto *field = new MaskedField(parent);
+    field->setObjectName(objectName);
+    field->setAccessibleName(caption->text().trimmed());
+    caption->setBuddy(field);
+    return field;
+}
+} // namespace
+
+void Res_form::buildControls() {
+    auto *frame1 = boldFrame(QStringLiteral("Frame1"), this);
+    auto *label1 = label(QStringLiteral("Label1"), QStringLiteral("Response Factor Table"),
+                         Qt::AlignHCenter, frame1);
+    m_list = new QComboBox(frame1);
+    m_list->setObjectName(QStringLiteral("IDLIST"));
+    m_list->setEditable(false);
+    m_list->setFont(listFont());
+    m_list->setAccessibleName(label1->text());
+    m_list->setMaxVisibleItems(RFEntryCount);
+    label1->setBuddy(m_list);
+    auto *frame1Layout = new QVBoxLayout(frame1);
+    frame1Layout->addWidget(label1);
+    frame1Layout->addWidget(m_list);
+
+    auto *frame3 = boldFrame(QStringLiteral("Frame3"), this);
+    auto *label2 = label(QStringLiteral("Label2"), QStringLiteral("Name "), Qt::AlignRight, frame3);
+    auto *label3 =
+        label(QStringLiteral("Label3"), QStringLiteral("Factor "), Qt::AlignRight, frame3);
+    m_name = field(QStringLiteral("IDNAME"), label2, frame3);
+    m_factor = field(QStringLiteral("IDFACTOR"), label3, frame3);
+    applyNameMask(*m_name);
+    applyFactorMask(*m_factor);
+    auto *frame3Layout = new QGridLayout(frame3);
+    frame3Layout->addWidget(label2, 0, 0);
+    frame3Layout->addWidget(m_name, 0, 1);
+    frame3Layout->addWidget(label3, 1, 0);
+    frame3Layout->addWidget(m_factor, 1, 1, Qt::AlignLeft);
+
+    m_load = button(QStringLiteral("IDLOAD"), QStringLiteral("Load"), this);
+    m_save = button(QStringLiteral("IDSAVE"), QStringLiteral("Save"), this);
+    m_ok = button(QStringLiteral("IDEXIT"), QStringLiteral("&Ok"), this);
+    m_exit = button(QStringLiteral("IDCANCEL"), QStringLiteral("E&xit"), this);
+    m_ok->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_load);
+    buttons->addWidget(m_save);
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_exit);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(frame1);
+    layout->addWidget(frame3);
+    layout->addLayout(buttons);
+
+    setTabOrder(m_list, m_name);
+    setTabOrder(m_name, m_factor);
+    setTabOrder(m_factor, m_load);
+    setTabOrder(m_load, m_save);
+    setTabOrder(m_save, m_ok);
+    setTabOrder(m_ok, m_exit);
+}
