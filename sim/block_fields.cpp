@@ -1,8 +1,8 @@
 #include "block_fields.h"
 
 #include <bit>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 
 namespace qx740sim {

@@ -22,13 +22,13 @@ struct GasFactor {
 
 // Response factors of a 10.6 eV lamp relative to isobutylene.
 constexpr std::array<GasFactor, RfEntryCount> FactoryGases{{
-    {"DEFAULT", "01.00"},      {"ISOBUTYLENE", "01.00"}, {"BENZENE", "00.53"},
-    {"TOLUENE", "00.50"},      {"M-XYLENE", "00.43"},    {"ETHYLBENZENE", "00.52"},
-    {"STYRENE", "00.40"},      {"ACETONE", "01.10"},     {"HEXANE", "04.30"},
-    {"CYCLOHEXANE", "01.40"},  {"ETHANOL", "10.00"},     {"ISOPROPANOL", "06.00"},
-    {"MEK", "00.86"},          {"TCE", "00.54"},         {"PERC", "00.57"},
-    {"VINYL CHLOR", "02.00"},  {"BUTADIENE", "00.85"},   {"AMMONIA", "09.70"},
-    {"H2S", "03.30"},          {"PHENOL", "01.00"},
+    {"DEFAULT", "01.00"},     {"ISOBUTYLENE", "01.00"}, {"BENZENE", "00.53"},
+    {"TOLUENE", "00.50"},     {"M-XYLENE", "00.43"},    {"ETHYLBENZENE", "00.52"},
+    {"STYRENE", "00.40"},     {"ACETONE", "01.10"},     {"HEXANE", "04.30"},
+    {"CYCLOHEXANE", "01.40"}, {"ETHANOL", "10.00"},     {"ISOPROPANOL", "06.00"},
+    {"MEK", "00.86"},         {"TCE", "00.54"},         {"PERC", "00.57"},
+    {"VINYL CHLOR", "02.00"}, {"BUTADIENE", "00.85"},   {"AMMONIA", "09.70"},
+    {"H2S", "03.30"},         {"PHENOL", "01.00"},
 }};
 
 } // namespace

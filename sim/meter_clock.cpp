@@ -22,17 +22,16 @@ CivilTime toCivil(WallTime time) {
     const auto days = floor<std::chrono::days>(seconds);
     const year_month_day date{days};
     const hh_mm_ss clock{seconds - days};
-    return {int(date.year()),         int(unsigned(date.month())), int(unsigned(date.day())),
-            int(clock.hours().count()), int(clock.minutes().count()),
-            int(clock.seconds().count())};
+    return {int(date.year()),           int(unsigned(date.month())),  int(unsigned(date.day())),
+            int(clock.hours().count()), int(clock.minutes().count()), int(clock.seconds().count())};
 }
 
 std::optional<WallTime> fromCivil(const CivilTime &civil) {
     using namespace std::chrono;
     const year_month_day date{year{civil.year}, month{unsigned(civil.month)},
                               day{unsigned(civil.day)}};
-    if (!date.ok() || civil.hour < 0 || civil.hour > 23 || civil.minute < 0 ||
-        civil.minute > 59 || civil.second < 0 || civil.second > 59)
+    if (!date.ok() || civil.hour < 0 || civil.hour > 23 || civil.minute < 0 || civil.minute > 59 ||
+        civil.second < 0 || civil.second > 59)
         return std::nullopt;
     return sys_days{date} + hours{civil.hour} + minutes{civil.minute} + seconds{civil.second};
 }

@@ -97,13 +97,14 @@ Bytes MeterModel::answer(char command, WallTime now) {
         if (refuses)
             return Nope;
         m_log.clear();
+        restartLogging(now);
         return Okay;
     case 'P':
         if (m_fault.kind == FaultKind::Lamp)
             return "LAMP";
         return ReadingSignal::formatReading(ppmAt(now));
     case 'D':
-        return m_fault.kind == FaultKind::BigDump ? bigLogText(now) : logText(now);
+        return m_fault.kind == FaultKind::BigDump ? bigLogText(now) : logText();
     default:
         return {}; // line noise and unknown commands go unanswered
     }
@@ -119,9 +120,8 @@ void MeterModel::storeBlock(BlockKind kind, const Bytes &data, WallTime now) {
     case BlockKind::Settings: {
         const auto oldInterval = logInterval(m_settings);
         m_settings = data;
-        const auto newInterval = logInterval(m_settings);
-        if (newInterval && newInterval != oldInterval)
-            m_nextLogAt = now + *newInterval;
+        if (logInterval(m_settings) != oldInterval)
+            restartLogging(now);
         break;
     }
     case BlockKind::RfTable:
@@ -133,6 +133,10 @@ void MeterModel::storeBlock(BlockKind kind, const Bytes &data, WallTime now) {
     }
     if (m_listener)
         m_listener(kind, data);
+}
+
+void MeterModel::restartLogging(WallTime now) {
+    m_nextLogAt = now + logInterval(m_settings).value_or(WallClock::duration::zero());
 }
 
 void MeterModel::logDueRecords(WallTime now) {
@@ -152,19 +156,18 @@ double MeterModel::ppmAt(WallTime pcTime) const {
     return ReadingSignal::ppmAt(elapsed, std::max(settings.peakAlarm(), settings.stelAlarm()));
 }
 
-Bytes MeterModel::logText(WallTime now) {
+Bytes MeterModel::logText() const {
     const LogReport report(m_settings);
     Bytes text = report.header();
     for (const LogRecord &entry : m_log.records())
         text += report.line(entry);
     if (m_fault.kind != FaultKind::NoHash)
         text += LogReport::EndMark;
-    (void)now;
     return text;
 }
 
 Bytes MeterModel::bigLogText(WallTime now) const {
-    // One record a second, ending now, until the text is big enough.
+    // A long session logged once a second, cut where the text is big enough.
     const LogReport report(m_settings);
     Bytes text = report.header();
     const std::size_t roughCount = BigDumpBytes / report.line({}).size() + 1;

@@ -46,9 +46,10 @@ private:
     Bytes answer(char command, WallTime now);
     Bytes acceptBlock(BlockKind kind, std::size_t size, WallTime now);
     void storeBlock(BlockKind kind, const Bytes &data, WallTime now);
+    void restartLogging(WallTime now);
     void logDueRecords(WallTime now);
     double ppmAt(WallTime pcTime) const;
-    Bytes logText(WallTime now);
+    Bytes logText() const;
     Bytes bigLogText(WallTime now) const;
 
     FaultMode m_fault;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "byte_recorder.h"
+#include "meter_model.h"
+#include "paced_output.h"
+#include "serial_endpoint.h"
+
+#include <csignal>
+#include <cstdint>
+#include <optional>
+
+// Serves the line: feeds what arrives to the meter model and lets its replies
+// out at the pace of the chosen baud rate, until told to stop.
+namespace qx740sim {
+
+class LineSession {
+public:
+    enum class End {
+        Stopped,  // a stop signal arrived
+        HungUp,   // the hang-up fault: the line was closed under the program
+        LineLost, // the serial device failed
+    };
+
+    LineSession(SerialEndpoint &line, MeterModel &model, PacedOutput &output,
+                ByteRecorder &recorder)
+        : m_line(line), m_model(model), m_output(output), m_recorder(recorder) {}
+
+    // Closes the line once this many bytes have been sent.
+    void hangUpAfter(std::uint64_t bytes) { m_hangupAfter = bytes; }
+
+    // Runs until `stop` is set. Signals are let in only while waiting, with
+    // `waitMask` in force, so a stop is never missed between check and wait.
+    End run(const volatile std::sig_atomic_t &stop, const sigset_t &waitMask);
+
+private:
+    bool sendDueBytes();
+    bool receiveWaitingBytes();
+    bool hangupDue() const { return m_hangupAfter && m_sentTotal >= *m_hangupAfter; }
+
+    SerialEndpoint &m_line;
+    MeterModel &m_model;
+    PacedOutput &m_output;
+    ByteRecorder &m_recorder;
+    std::optional<std::uint64_t> m_hangupAfter;
+    std::uint64_t m_sentTotal = 0;
+    bool m_writeBlocked = false;
+};
+
+} // namespace qx740sim

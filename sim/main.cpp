@@ -1,0 +1,114 @@
+// qx740-sim: a 740QX meter on a pseudo-terminal or a real serial port.
+
+#include "byte_recorder.h"
+#include "device_link.h"
+#include "line_session.h"
+#include "sim_options.h"
+#include "state_store.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+
+using namespace qx740sim;
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int) {
+    stopRequested = 1;
+}
+
+// Blocks the stop signals except while the session waits on the line; returns
+// the mask to wait with.
+sigset_t installStopHandlers() {
+    struct sigaction action {};
+    action.sa_handler = requestStop;
+    sigemptyset(&action.sa_mask);
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+        sigaddset(&stopSignals, signal);
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    sigset_t waitMask;
+    sigprocmask(SIG_BLOCK, &stopSignals, &waitMask);
+    return waitMask;
+}
+
+// The meter starts on the PC's local time, as if set from it the day before.
+WallClock::duration localUtcOffset() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::seconds(local.tm_gmtoff);
+}
+
+constexpr PacedOutput::Bursts SlowMeterBursts{16, std::chrono::milliseconds(500)};
+
+int fail(const std::string &message) {
+    std::cerr << "qx740-sim: " << message << '\n';
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    std::string error;
+    const auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options)
+        return fail(error + " (see --help)");
+    if (options->help) {
+        std::cout << usageText();
+        return 0;
+    }
+    const sigset_t waitMask = installStopHandlers();
+
+    MeterModel model({options->fault, localUtcOffset()}, WallClock::now());
+    std::optional<StateStore> state;
+    if (options->stateDir) {
+        state.emplace(*options->stateDir);
+        if (!state->load(model, error))
+            return fail(error);
+        model.setBlockListener([&state](BlockKind kind, const Bytes &data) {
+            std::string saveError;
+            if (!state->save(kind, data, saveError))
+                std::cerr << "qx740-sim: " << saveError << '\n';
+        });
+    }
+    ByteRecorder recorder;
+    if (options->recordPath && !recorder.open(*options->recordPath, error))
+        return fail(error);
+
+    auto line = options->devicePath
+                    ? SerialEndpoint::openDevice(*options->devicePath, options->baud, error)
+                    : SerialEndpoint::openPseudoTerminal(error);
+    if (!line)
+        return fail(error);
+    DeviceLink link;
+    if (options->linkPath && !link.create(*options->linkPath, line->devicePath(), error))
+        return fail(error);
+    // Whoever started us reads this line to learn which device to open.
+    std::cout << line->devicePath() << std::endl;
+
+    const bool slow = options->fault.kind == FaultKind::Slow;
+    PacedOutput output(options->baud, slow ? std::optional(SlowMeterBursts) : std::nullopt);
+    LineSession session(*line, model, output, recorder);
+    if (options->fault.kind == FaultKind::Hangup)
+        session.hangUpAfter(options->fault.hangupAfterBytes);
+
+    switch (session.run(stopRequested, waitMask)) {
+    case LineSession::End::Stopped:
+        return 0;
+    case LineSession::End::HungUp:
+        std::cerr << "qx740-sim: hung up after " << options->fault.hangupAfterBytes << " bytes\n";
+        return 0;
+    case LineSession::End::LineLost:
+        return fail("lost the serial line");
+    }
+    return 1;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "fault_mode.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The simulator's command line.
+namespace qx740sim {
+
+struct SimOptions {
+    int baud = 9600;
+    std::optional<std::string> linkPath;
+    std::optional<std::string> devicePath;
+    std::optional<std::string> recordPath;
+    std::optional<std::string> stateDir;
+    FaultMode fault;
+    bool help = false;
+};
+
+// Nothing and a message in `error` for a command line that cannot be used.
+std::optional<SimOptions> parseOptions(const std::vector<std::string> &args, std::string &error);
+
+std::string usageText();
+
+} // namespace qx740sim

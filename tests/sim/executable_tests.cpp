@@ -1,0 +1,91 @@
+#include "tst_sim.h"
+
+#include "factory_blocks.h"
+#include "meter_fixture.h"
+#include "pty_client.h"
+#include "sim_process.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray fileContents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestSim::executableServesPseudoTerminal() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath("meter");
+    SimProcess sim;
+    QVERIFY(sim.start({"--baud", "1200", "--link", link, "--record", dir.filePath("received"),
+                       "--state", dir.path()}));
+    QVERIFY2(sim.devicePath().startsWith("/dev/pts/"), qPrintable(sim.devicePath()));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), sim.devicePath());
+
+    PtyClient port;
+    QVERIFY(port.open(link));
+    QVERIFY(port.write("X"));
+    QCOMPARE(port.read(2, 2000), QByteArray("OK"));
+
+    // 113 bytes at 1200 baud, 10 bits each, take 0.942 s on a real line.
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(port.write("S"));
+    const QByteArray block = port.read(113, 3000);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    QCOMPARE(block, QByteArray::fromStdString(qx740sim::factorySettingsBlock()));
+    QVERIFY2(seconds >= 0.9417 && seconds < 0.9417 * 1.04, qPrintable(QString::number(seconds)));
+
+    const QByteArray newBlock = everyByteValue(113);
+    QVERIFY(port.write("N"));
+    QCOMPARE(port.read(4, 2000), QByteArray("OKAY"));
+    QVERIFY(port.write(newBlock));
+    QTRY_COMPARE_WITH_TIMEOUT(fileContents(dir.filePath("settings.bin")), newBlock, 2000);
+    QCOMPARE(fileContents(dir.filePath("received")), "XSN" + newBlock);
+
+    sim.process().terminate();
+    QVERIFY(sim.process().waitForFinished(3000));
+    QCOMPARE(sim.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.process().exitCode(), 0);
+    QVERIFY2(!QFileInfo::exists(link) && !QFileInfo(link).isSymLink(), "link left behind");
+}
+
+void TestSim::executableHangsUp() {
+    QTemporaryDir dir;
+    const QString link = dir.filePath("meter");
+    SimProcess sim;
+    QVERIFY(sim.start({"--fault", "hangup=5", "--link", link}));
+    PtyClient port;
+    QVERIFY(port.open(link));
+    QVERIFY(port.write("S"));
+    const QByteArray received = port.read(113, 3000);
+    QCOMPARE(received, QByteArray::fromStdString(qx740sim::factorySettingsBlock()).left(5));
+    QVERIFY2(port.hungUp(), "the program's side must see the device vanish");
+    QVERIFY(sim.process().waitForFinished(3000));
+    QCOMPARE(sim.process().exitCode(), 0);
+    QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+void TestSim::executableRejectsBadCommandLine() {
+    QProcess bad;
+    bad.start(SimProcess::executable(), {"--baud", "1000"});
+    QVERIFY(bad.waitForFinished(3000));
+    QCOMPARE(bad.exitCode(), 1);
+    // Whoever starts the simulator takes its first line for a device: say nothing there.
+    QCOMPARE(bad.readAllStandardOutput(), QByteArray());
+    QVERIFY(bad.readAllStandardError().contains("--baud"));
+
+    QProcess help;
+    help.start(SimProcess::executable(), {"--help"});
+    QVERIFY(help.waitForFinished(3000));
+    QCOMPARE(help.exitCode(), 0);
+    QVERIFY(help.readAllStandardOutput().startsWith("Usage: qx740-sim"));
+}

@@ -1,0 +1,6 @@
+#include "tst_sim.h"
+
+#include <QTest>
+
+// The test slots live in the *_tests.cpp files, one file per behaviour.
+QTEST_GUILESS_MAIN(TestSim)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+
+// Tests of the meter simulator: its protocol driven byte by byte through the
+// model, its pacing, its command line, and the real executable on a pty.
+class TestSim : public QObject {
+    Q_OBJECT
+
+private slots:
+    // protocol_tests.cpp
+    void commandReplies_data();
+    void commandReplies();
+    void factoryBlocksAreRealistic();
+    void blockRoundTrip_data();
+    void blockRoundTrip();
+    void commandsAfterBlockInSameChunk();
+    void stalledBlock_data();
+    void stalledBlock();
+
+    // clock_tests.cpp
+    void clockSetAndRead_data();
+    void clockSetAndRead();
+
+    // log_tests.cpp
+    void memoryFillsAndClears();
+    void memoryStopsWhenFull();
+    void logLayouts_data();
+    void logLayouts();
+
+    // reading_tests.cpp
+    void readingsCrossAlarmLevels_data();
+    void readingsCrossAlarmLevels();
+    void readingText_data();
+    void readingText();
+
+    // fault_tests.cpp
+    void faultReplies_data();
+    void faultReplies();
+    void garbageNeverMatchesTheAnswer();
+    void logEndMarkFaults();
+    void faultModeParsing_data();
+    void faultModeParsing();
+
+    // pacing_tests.cpp
+    void byteDeadlines_data();
+    void byteDeadlines();
+    void runsContinueWhileBusyAndRestartWhenIdle();
+    void commandLine_data();
+    void commandLine();
+
+    // executable_tests.cpp
+    void executableServesPseudoTerminal();
+    void executableHangsUp();
+    void executableRejectsBadCommandLine();
+};
