@@ -1,0 +1,33 @@
+#pragma once
+
+#include "counting_pacer.h"
+#include "man_form.h"
+#include "memory_settings_store.h"
+#include "scripted_prompts.h"
+#include "test_meter.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <memory>
+
+// A main window wired to the in-memory meter, store and prompts.
+struct ManFormFixture {
+    TestMeter meter;
+    CountingPacer pacer{&meter};
+    MemorySettingsStore ownStore;
+    ScriptedPrompts prompts;
+    int exits = 0;
+    std::unique_ptr<Man_Form> form;
+
+    explicit ManFormFixture(SettingsStore *store = nullptr) { open(store ? *store : ownStore); }
+
+    void open(SettingsStore &store) {
+        form = std::make_unique<Man_Form>(
+            ManFormServices{meter, pacer, store, prompts, [this] { ++exits; }});
+    }
+    QPushButton *button(const char *name) const {
+        return form->findChild<QPushButton *>(QLatin1String(name));
+    }
+    QAction *action(const QString &name) const { return form->findChild<QAction *>(name); }
+    QString status() const { return form->statusLine().text(); }
+};

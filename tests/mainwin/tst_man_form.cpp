@@ -1,0 +1,235 @@
+#include "man_form_fixture.h"
+#include "result_word.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+// The main window: the link with its control states, the status line, exit.
+class TestManForm : public QObject {
+    Q_OBJECT
+
+    // Controls that follow the link, and their state with the link up.
+    static QList<QPair<QString, bool>> linkControls() {
+        return {{"btn_Connect", false},     {"btn_Disconnect", true},   {"btn_Retrieve", true},
+                {"btn_Apply", true},        {"btn_Get", true},          {"btn_Send", true},
+                {"mnuCommItem0", false},    {"mnuCommItem1", true},     {"mnuCommItem3", false},
+                {"mnuSettingsItem5", true}, {"mnuSettingsItem6", true}, {"mnuRFItem2", true},
+                {"mnuRFItem3", true},       {"mnuWindowsItem0", true},  {"mnuWindowsItem1", true}};
+    }
+
+    static bool isEnabled(const ManFormFixture &f, const QString &name) {
+        if (QAction *item = f.action(name))
+            return item->isEnabled();
+        return f.button(name.toLatin1())->isEnabled();
+    }
+
+    static void verifyLinkControls(const ManFormFixture &f, bool linkUp) {
+        for (const auto &[name, upState] : linkControls())
+            QVERIFY2(isEnabled(f, name) == (linkUp ? upState : !upState), qPrintable(name));
+    }
+
+private slots:
+    void startsWithLinkControlsDownButWindowsOpen();
+    void handshake_data();
+    void handshake();
+    void openFailureChangesNothing();
+    void disconnectReversesTheLink();
+    void secondConnectDuringHandshakeDoesNothing();
+    void lineSettingsFollowTheCheckedItems_data();
+    void lineSettingsFollowTheCheckedItems();
+    void timedMessageStandsFromTheLatestCall();
+    void hintsNeverOverwriteAMessage();
+    void exitEndsTheProgramEvenFromANestedWait();
+};
+
+void TestManForm::startsWithLinkControlsDownButWindowsOpen() {
+    ManFormFixture f;
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("QXLink"));
+    for (const auto &[name, upState] : linkControls()) {
+        const bool windowsItem = name.startsWith(u"mnuWindowsItem");
+        QVERIFY2(isEnabled(f, name) == (windowsItem || !upState), qPrintable(name));
+    }
+    QVERIFY(f.status().isEmpty());
+}
+
+void TestManForm::handshake_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("cts");
+    QTest::addColumn<bool>("linked");
+
+    QTest::newRow("OK") << QByteArray("OK") << true << true;
+    QTest::newRow("OK and more") << QByteArray("OKAY") << true << false;
+    QTest::newRow("lower case") << QByteArray("ok") << true << false;
+    QTest::newRow("partial, then silence") << QByteArray("O") << true << false;
+    QTest::newRow("no CTS") << QByteArray("OK") << false << false;
+}
+
+void TestManForm::handshake() {
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, cts);
+    QFETCH(bool, linked);
+    ManFormFixture f;
+    f.meter.replyTo("X", reply);
+    f.meter.setCts(cts);
+    Qt::CursorShape cursorDuring = Qt::ArrowCursor;
+    f.pacer.onPass = [&] { cursorDuring = f.form->cursor().shape(); };
+
+    f.button("btn_Connect")->click();
+
+    QCOMPARE(f.meter.written, cts ? QByteArray("X") : QByteArray());
+    QVERIFY(f.meter.rtsEnabled);
+    QCOMPARE(f.form->Connected(), linked);
+    QCOMPARE(f.meter.isOpen(), linked);
+    QCOMPARE(f.status(), linked ? QStringLiteral("Link established.")
+                                : QStringLiteral("Cannot establish connection with 740QX, "
+                                                 "check connections."));
+    verifyLinkControls(f, linked);
+    QCOMPARE(cursorDuring, Qt::WaitCursor);
+    QCOMPARE(f.form->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!f.form->exchange().CommBusy());
+    QCOMPARE(f.form->statusLine().tag(), QStringLiteral("FALSE"));
+}
+
+void TestManForm::openFailureChangesNothing() {
+    ManFormFixture f;
+    f.meter.failNextOpen(3, QStringLiteral("Permission denied (/dev/ttyS1)"));
+    f.action("mnuCommItem0")->trigger();
+
+    QCOMPARE(f.status(), QStringLiteral(" ERROR =  3 Permission denied (/dev/ttyS1)"));
+    QVERIFY(f.meter.written.isEmpty());
+    QVERIFY(!f.form->Connected());
+    QVERIFY(f.button("btn_Connect")->isEnabled());
+    QVERIFY(!f.button("btn_Disconnect")->isEnabled());
+    QVERIFY(f.action("mnuWindowsItem0")->isEnabled()); // untouched, as at start
+    QCOMPARE(f.form->statusLine().tag(), QStringLiteral("FALSE"));
+
+    // A negative number takes the sign position itself.
+    f.meter.failNextOpen(-1, QStringLiteral("Unknown error"));
+    f.form->Connect_Communication();
+    QCOMPARE(f.status(), QStringLiteral(" ERROR = -1 Unknown error"));
+}
+
+void TestManForm::disconnectReversesTheLink() {
+    ManFormFixture f;
+    f.meter.replyTo("X", "OK");
+    f.form->Connect_Communication();
+    QVERIFY(f.form->Connected());
+
+    f.button("btn_Disconnect")->click();
+    QVERIFY(!f.form->Connected());
+    QVERIFY(!f.meter.isOpen());
+    QCOMPARE(f.meter.written, QByteArray("X")); // the meter is not told
+    QCOMPARE(f.status(), QStringLiteral("Terminating Communications link with 740QX."));
+    verifyLinkControls(f, false);
+}
+
+void TestManForm::secondConnectDuringHandshakeDoesNothing() {
+    ManFormFixture f;
+    f.meter.replyTo("X", "OK", 100);
+    f.pacer.onPass = [&] {
+        if (f.pacer.passes == 50)
+            f.button("btn_Connect")->click();
+    };
+    f.form->Connect_Communication();
+    QCOMPARE(f.meter.opens, 1);
+    QCOMPARE(f.meter.written, QByteArray("X"));
+    QVERIFY(f.form->Connected());
+}
+
+void TestManForm::lineSettingsFollowTheCheckedItems_data() {
+    QTest::addColumn<QString>("baudItem");
+    QTest::addColumn<QString>("portItem");
+    QTest::addColumn<QString>("lineSettings");
+    QTest::addColumn<int>("portNumber");
+
+    QTest::newRow("1&50, Com&1") << "mnuCommSetupBR6"
+                                 << "mnuCommSetupPort0"
+                                 << "150,n,8,1" << 1;
+    QTest::newRow("&9600, Com&4") << "mnuCommSetupBR0"
+                                  << "mnuCommSetupPort3"
+                                  << "9600,n,8,1" << 4;
+    QTest::newRow("&2400, Com&3") << "mnuCommSetupBR2"
+                                  << "mnuCommSetupPort2"
+                                  << "2400,n,8,1" << 3;
+}
+
+void TestManForm::lineSettingsFollowTheCheckedItems() {
+    QFETCH(QString, baudItem);
+    QFETCH(QString, portItem);
+    QFETCH(QString, lineSettings);
+    QFETCH(int, portNumber);
+    ManFormFixture f;
+    f.action(baudItem)->trigger();
+    f.action(portItem)->trigger();
+    f.meter.replyTo("X", "OK");
+    f.form->Connect_Communication();
+    QCOMPARE(f.meter.lineSettings, lineSettings);
+    QCOMPARE(f.meter.portNumber, portNumber);
+}
+
+void TestManForm::timedMessageStandsFromTheLatestCall() {
+    ManFormFixture f;
+    QTimer *timer = f.form->statusLine().tmrStatus();
+    f.form->Show_Status(QStringLiteral("first"));
+    QTest::qWait(300);
+    f.form->Show_Status(QStringLiteral("second"));
+    QCOMPARE(f.status(), QStringLiteral("second"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 5000);
+    QVERIFY(timer->remainingTime() > 4900);
+
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); // as if 5000 ms had passed
+    QVERIFY(f.status().isEmpty());
+    QVERIFY(!timer->isActive());
+}
+
+void TestManForm::hintsNeverOverwriteAMessage() {
+    ManFormFixture f;
+    auto hover = [&](QWidget *widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    };
+    hover(f.button("btn_Exit"));
+    QCOMPARE(f.status(), QStringLiteral("Exit QXLink."));
+    hover(f.form->findChild<QWidget *>("Frame1"));
+    QVERIFY(f.status().isEmpty());
+    hover(f.button("btn_Disconnect")->isEnabled() ? f.button("btn_Disconnect")
+                                                  : f.button("btn_Connect"));
+    QCOMPARE(f.status(), QStringLiteral("Establish a link to the model 740QX."));
+    // Frame3 has no hint of its own: the last one stands.
+    hover(f.form->findChild<QWidget *>("Frame3"));
+    QCOMPARE(f.status(), QStringLiteral("Establish a link to the model 740QX."));
+
+    f.form->Show_Status(QStringLiteral("message"));
+    hover(f.button("btn_RF"));
+    QCOMPARE(f.status(), QStringLiteral("message"));
+
+    QVERIFY(QMetaObject::invokeMethod(f.form->statusLine().tmrStatus(), "timeout"));
+    f.form->statusLine().setTag(QStringLiteral("TRUE"));
+    hover(f.button("btn_RF"));
+    QVERIFY(f.status().isEmpty());
+    f.form->statusLine().setTag(QStringLiteral("FALSE"));
+    hover(f.button("btn_RF"));
+    QCOMPARE(f.status(), QStringLiteral("Modify the RF table."));
+}
+
+void TestManForm::exitEndsTheProgramEvenFromANestedWait() {
+    ManFormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QTest::keyClick(f.form.get(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(f.exits, 1);
+
+    f.meter.replyTo("X", "OK", 100);
+    f.pacer.onPass = [&] {
+        if (f.pacer.passes == 10)
+            f.button("btn_Exit")->click();
+    };
+    f.form->Connect_Communication();
+    QCOMPARE(f.exits, 2);
+}
+
+QTEST_MAIN(TestManForm)
+#include "tst_man_form.moc"
