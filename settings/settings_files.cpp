@@ -50,7 +50,11 @@ std::optional<QString> writeSettingsFile(const QString &path, const QByteArray &
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // Qt drops a short write that only shows when commit() flushes the buffer
+    // (a full disk, a size limit), so flush and check before committing.
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return QStringLiteral("not all of it could be written");
+    if (!file.commit())
         return file.errorString();
     return std::nullopt;
 }

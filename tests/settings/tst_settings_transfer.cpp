@@ -1,0 +1,208 @@
+#include "command_exchange.h"
+#include "counting_pacer.h"
+#include "recording_host.h"
+#include "scripted_prompts.h"
+#include "settings_transfer.h"
+#include "setup_codec.h"
+#include "setup_fixture.h"
+#include "test_meter.h"
+
+#include <QTest>
+#include <functional>
+
+namespace {
+const QString RetrievedText = QStringLiteral("Settings retrieved successfully.");
+const QString RetrievalProblem = QStringLiteral("There was a problem during retrieval.");
+const QString CtsText =
+    QStringLiteral("Problem... CTS Timeout during settings transfer. Check connections.");
+const QString WaitText = QStringLiteral("Problem... Wait exceeded during settings transfer.");
+const QString TransmittedText = QStringLiteral("Transfer of settings complete.");
+const QString TransmitProblem = QStringLiteral("There was a problem while transferring settings.");
+
+// Lets a test look at the world at the moment a status text appears.
+class WatchedHost : public RecordingHost {
+public:
+    std::function<void()> onStatus;
+    std::function<void()> onStandingText;
+    void Show_Status(const QString &text) override {
+        RecordingHost::Show_Status(text);
+        if (onStatus)
+            onStatus();
+    }
+    void setStatusText(const QString &text) override {
+        RecordingHost::setStatusText(text);
+        if (onStandingText)
+            onStandingText();
+    }
+};
+
+// A meter on an open line with the program's side wired to it.
+struct Bench {
+    TestMeter meter;
+    CountingPacer pacer{&meter};
+    CommandExchange exchange{meter, pacer};
+    WatchedHost host;
+    ScriptedPrompts prompts;
+    Setupdef defs;
+    Bench() { meter.open(); }
+
+    void retrieve() { Retrieve_Settings(exchange, host, prompts, defs); }
+    void transmit() { Transmit_Settings(exchange, host, defs); }
+
+    // Runs `transfer` from inside the wait of another exchange, as a timer
+    // event would.
+    void runNestedInAnotherExchange(const std::function<void()> &transfer) {
+        meter.replyTo("X", "OK", 5);
+        bool started = false;
+        pacer.onPass = [&] {
+            if (!started) {
+                started = true;
+                transfer();
+            }
+        };
+        QCOMPARE(exchange.Get_Comm_Data("X", 2), QByteArray("OK"));
+        pacer.onPass = nullptr;
+    }
+};
+
+QStringList windowBusyAround(const QStringList &inner) {
+    return QStringList{"hourglass:on", "enabled:off"} + inner +
+           QStringList{"hourglass:off", "enabled:on"};
+}
+
+enum class Failure { CtsNeverHeld, SilentMeter, ShortReply, NopeReply, OkayAndMore, Nested };
+} // namespace
+Q_DECLARE_METATYPE(Failure)
+
+class TestSettingsTransfer : public QObject {
+    Q_OBJECT
+
+    static void arrange(Bench &bench, Failure failure, const QByteArray &command) {
+        switch (failure) {
+        case Failure::CtsNeverHeld:
+            bench.meter.setCts(false);
+            break;
+        case Failure::SilentMeter:
+            break;
+        case Failure::ShortReply:
+            bench.meter.replyTo(command, handMadeBlock().first(60));
+            break;
+        case Failure::NopeReply:
+            bench.meter.replyTo(command, "NOPE");
+            break;
+        case Failure::OkayAndMore:
+            bench.meter.replyTo(command, "OKAY" + handMadeBlock().first(4));
+            break;
+        case Failure::Nested:
+            break;
+        }
+    }
+
+private slots:
+    void roundTripSendsBackTheIdenticalBlock() {
+        Bench bench;
+        bench.meter.replyTo("S", handMadeBlock());
+        bench.defs.Setup.DilutionControl = 0x77;
+        bench.retrieve();
+
+        SetupRecord expected = decodeSetupRecord(handMadeRecord());
+        expected.DilutionControl = 0x77; // the block does not carry it
+        QCOMPARE(encodeSetupRecord(bench.defs.Setup).toHex(), encodeSetupRecord(expected).toHex());
+        QCOMPARE(bench.host.events, windowBusyAround({"status:" + RetrievedText}));
+        QVERIFY(bench.prompts.messages.isEmpty());
+
+        bench.meter.replyTo("N", "OKAY");
+        QByteArray writtenWhenCleared;
+        bench.host.onStandingText = [&] { writtenWhenCleared = bench.meter.written; };
+        bench.host.events.clear();
+        bench.transmit();
+        QCOMPARE(bench.meter.written.toHex(), ("S" + QByteArray("N") + handMadeBlock()).toHex());
+        QCOMPARE(writtenWhenCleared, QByteArray("SN")); // the status line clears before the block
+        QCOMPARE(bench.host.events, windowBusyAround({"text:", "status:" + TransmittedText}));
+    }
+
+    void longerReplyUsesItsFirst113Bytes() {
+        Bench bench;
+        bench.meter.replyTo("S", handMadeBlock() + "\x01\x02TRAILING");
+        bench.retrieve();
+        QCOMPARE(encodeSettingsBlock(bench.defs.Setup).toHex(), handMadeBlock().toHex());
+        QCOMPARE(bench.host.statusLine, RetrievedText);
+    }
+
+    void outOfRangePeakAlarmIsRepairedBeforeTheSuccessMessage() {
+        Bench bench;
+        QByteArray block = handMadeBlock();
+        block.replace(3, 4, "AB12");
+        bench.meter.replyTo("S", block);
+        QByteArray peakAtSuccess;
+        QByteArray wireAtSuccess;
+        bench.host.onStatus = [&] {
+            peakAtSuccess = bench.defs.Setup.PeakAlarm.text();
+            wireAtSuccess = bench.defs.Setup.PeakAlarmWire.text();
+        };
+        bench.retrieve();
+        QCOMPARE(bench.host.statusLine, RetrievedText);
+        QCOMPARE(peakAtSuccess, QByteArray("0010"));
+        QCOMPARE(wireAtSuccess.toHex(), wire("41200000").toHex());
+    }
+
+    void failedRetrievalChangesNothingAndSaysSo_data() {
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("CTS never held") << Failure::CtsNeverHeld << CtsText;
+        QTest::newRow("silent meter") << Failure::SilentMeter << WaitText;
+        QTest::newRow("reply stops short") << Failure::ShortReply << WaitText;
+        QTest::newRow("nested in another exchange")
+            << Failure::Nested << CommandExchange::BusyMessage;
+    }
+    void failedRetrievalChangesNothingAndSaysSo() {
+        QFETCH(Failure, failure);
+        QFETCH(QString, status);
+        Bench bench;
+        arrange(bench, failure, "S");
+        bench.defs.Setup = decodeSetupRecord(handMadeRecord());
+        bench.defs.MsgAnswer = 0;
+        if (failure == Failure::Nested)
+            bench.runNestedInAnotherExchange([&] { bench.retrieve(); });
+        else
+            bench.retrieve();
+
+        QCOMPARE(encodeSetupRecord(bench.defs.Setup).toHex(), handMadeRecord().toHex());
+        QCOMPARE(bench.host.events, windowBusyAround({"status:" + status}));
+        QCOMPARE(bench.prompts.messages.size(), 1);
+        const ScriptedPrompts::Message &box = bench.prompts.messages.first();
+        QCOMPARE(box.text, RetrievalProblem);
+        QCOMPARE(box.icon, UserPrompts::Icon::Warning);
+        QCOMPARE(box.buttons, UserPrompts::Buttons::Ok);
+        QCOMPARE(box.title, QStringLiteral("QXLink"));
+        QCOMPARE(bench.defs.MsgAnswer, UserPrompts::AnswerOk);
+    }
+
+    void failedTransmissionSendsNoBlock_data() {
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("CTS never held") << Failure::CtsNeverHeld << QByteArray();
+        QTest::newRow("silent meter") << Failure::SilentMeter << QByteArray("N");
+        QTest::newRow("NOPE") << Failure::NopeReply << QByteArray("N");
+        QTest::newRow("OKAY and more") << Failure::OkayAndMore << QByteArray("N");
+        QTest::newRow("nested in another exchange") << Failure::Nested << QByteArray("X");
+    }
+    void failedTransmissionSendsNoBlock() {
+        QFETCH(Failure, failure);
+        QFETCH(QByteArray, written);
+        Bench bench;
+        arrange(bench, failure, "N");
+        bench.defs.Setup = decodeSetupRecord(handMadeRecord());
+        if (failure == Failure::Nested)
+            bench.runNestedInAnotherExchange([&] { bench.transmit(); });
+        else
+            bench.transmit();
+
+        QCOMPARE(bench.meter.written, written);
+        QCOMPARE(bench.host.events, windowBusyAround({"status:" + TransmitProblem}));
+        QVERIFY(bench.prompts.messages.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsTransfer)
+#include "tst_settings_transfer.moc"
