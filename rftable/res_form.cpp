@@ -81,7 +81,7 @@ void Res_form::showEntry(int index) {
 
 void Res_form::fieldGotFocus(MaskedField *field) {
     m_state.EditActive = true;
-    m_state.EditBefore = field->text();
+    m_state.EditBefore = field->displayText(); // prompts keep the unfilled positions
     m_state.EditChanged = false;
 }
 

@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,8 +33,9 @@ QLabel *label(const QString &objectName, const QString &caption, Qt::Alignment a
     return label;
 }
 
-// The factors must stand in one column whatever the names hold.
-QFont listFont() {
+// The factors must stand in one column whatever the names hold, and each mask
+// position of a field takes the same room.
+QFont fixedPitchFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
     font.setBold(false);
@@ -45,9 +48,17 @@ QPushButton *button(const QString &objectName, const QString &caption, QWidget *
     return button;
 }
 
-MaskedField *field(const QString &objectName, QLabel *caption, QWidget *parent) {
+// Wide enough for every mask position and no wider.
+MaskedField *field(const QString &objectName, QLabel *caption, int positions, QWidget *parent) {
     auto *field = new MaskedField(parent);
     field->setObjectName(objectName);
+    field->setFont(fixedPitchFont());
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    const QSize text(field->fontMetrics().horizontalAdvance(QString(positions + 2, u'W')),
+                     field->fontMetrics().height());
+    field->setFixedWidth(
+        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field).width());
     field->setAccessibleName(caption->text().trimmed());
     caption->setBuddy(field);
     return field;
@@ -61,7 +72,7 @@ void Res_form::buildControls() {
     m_list = new QComboBox(frame1);
     m_list->setObjectName(QStringLiteral("IDLIST"));
     m_list->setEditable(false);
-    m_list->setFont(listFont());
+    m_list->setFont(fixedPitchFont());
     m_list->setAccessibleName(label1->text());
     m_list->setMaxVisibleItems(RFEntryCount);
     label1->setBuddy(m_list);
@@ -73,15 +84,16 @@ void Res_form::buildControls() {
     auto *label2 = label(QStringLiteral("Label2"), QStringLiteral("Name "), Qt::AlignRight, frame3);
     auto *label3 =
         label(QStringLiteral("Label3"), QStringLiteral("Factor "), Qt::AlignRight, frame3);
-    m_name = field(QStringLiteral("IDNAME"), label2, frame3);
-    m_factor = field(QStringLiteral("IDFACTOR"), label3, frame3);
+    m_name = field(QStringLiteral("IDNAME"), label2, 12, frame3);
+    m_factor = field(QStringLiteral("IDFACTOR"), label3, 5, frame3);
     applyNameMask(*m_name);
     applyFactorMask(*m_factor);
     auto *frame3Layout = new QGridLayout(frame3);
     frame3Layout->addWidget(label2, 0, 0);
-    frame3Layout->addWidget(m_name, 0, 1);
+    frame3Layout->addWidget(m_name, 0, 1, Qt::AlignLeft);
     frame3Layout->addWidget(label3, 1, 0);
     frame3Layout->addWidget(m_factor, 1, 1, Qt::AlignLeft);
+    frame3Layout->setColumnStretch(1, 1);
 
     m_load = button(QStringLiteral("IDLOAD"), QStringLiteral("Load"), this);
     m_save = button(QStringLiteral("IDSAVE"), QStringLiteral("Save"), this);

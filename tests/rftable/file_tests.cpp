@@ -1,0 +1,179 @@
+#include "res_form_driver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+using Icon = UserPrompts::Icon;
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Everything a load or save may touch, to show that nothing changed.
+struct Snapshot {
+    RFTableArray table;
+    RFTableArray edit;
+    QStringList lines;
+    int selected;
+    QString name;
+    QString factor;
+
+    explicit Snapshot(const Program &program, const Editor &editor)
+        : table(program.defs.RFTable), edit(program.defs.RFTableEdit),
+          selected(editor.list->currentIndex()), name(editor.name->displayText()),
+          factor(editor.factor->displayText()) {
+        for (int i = 0; i < editor.list->count(); ++i)
+            lines << editor.list->itemText(i);
+    }
+    bool operator==(const Snapshot &) const = default;
+};
+
+const QString Filter = QStringLiteral("740QX RF Table|*.RFT|");
+} // namespace
+
+class TestResFormFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void savedTableLoadsBackByteForByte() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MINE.RFT"));
+        QVERIFY(writeFile(path, QByteArray(600, 'z'))); // an earlier, longer file
+        Program saving;
+        saving.prompts.fileNames << path;
+        Editor saver(saving);
+        saver.click("IDSAVE");
+
+        QCOMPARE(fileBytes(path), distinctBlock());
+        const UserPrompts::FileRequest &save = saving.prompts.saveRequests.at(0);
+        QCOMPARE(save.title, QStringLiteral("Save 740QX Response Factor Table"));
+        QCOMPARE(save.defaultSuffix, QStringLiteral("RFT"));
+        QCOMPARE(save.filter, Filter);
+        QVERIFY(save.fileName.isEmpty() && save.confirmOverwrite && save.confirmCreate);
+        QCOMPARE(saving.prompts.messages.size(), 1);
+        QCOMPARE(saving.prompts.messages[0].text, " File saved as " + path + ".");
+        QCOMPARE(saving.prompts.messages[0].icon, Icon::None);
+        QCOMPARE(saving.prompts.messages[0].buttons, UserPrompts::Buttons::Ok);
+        QCOMPARE(saving.prompts.messages[0].title, QStringLiteral("QXLink"));
+
+        Program loading;
+        loading.defs.RFTable = decodeRFTable(QByteArray(RFTableBytes, 'q'));
+        loading.state.LastIndex = 7;
+        loading.prompts.fileNames << path;
+        Editor loader(loading);
+        loader.click("IDLOAD");
+
+        QCOMPARE(encodeRFTable(loading.defs.RFTableEdit), distinctBlock());
+        QCOMPARE(loading.defs.RFTable, decodeRFTable(QByteArray(RFTableBytes, 'q')));
+        QCOMPARE(loader.list->currentIndex(), 0);
+        QCOMPARE(loading.state.LastIndex, qint16(0));
+        QCOMPARE(loader.name->displayText(), QStringLiteral("G10NAME4567X"));
+        QVERIFY(!loader.name->isEnabled());
+        for (int i = 0; i < RFEntryCount; ++i)
+            QCOMPARE(loader.list->itemText(i), line(saving.defs.RFTable[i]));
+        const UserPrompts::FileRequest &open = loading.prompts.openRequests.at(0);
+        QCOMPARE(open.title, QStringLiteral("Load 740QX Response Factor Table"));
+        QCOMPARE(open.defaultSuffix, QStringLiteral("RFT"));
+        QCOMPARE(open.filter, Filter);
+        QVERIFY(open.fileName.isEmpty() && open.mustExist);
+        QCOMPARE(loading.prompts.messages.size(), 1);
+        QCOMPARE(loading.prompts.messages[0].text, " " + path + " loaded successfully.");
+        QCOMPARE(loading.prompts.messages[0].icon, Icon::None);
+        QCOMPARE(loading.prompts.messages[0].buttons, UserPrompts::Buttons::Ok);
+    }
+
+    void savingKeepsEditsNotYetAccepted() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("EDITED.RFT"));
+        Program program;
+        program.prompts.fileNames << path;
+        Editor editor(program);
+        QVERIFY(editor.active());
+        editor.list->setCurrentIndex(19);
+        editor.type(editor.name, QStringLiteral("toluene"));
+        editor.click("IDSAVE");
+
+        QByteArray expected = distinctBlock();
+        expected.replace(19 * RFEntryBytes, 12, "TOLUENE     ");
+        QCOMPARE(fileBytes(path), expected);
+    }
+
+    void cancelledDialogsChangeNothing() {
+        Program program;
+        Editor editor(program);
+        editor.list->setCurrentIndex(9);
+        const Snapshot before(program, editor);
+
+        editor.click("IDLOAD");
+        editor.click("IDSAVE");
+
+        QCOMPARE(program.prompts.openRequests.size(), 1);
+        QCOMPARE(program.prompts.saveRequests.size(), 1);
+        QVERIFY(program.prompts.messages.isEmpty());
+        QVERIFY(Snapshot(program, editor) == before);
+    }
+
+    void unusableFileChangesNothing_data() {
+        QTest::addColumn<QByteArray>("content"); // null: no file at all
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("100 bytes") << distinctBlock().left(100) << false;
+        QTest::newRow("one byte short") << distinctBlock().left(RFTableBytes - 1) << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("a folder") << QByteArray() << true;
+    }
+
+    void unusableFileChangesNothing() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, folder);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("BAD.RFT"));
+        if (folder)
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("BAD.RFT")));
+        else if (!content.isNull())
+            QVERIFY(writeFile(path, content));
+        Program program;
+        program.prompts.fileNames << path;
+        Editor editor(program);
+        editor.list->setCurrentIndex(4);
+        const Snapshot before(program, editor);
+
+        editor.click("IDLOAD");
+
+        QVERIFY(Snapshot(program, editor) == before);
+        QCOMPARE(program.prompts.messages.size(), 1);
+        QCOMPARE(program.prompts.messages[0].icon, Icon::Warning);
+        QVERIFY2(program.prompts.messages[0].text.contains(path),
+                 qPrintable(program.prompts.messages[0].text));
+    }
+
+    void failedSaveIsReportedAndNotCalledASuccess() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("NO/SUCH/FOLDER/T.RFT"));
+        Program program;
+        program.prompts.fileNames << path;
+        Editor editor(program);
+
+        editor.click("IDSAVE");
+
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(program.prompts.messages.size(), 1);
+        QCOMPARE(program.prompts.messages[0].icon, Icon::Warning);
+        QVERIFY(program.prompts.messages[0].text.contains(path));
+        QVERIFY(!program.prompts.messages[0].text.startsWith(QStringLiteral(" File saved as")));
+    }
+};
+
+int runFileTests(int argc, char **argv) {
+    TestResFormFiles tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "file_tests.moc"
