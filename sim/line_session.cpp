@@ -42,12 +42,11 @@ LineSession::End LineSession::run(const volatile std::sig_atomic_t &stop,
         }
         if (watch.revents & POLLOUT)
             m_writeBlocked = false;
-        if (watch.revents & POLLIN) {
-            if (!receiveWaitingBytes())
-                return End::LineLost;
-        } else if (watch.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+        if ((watch.revents & POLLIN) && !receiveWaitingBytes())
             return End::LineLost;
-        }
+        // Read first: a device that goes away may still hold its last bytes.
+        if (watch.revents & (POLLERR | POLLHUP | POLLNVAL))
+            return End::LineLost;
     }
     return End::Stopped;
 }
@@ -82,7 +81,8 @@ bool LineSession::receiveWaitingBytes() {
         }
         if (count < 0 && errno == EINTR)
             continue;
-        return count < 0 && errno == EAGAIN;
+        // A raw serial device answers 0 rather than EAGAIN when it has nothing.
+        return count == 0 || errno == EAGAIN;
     }
 }
 

@@ -24,9 +24,6 @@ public:
     int fd() const { return m_fd; }
     const std::string &devicePath() const { return m_devicePath; }
 
-    // Closes the line; for a pseudo-terminal the other side sees a hang-up.
-    void close();
-
     // Vanishes like an unplugged adapter, but only after the other side has
     // taken the bytes already sent: closing a pseudo-terminal's master
     // discards whatever the slave has not read yet.
@@ -41,6 +38,8 @@ private:
     // fail with EIO whenever the program has the port closed.
     int m_slaveKeeper = -1;
     std::string m_devicePath;
+
+    void close();
 };
 
 // Whether `baud` is one of the meter's rates (150 to 9600).

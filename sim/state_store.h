@@ -20,9 +20,9 @@ public:
     // reader never sees half a block. The clock block is not kept.
     bool save(BlockKind kind, const Bytes &data, std::string &error) const;
 
+private:
     std::string pathOf(BlockKind kind) const;
 
-private:
     std::string m_dir;
 };
 
