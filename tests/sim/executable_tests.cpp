@@ -74,6 +74,19 @@ void TestSim::executableHangsUp() {
     QVERIFY(!QFileInfo(link).isSymLink());
 }
 
+void TestSim::executableSendsInBursts() {
+    SimProcess sim;
+    QVERIFY(sim.start({"--fault", "slow"}));
+    PtyClient port;
+    QVERIFY(port.open(sim.devicePath()));
+    QVERIFY(port.write("S"));
+    QCOMPARE(port.read(16, 1000).size(), 16); // one burst: 17 ms at 9600 baud
+    QElapsedTimer pause;
+    pause.start();
+    QCOMPARE(port.read(1, 2000).size(), 1);
+    QVERIFY2(pause.elapsed() >= 450, qPrintable(QString::number(pause.elapsed())));
+}
+
 void TestSim::executableRejectsBadCommandLine() {
     QProcess bad;
     bad.start(SimProcess::executable(), {"--baud", "1000"});

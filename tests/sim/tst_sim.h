@@ -42,6 +42,10 @@ private slots:
     void faultModeParsing_data();
     void faultModeParsing();
 
+    // state_tests.cpp
+    void stateFilesLoad();
+    void stateFilesSave();
+
     // pacing_tests.cpp
     void byteDeadlines_data();
     void byteDeadlines();
@@ -52,5 +56,6 @@ private slots:
     // executable_tests.cpp
     void executableServesPseudoTerminal();
     void executableHangsUp();
+    void executableSendsInBursts();
     void executableRejectsBadCommandLine();
 };
