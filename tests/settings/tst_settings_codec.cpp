@@ -158,7 +158,7 @@ private slots:
         r.PeakAlarm.assign("0001");
         r.StelAlarm.assign("0002");
         r.RecorderRange.assign("0003");
-        r.Average.assign("1:04");
+        r.Average.assign("2104"); // only its first character gives minutes
         r.LogInterval.assign("01:05");
         r.TWAInterval.assign("1:06");
         r.LowGas.assign("0007");
@@ -168,7 +168,7 @@ private slots:
         QTest::newRow("PeakAlarm") << r.PeakAlarmWire.text() << 1.0f;
         QTest::newRow("StelAlarm") << r.StelAlarmWire.text() << 2.0f;
         QTest::newRow("RecorderRange") << r.RecorderRangeWire.text() << 3.0f;
-        QTest::newRow("Average") << r.AverageWire.text() << 64.0f;
+        QTest::newRow("Average") << r.AverageWire.text() << 124.0f;
         QTest::newRow("LogInterval") << r.LogIntervalWire.text() << 65.0f;
         QTest::newRow("TWAInterval") << r.TWAIntervalWire.text() << 66.0f;
         QTest::newRow("LowGas") << r.LowGasWire.text() << 7.0f;
