@@ -7,18 +7,21 @@
 
 EventLoopPacer::EventLoopPacer(std::function<int()> descriptor)
     : m_descriptor(std::move(descriptor)) {
-    // The kernel's default timer slack (50 us) would stretch every slice by half.
+    // The kernel's default timer slack (50 us) would stretch every wait.
     prctl(PR_SET_TIMERSLACK, 1UL);
 }
 
 void EventLoopPacer::pass() {
     QCoreApplication::processEvents();
-    const timespec slice{0, SliceMicroseconds * 1000};
-    const int fd = m_descriptor ? m_descriptor() : -1;
-    if (fd < 0) {
-        nanosleep(&slice, nullptr);
+    const auto now = std::chrono::steady_clock::now();
+    m_due = std::max(m_due + Slice, now);
+    const auto ahead = m_due - now;
+    if (ahead < Batch)
         return;
-    }
-    pollfd waitFor{fd, POLLIN, 0};
-    ppoll(&waitFor, 1, &slice, nullptr);
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(ahead).count();
+    const timespec wait{time_t(nanoseconds / 1000000000), long(nanoseconds % 1000000000)};
+    const int fd = m_descriptor ? m_descriptor() : -1;
+    pollfd serialData{fd, POLLIN, 0};
+    // A negative descriptor is skipped by ppoll: then it only waits.
+    ppoll(&serialData, 1, &wait, nullptr);
 }

@@ -1,0 +1,129 @@
+// Figures of the command exchange over a real serial path: qx740-sim on a
+// pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
+#include "command_exchange.h"
+#include "event_loop_pacer.h"
+#include "qt_serial_port.h"
+#include "result_word.h"
+#include "sim_process.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The program's side of one line, linked to a running simulator.
+struct Line {
+    SimProcess sim;
+    std::unique_ptr<QtSerialPort> port;
+    std::unique_ptr<EventLoopPacer> pacer;
+    std::unique_ptr<CommandExchange> exchange;
+
+    bool open(int baud, const QStringList &simOptions = {}) {
+        if (!sim.start(QStringList{"--baud", QString::number(baud)} + simOptions))
+            return false;
+        const QString device = sim.devicePath();
+        port = std::make_unique<QtSerialPort>([device](int) { return device; });
+        pacer = std::make_unique<EventLoopPacer>([this] { return port->handle(); });
+        exchange = std::make_unique<CommandExchange>(*port, *pacer);
+        port->setSettings(QStringLiteral("%1,n,8,1").arg(baud));
+        port->setRtsEnable(true);
+        return port->open();
+    }
+};
+
+// Median time of an "S" exchange over its time on the wire.
+double ratioLine(int baud) {
+    Line line;
+    if (!line.open(baud))
+        return -1;
+    const double lineSeconds = (1 + 113) * 10.0 / baud;
+    std::vector<double> ratios;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray reply = line.exchange->Get_Comm_Data("S", 113);
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        if (reply.size() != 113)
+            return -1;
+        ratios.push_back(seconds / lineSeconds);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
+struct Wait {
+    double wallSeconds = -1;
+    double cpuPerWall = -1;
+};
+
+// Waiting on a meter that never answers, until "Wait exceeded".
+Wait silentWait() {
+    Line line;
+    if (!line.open(9600, {"--fault", "silent"}))
+        return {};
+    QElapsedTimer clock;
+    clock.start();
+    const double cpuBefore = cpuSeconds();
+    const QByteArray result = line.exchange->Get_Comm_Data("X", 2);
+    const double wall = clock.nsecsElapsed() / 1e9;
+    if (result != ResultWord::WaitExceeded)
+        return {};
+    return {wall, (cpuSeconds() - cpuBefore) / wall};
+}
+
+// The longest delay a 10 ms user-interface timer sees during a 460-byte exchange.
+double uiLagMilliseconds() {
+    Line line;
+    if (!line.open(1200))
+        return -1;
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTick.nsecsElapsed());
+        sinceTick.restart();
+    });
+    timer.start(10);
+    sinceTick.start();
+    const QByteArray reply = line.exchange->Get_Comm_Data("F", 460);
+    timer.stop();
+    if (reply.size() != 460)
+        return -1;
+    return longest / 1e6 - 10.0;
+}
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QJsonObject figures;
+    std::printf("%-28s %12s\n", "figure", "value");
+    for (int baud : {9600, 1200, 150}) {
+        const double ratio = ratioLine(baud);
+        figures[QStringLiteral("ratio_line_%1").arg(baud)] = ratio;
+        std::printf("%-28s %12.3f\n", qPrintable(QStringLiteral("ratio_line_%1").arg(baud)), ratio);
+    }
+    const Wait wait = silentWait();
+    figures["cpu_wait"] = wait.cpuPerWall;
+    figures["wait_exceeded_s"] = wait.wallSeconds;
+    std::printf("%-28s %12.3f\n%-28s %12.3f\n", "cpu_wait", wait.cpuPerWall, "wait_exceeded_s",
+                wait.wallSeconds);
+    const double lag = uiLagMilliseconds();
+    figures["ui_lag_ms"] = lag;
+    std::printf("%-28s %12.3f\n", "ui_lag_ms", lag);
+    std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
+    return 0;
+}
