@@ -2,6 +2,7 @@
 #include "event_loop_pacer.h"
 #include "ini_settings_store.h"
 #include "man_form.h"
+#include "port_devices.h"
 #include "qt_serial_port.h"
 
 #include <QApplication>
@@ -9,13 +10,6 @@
 #include <cstdlib>
 
 namespace {
-// The menu's "Com1" to "Com4" name devices in the settings store.
-QString deviceForPort(const SettingsStore &store, int portNumber) {
-    const QString name = QStringLiteral("Com%1").arg(portNumber);
-    const QString fallback = QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
-    return store.read(AppName, QStringLiteral("Communications"), name, fallback);
-}
-
 [[noreturn]] void exitAtOnce() {
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
@@ -27,7 +21,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("QXLink"));
 
     IniSettingsStore store(IniSettingsStore::defaultFolder());
-    QtSerialPort port([&store](int number) { return deviceForPort(store, number); });
+    QtSerialPort port([&store](int number) { return portDevice(store, number); });
     EventLoopPacer pacer([&port] { return port.handle(); });
     DialogPrompts prompts;
 

@@ -1,0 +1,8 @@
+#pragma once
+
+class QString;
+class SettingsStore;
+
+// The device that the Comm menu's port 1 to 4 opens: the store's
+// "Communications" values "Com1" to "Com4", else /dev/ttyS0 to /dev/ttyS3.
+QString portDevice(const SettingsStore &store, int portNumber);

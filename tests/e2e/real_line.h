@@ -1,0 +1,32 @@
+#pragma once
+
+#include "event_loop_pacer.h"
+#include "man_form.h"
+#include "memory_settings_store.h"
+#include "port_devices.h"
+#include "qt_serial_port.h"
+#include "scripted_prompts.h"
+#include "sim_process.h"
+
+#include <memory>
+
+// The program's real serial path (QSerialPort, pacing, main window) linked to
+// qx740-sim on a pseudo-terminal that the default port "Com2" names.
+struct RealLine {
+    SimProcess sim;
+    MemorySettingsStore store;
+    ScriptedPrompts prompts;
+    QtSerialPort port{[this](int number) { return portDevice(store, number); }};
+    EventLoopPacer pacer{[this] { return port.handle(); }};
+    std::unique_ptr<Man_Form> form;
+
+    // Starts the simulator with `options` and opens the main window on it.
+    bool start(const QStringList &options = {}) {
+        if (!sim.start(options))
+            return false;
+        store.write(AppName, QStringLiteral("Communications"), QStringLiteral("Com2"),
+                    sim.devicePath());
+        form = std::make_unique<Man_Form>(ManFormServices{port, pacer, store, prompts, [] {}});
+        return true;
+    }
+};

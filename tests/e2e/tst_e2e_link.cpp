@@ -1,0 +1,72 @@
+#include "real_line.h"
+#include "result_word.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <sys/resource.h>
+
+// The link over the real serial path against the simulator.
+class TestE2eLink : public QObject {
+    Q_OBJECT
+
+    static double cpuSeconds() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+               usage.ru_stime.tv_usec / 1e6;
+    }
+
+private slots:
+    void handshakeLinksUp();
+    void silentMeterGivesWaitExceeded();
+    void hangUpMidExchangeEndsItAndLeavesTheCpuIdle();
+};
+
+void TestE2eLink::handshakeLinksUp() {
+    RealLine line;
+    QVERIFY(line.start());
+    line.form->Connect_Communication();
+    QVERIFY(line.form->Connected());
+    QCOMPARE(line.form->statusLine().text(), QStringLiteral("Link established."));
+    QCOMPARE(line.form->Get_Comm_Data("X", 2), QByteArray("OK"));
+    line.form->Disconnect_Communication();
+    QVERIFY(!line.port.isOpen());
+}
+
+void TestE2eLink::silentMeterGivesWaitExceeded() {
+    RealLine line;
+    QVERIFY(line.start({"--fault", "silent"}));
+    QElapsedTimer clock;
+    clock.start();
+    line.form->Connect_Communication();
+    const double seconds = clock.elapsed() / 1000.0;
+    QVERIFY(!line.form->Connected());
+    QVERIFY(!line.port.isOpen());
+    QCOMPARE(line.form->statusLine().text(),
+             QStringLiteral("Cannot establish connection with 740QX, check connections."));
+    QVERIFY2(seconds > 2.0 && seconds < 4.0, qPrintable(QString::number(seconds)));
+}
+
+void TestE2eLink::hangUpMidExchangeEndsItAndLeavesTheCpuIdle() {
+    RealLine line;
+    QVERIFY(line.start({"--fault", "hangup=40"}));
+    line.form->Connect_Communication();
+    QVERIFY(line.form->Connected());
+
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray result = line.form->Get_Comm_Data("S", 113);
+    QVERIFY2(result == ResultWord::CtsTimeout || result == ResultWord::WaitExceeded,
+             result.constData());
+    QVERIFY2(clock.elapsed() < 2000, "the exchange should end as the device goes");
+    QVERIFY(!line.port.isOpen());
+
+    // An unplugged port must not leave the event loop spinning.
+    const double cpuBefore = cpuSeconds();
+    QTest::qWait(1000);
+    QVERIFY2(cpuSeconds() - cpuBefore < 0.1, "CPU busy after the device went away");
+    QCOMPARE(line.form->Get_Comm_Data("X", 2), ResultWord::CtsTimeout);
+}
+
+QTEST_MAIN(TestE2eLink)
+#include "tst_e2e_link.moc"
