@@ -1,8 +1,10 @@
+#include "abo_form.h"
 #include "man_form_fixture.h"
 #include "result_word.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 // The main window: the link with its control states, the status line, exit.
@@ -41,6 +43,7 @@ private slots:
     void timedMessageStandsFromTheLatestCall();
     void hintsNeverOverwriteAMessage();
     void exitEndsTheProgramEvenFromANestedWait();
+    void aboutBoxShowsTheVersionAndClosesOnOk();
 };
 
 void TestManForm::startsWithLinkControlsDownButWindowsOpen() {
@@ -172,12 +175,12 @@ void TestManForm::timedMessageStandsFromTheLatestCall() {
     ManFormFixture f;
     QTimer *timer = f.form->statusLine().tmrStatus();
     f.form->Show_Status(QStringLiteral("first"));
-    QTest::qWait(300);
+    QTest::qWait(1000);
     f.form->Show_Status(QStringLiteral("second"));
     QCOMPARE(f.status(), QStringLiteral("second"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 5000);
-    QVERIFY(timer->remainingTime() > 4900);
+    QVERIFY(timer->remainingTime() > 4500); // restarted: not what was left of the first
 
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); // as if 5000 ms had passed
     QVERIFY(f.status().isEmpty());
@@ -229,6 +232,23 @@ void TestManForm::exitEndsTheProgramEvenFromANestedWait() {
     };
     f.form->Connect_Communication();
     QCOMPARE(f.exits, 2);
+}
+
+void TestManForm::aboutBoxShowsTheVersionAndClosesOnOk() {
+    ManFormFixture f;
+    QTimer::singleShot(0, [] {
+        auto *about = qobject_cast<Abo_form *>(QApplication::activeModalWidget());
+        QVERIFY(about);
+        QCOMPARE(about->windowTitle(), QStringLiteral("About QXLink"));
+        const QString version = about->findChild<QLabel *>("txtVersion")->text();
+        QVERIFY2(QRegularExpression(R"(^Version (0|[1-9]\d*)\.(0|[1-9]\d*)\.(0|[1-9]\d*)$)")
+                     .match(version)
+                     .hasMatch(),
+                 qPrintable(version));
+        about->findChild<QPushButton *>("IDOK")->click();
+    });
+    f.action("mnuWindowsItem3")->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestManForm)
