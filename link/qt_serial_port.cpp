@@ -42,6 +42,7 @@ bool QtSerialPort::open() {
     }
     m_port.setRequestToSend(m_rtsEnable);
     m_port.setDataTerminalReady(true);
+    m_port.clearError();
     // A pseudo-terminal and some USB adapters report no modem lines; they then
     // have no CTS to wait for.
     m_port.pinoutSignals();
