@@ -22,10 +22,10 @@ public:
     }
     void setHourglass(bool on) override {
         hourglass = on;
-        events << QStringLiteral("hourglass:") + (on ? u"on" : u"off");
+        events << QStringLiteral("hourglass:") + QLatin1String(on ? "on" : "off");
     }
     void setWindowEnabled(bool enabled) override {
         windowEnabled = enabled;
-        events << QStringLiteral("enabled:") + (enabled ? u"on" : u"off");
+        events << QStringLiteral("enabled:") + QLatin1String(enabled ? "on" : "off");
     }
 };
