@@ -1,10 +1,13 @@
 #include "man_form.h"
 
 #include "abo_form.h"
+#include "default_setup.h"
 #include "line_choice.h"
 #include "result_word.h"
 #include "serial_port_service.h"
+#include "settings_files.h"
 #include "settings_store.h"
+#include "settings_transfer.h"
 #include "text_to_number.h"
 
 #include <QEvent>
@@ -42,6 +45,7 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     connect(m_buttons["btn_Disconnect"], &QPushButton::clicked, this,
             &Man_Form::Disconnect_Communication);
     connect(mnuWindowsItem[3], &QAction::triggered, this, &Man_Form::showAbout);
+    connectSettingsCommands();
 
     setLinkControls(false);
     // At start the Data and Run windows can be opened without a link.
@@ -51,6 +55,28 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     adjustSize();
     move(screen()->geometry().center() - rect().center());
     restoreLineChoice();
+    Fill_Default_Setup(m_services.store, m_setupdef);
+}
+
+void Man_Form::connectSettingsCommands() {
+    auto retrieve = [this] {
+        Retrieve_Settings(m_exchange, *this, m_services.prompts, m_setupdef);
+    };
+    auto transmit = [this] { Transmit_Settings(m_exchange, *this, m_setupdef); };
+    connect(m_buttons["btn_Retrieve"], &QPushButton::clicked, this, retrieve);
+    connect(mnuSettingsItem[5], &QAction::triggered, this, retrieve);
+    connect(m_buttons["btn_Apply"], &QPushButton::clicked, this, transmit);
+    connect(mnuSettingsItem[6], &QAction::triggered, this, transmit);
+
+    connect(mnuFileItem[0], &QAction::triggered, this,
+            [this] { Restore_Default_Settings(m_services.prompts, m_services.store, m_setupdef); });
+    connect(mnuFileItem[1], &QAction::triggered, this, [this] {
+        // Loaded settings can go straight to the meter.
+        if (Load_Settings(m_services.prompts, *this, m_setupdef, m_fileName) && m_connected)
+            m_buttons["btn_Apply"]->setEnabled(true);
+    });
+    connect(mnuFileItem[4], &QAction::triggered, this,
+            [this] { Save_Settings(m_services.prompts, *this, m_setupdef, m_fileName); });
 }
 
 void Man_Form::restoreLineChoice() {

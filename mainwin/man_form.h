@@ -74,6 +74,7 @@ private:
     void watchMouseMoves();
 
     // Behaviour (man_form.cpp).
+    void connectSettingsCommands();
     void restoreLineChoice();
     void choosePort(int index);
     void chooseBaudRate(int index);
@@ -85,6 +86,7 @@ private:
     Setupdef m_setupdef;
     bool m_connected = false;
     bool m_connecting = false;
+    QString m_fileName; // the file dialog's remembered name
     StatusLine *m_status = nullptr;
 
     // Controls by their names; menu items by index, nullptr where an index has no item.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The main window: the link with its control states, the status line, exit.
@@ -44,6 +45,9 @@ private slots:
     void hintsNeverOverwriteAMessage();
     void exitEndsTheProgramEvenFromANestedWait();
     void aboutBoxShowsTheVersionAndClosesOnOk();
+    void startUpFillsTheDefaults();
+    void settingsItemsActLikeTheButtons();
+    void loadingWithoutALinkLeavesTransmitDisabled();
 };
 
 void TestManForm::startsWithLinkControlsDownButWindowsOpen() {
@@ -249,6 +253,48 @@ void TestManForm::aboutBoxShowsTheVersionAndClosesOnOk() {
     });
     f.action("mnuWindowsItem3")->trigger();
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestManForm::startUpFillsTheDefaults() {
+    MemorySettingsStore store;
+    store.write("QXLink", "Defaults", "PeakAlarm", "0250");
+    ManFormFixture f(&store);
+    const Setupdef &defs = f.form->setupdef();
+    QCOMPARE(defs.Setup.PeakAlarm.text(), QByteArray("0250"));
+    QCOMPARE(defs.Setup.MaxHold, quint8(1));
+    QCOMPARE(defs.RFTable[0].Name.text(), QByteArray("DEFAULT     "));
+}
+
+void TestManForm::settingsItemsActLikeTheButtons() {
+    ManFormFixture f;
+    f.meter.replyTo("X", "OK");
+    f.form->Connect_Communication();
+    QByteArray block = QByteArray(113, '\0');
+    block.replace(3, 4, "0042"); // PeakAlarm, in range: kept as the meter sent it
+    f.meter.replyTo("S", block);
+    f.action("mnuSettingsItem5")->trigger();
+    QCOMPARE(f.status(), QStringLiteral("Settings retrieved successfully."));
+    QCOMPARE(f.form->setupdef().Setup.PeakAlarm.text(), QByteArray("0042"));
+
+    f.meter.replyTo("N", "OKAY");
+    f.meter.written.clear();
+    f.action("mnuSettingsItem6")->trigger();
+    QCOMPARE(f.status(), QStringLiteral("Transfer of settings complete."));
+    QCOMPARE(f.meter.written.size(), 1 + 113);
+    QCOMPARE(f.meter.written.mid(1 + 3, 4), QByteArray("0042"));
+    QVERIFY(f.form->isEnabled());
+}
+
+void TestManForm::loadingWithoutALinkLeavesTransmitDisabled() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("site.740");
+    ManFormFixture f;
+    f.prompts.fileNames = {path, path};
+    f.action("mnuFileItem4")->trigger(); // save
+    QVERIFY(QFile::exists(path));
+    f.action("mnuFileItem1")->trigger(); // load
+    QCOMPARE(f.status(), u' ' + path + QStringLiteral(" loaded successfully."));
+    QVERIFY(!f.button("btn_Apply")->isEnabled());
 }
 
 QTEST_MAIN(TestManForm)
