@@ -12,7 +12,8 @@ StatusLine::StatusLine(QWidget *parent)
     font.setPointSizeF(9.75);
     font.setBold(true);
     m_label->setFont(font);
-    m_label->setAccessibleName(tr("Status"));
+    // Its name is the message itself, so screen readers read what is shown.
+    m_label->setAccessibleDescription(tr("Status line"));
 
     m_timer->setObjectName(QStringLiteral("tmrStatus"));
     m_timer->setSingleShot(true);

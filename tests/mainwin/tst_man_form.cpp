@@ -2,6 +2,7 @@
 #include "man_form_fixture.h"
 #include "result_word.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -48,6 +49,7 @@ private slots:
     void startUpFillsTheDefaults();
     void settingsItemsActLikeTheButtons();
     void loadingWithoutALinkLeavesTransmitDisabled();
+    void accessibilityToolsSeeCaptionsStatesAndTheStatusLine();
 };
 
 void TestManForm::startsWithLinkControlsDownButWindowsOpen() {
@@ -295,6 +297,25 @@ void TestManForm::loadingWithoutALinkLeavesTransmitDisabled() {
     f.action("mnuFileItem1")->trigger(); // load
     QCOMPARE(f.status(), u' ' + path + QStringLiteral(" loaded successfully."));
     QVERIFY(!f.button("btn_Apply")->isEnabled());
+}
+
+void TestManForm::accessibilityToolsSeeCaptionsStatesAndTheStatusLine() {
+    ManFormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    const QList<QPushButton *> buttons = f.form->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 14);
+    for (QPushButton *button : buttons) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(node);
+        QCOMPARE(node->text(QAccessible::Name), QString(button->text()).remove(u'&'));
+        QVERIFY2(!node->text(QAccessible::Description).isEmpty(), qPrintable(button->text()));
+        QCOMPARE(node->state().disabled, !button->isEnabled());
+    }
+    f.form->Show_Status(QStringLiteral("Link established."));
+    QAccessibleInterface *status =
+        QAccessible::queryAccessibleInterface(f.form->findChild<QLabel *>("sspStatus"));
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Link established."));
 }
 
 QTEST_MAIN(TestManForm)
