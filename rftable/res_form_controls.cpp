@@ -48,7 +48,7 @@ QPushButton *button(const QString &objectName, const QString &caption, QWidget *
     return button;
 }
 
-// Wide enough for every mask position and no wider.
+// Wide enough for every mask position and the cursor, no wider.
 MaskedField *field(const QString &objectName, QLabel *caption, int positions, QWidget *parent) {
     auto *field = new MaskedField(parent);
     field->setObjectName(objectName);
