@@ -3,7 +3,9 @@
 #include "abo_form.h"
 #include "default_setup.h"
 #include "line_choice.h"
+#include "res_form.h"
 #include "result_word.h"
+#include "rf_transfer.h"
 #include "serial_port_service.h"
 #include "settings_files.h"
 #include "settings_store.h"
@@ -46,6 +48,7 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
             &Man_Form::Disconnect_Communication);
     connect(mnuWindowsItem[3], &QAction::triggered, this, &Man_Form::showAbout);
     connectSettingsCommands();
+    connectResponseFactorCommands();
 
     setLinkControls(false);
     // At start the Data and Run windows can be opened without a link.
@@ -77,6 +80,21 @@ void Man_Form::connectSettingsCommands() {
     });
     connect(mnuFileItem[4], &QAction::triggered, this,
             [this] { Save_Settings(m_services.prompts, *this, m_setupdef, m_fileName); });
+}
+
+void Man_Form::connectResponseFactorCommands() {
+    auto retrieve = [this] { Retrieve_RFtable(m_exchange, *this, m_setupdef); };
+    auto transmit = [this] { Transmit_RFtable(m_exchange, *this, m_setupdef); };
+    auto edit = [this] {
+        Res_form editor(m_setupdef, m_rfEditorState, m_services.prompts, this);
+        editor.exec();
+    };
+    connect(m_buttons["btn_Get"], &QPushButton::clicked, this, retrieve);
+    connect(mnuRFItem[2], &QAction::triggered, this, retrieve);
+    connect(m_buttons["btn_Send"], &QPushButton::clicked, this, transmit);
+    connect(mnuRFItem[3], &QAction::triggered, this, transmit);
+    connect(m_buttons["btn_RF"], &QPushButton::clicked, this, edit);
+    connect(mnuRFItem[0], &QAction::triggered, this, edit);
 }
 
 void Man_Form::restoreLineChoice() {

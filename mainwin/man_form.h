@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_exchange.h"
+#include "rf_editor_state.h"
 #include "setupdef.h"
 #include "status_line.h"
 #include "transfer_host.h"
@@ -75,6 +76,7 @@ private:
 
     // Behaviour (man_form.cpp).
     void connectSettingsCommands();
+    void connectResponseFactorCommands();
     void restoreLineChoice();
     void choosePort(int index);
     void chooseBaudRate(int index);
@@ -87,6 +89,7 @@ private:
     bool m_connected = false;
     bool m_connecting = false;
     QString m_fileName; // the file dialog's remembered name
+    RFEditorState m_rfEditorState;
     StatusLine *m_status = nullptr;
 
     // Controls by their names; menu items by index, nullptr where an index has no item.

@@ -3,6 +3,7 @@
 #include "result_word.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -50,6 +51,8 @@ private slots:
     void settingsItemsActLikeTheButtons();
     void loadingWithoutALinkLeavesTransmitDisabled();
     void accessibilityToolsSeeCaptionsStatesAndTheStatusLine();
+    void responseFactorItemsActLikeTheButtons();
+    void tableEditorReopensOnTheLastEntry();
 };
 
 void TestManForm::startsWithLinkControlsDownButWindowsOpen() {
@@ -316,6 +319,49 @@ void TestManForm::accessibilityToolsSeeCaptionsStatesAndTheStatusLine() {
     QAccessibleInterface *status =
         QAccessible::queryAccessibleInterface(f.form->findChild<QLabel *>("sspStatus"));
     QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Link established."));
+}
+
+void TestManForm::responseFactorItemsActLikeTheButtons() {
+    ManFormFixture f;
+    f.meter.replyTo("X", "OK");
+    f.form->Connect_Communication();
+    QByteArray block(460, ' ');
+    block.replace(23, 7, "BENZENE");
+    f.meter.replyTo("F", block);
+    f.action("mnuRFItem2")->trigger();
+    QCOMPARE(f.status(), QStringLiteral("RF table retrieved successfully."));
+    QCOMPARE(f.form->setupdef().RFTable[1].Name.text(), QByteArray("BENZENE     "));
+
+    f.meter.replyTo("f", "OKAY");
+    f.meter.written.clear();
+    f.action("mnuRFItem3")->trigger();
+    QCOMPARE(f.status(), QStringLiteral(" Transmitting RF table data.... finished."));
+    QCOMPARE(f.meter.written, QByteArray("f") + block);
+    QVERIFY(f.form->isEnabled());
+}
+
+void TestManForm::tableEditorReopensOnTheLastEntry() {
+    ManFormFixture f;
+    auto withEditor = [](const std::function<void(QDialog *, QComboBox *)> &use) {
+        QTimer::singleShot(0, [use] {
+            auto *editor = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            QCOMPARE(editor->windowTitle(), QStringLiteral("Table"));
+            use(editor, editor->findChild<QComboBox *>("IDLIST"));
+        });
+    };
+    withEditor([](QDialog *editor, QComboBox *list) {
+        QCOMPARE(list->currentIndex(), 0);
+        list->setCurrentIndex(5);
+        editor->findChild<QPushButton *>("IDCANCEL")->click();
+    });
+    f.button("btn_RF")->click();
+    withEditor([](QDialog *editor, QComboBox *list) {
+        QCOMPARE(list->currentIndex(), 5);
+        editor->findChild<QPushButton *>("IDEXIT")->click();
+    });
+    f.action("mnuRFItem0")->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestManForm)
