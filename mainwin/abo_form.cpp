@@ -2,6 +2,7 @@
 
 #include "logo_widget.h"
 #include "qxlink_version.h"
+#include "window_font.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -14,11 +15,7 @@ QLabel *centredLabel(const char *name, const QString &text, qreal points, bool b
                      QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(windowFont(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -45,10 +42,7 @@ Abo_form::Abo_form(QWidget *parent) : QDialog(parent) {
                                       .arg(QXLINK_VERSION_PATCH),
                                   logo);
     txtVersion->setObjectName(QStringLiteral("txtVersion"));
-    QFont versionFont;
-    versionFont.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    versionFont.setPointSizeF(8.25);
-    txtVersion->setFont(versionFont);
+    txtVersion->setFont(windowFont(QStringLiteral("Arial"), 8.25));
     txtVersion->adjustSize();
     txtVersion->move(logo->ruleEnd().x() - txtVersion->width(),
                      logo->ruleEnd().y() - txtVersion->height() - 1);

@@ -1,18 +1,11 @@
 #include "logo_widget.h"
 
+#include "window_font.h"
+
 #include <QFrame>
 #include <QLabel>
 
 namespace {
-QFont logoFont(const QString &family, qreal points, int weight) {
-    QFont font;
-    // Linux desktops rarely have Arial; Liberation Sans has its metrics.
-    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
-    font.setWeight(QFont::Weight(weight));
-    return font;
-}
-
 QLabel *logoLabel(QWidget *parent, const QString &text, const QFont &font, const QColor &color) {
     auto *label = new QLabel(text, parent);
     label->setFont(font);
@@ -28,12 +21,12 @@ QLabel *logoLabel(QWidget *parent, const QString &text, const QFont &font, const
 LogoWidget::LogoWidget(QWidget *parent) : QWidget(parent) {
     setAccessibleName(tr("QXLink for Windows"));
     auto *qx = logoLabel(this, QStringLiteral("QX"),
-                         logoFont(QStringLiteral("Arial Black"), 54, QFont::Black), Qt::blue);
-    const QFont nameFont = logoFont(QStringLiteral("Arial"), 26.25, QFont::Bold);
+                         windowFont(QStringLiteral("Arial Black"), 54, QFont::Black), Qt::blue);
+    const QFont nameFont = windowFont(QStringLiteral("Arial"), 26.25, QFont::Bold);
     auto *shadow = logoLabel(this, QStringLiteral("Link"), nameFont, Qt::red);
     auto *name = logoLabel(this, QStringLiteral("Link"), nameFont, Qt::black);
     auto *suffix = logoLabel(this, QStringLiteral("for Windows"),
-                             logoFont(QStringLiteral("Arial"), 9, QFont::Bold), Qt::black);
+                             windowFont(QStringLiteral("Arial"), 9, QFont::Bold), Qt::black);
 
     qx->move(0, 0);
     const int nameLeft = qx->width() + 2;

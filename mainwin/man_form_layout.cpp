@@ -4,6 +4,7 @@
 #include "line_choice.h"
 
 #include "logo_widget.h"
+#include "window_font.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -14,11 +15,7 @@
 namespace {
 QLabel *frameHeading(const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(windowFont(QStringLiteral("MS Sans Serif"), 8.25, QFont::Bold));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

@@ -1,17 +1,13 @@
 #include "status_line.h"
 
-#include <QFont>
+#include "window_font.h"
 
 StatusLine::StatusLine(QWidget *parent)
     : QObject(parent), m_label(new QLabel(parent)), m_timer(new QTimer(this)) {
     m_label->setObjectName(QStringLiteral("sspStatus"));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    m_label->setFont(font);
+    m_label->setFont(windowFont(QStringLiteral("MS Sans Serif"), 9.75, QFont::Bold));
     // Its name is the message itself, so screen readers read what is shown.
     m_label->setAccessibleDescription(tr("Status line"));
 

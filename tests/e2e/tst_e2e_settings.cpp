@@ -1,6 +1,6 @@
-#include "default_setup.h"
 #include "real_line.h"
 #include "setup_codec.h"
+#include "setup_fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,23 +20,9 @@ private slots:
 };
 
 void TestE2eSettings::retrieveThenTransmitGivesTheMeterItsOwnBlock() {
-    // The meter's block: valid settings with separators the program never sets.
-    Setupdef defs;
-    Fill_Default_Setup(MemorySettingsStore(), defs);
-    SetupRecord &meter = defs.Setup;
-    meter.PeakAlarm.assign("0350");
-    meter.PeakAlarmSep = 0x11;
-    meter.StelAlarmSep = 0x22;
-    meter.RecorderRangeSep = 0x33;
-    meter.AverageSep = 0x44;
-    meter.LogIntervalSep = 0x55;
-    meter.TWAIntervalSep = 0x66;
-    meter.LowGasSep = 0x77;
-    meter.HighGasSep = 0x88;
-    meter.InstIDSep = 0x99;
-    meter.UserIDSep = 0xAA;
-    meter.DilutionSep = 0xBB;
-    const QByteArray block = encodeSettingsBlock(meter);
+    // The meter's block: a different value in every field, separators the
+    // program never sets included, and every text in range.
+    const QByteArray block = handMadeBlock();
     QTemporaryDir state;
     QFile file(state.filePath("settings.bin"));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(block) == block.size());
@@ -50,7 +36,7 @@ void TestE2eSettings::retrieveThenTransmitGivesTheMeterItsOwnBlock() {
 
     line.form->findChild<QPushButton *>("btn_Retrieve")->click();
     QCOMPARE(line.form->statusLine().text(), QStringLiteral("Settings retrieved successfully."));
-    QCOMPARE(line.form->setupdef().Setup.PeakAlarm.text(), QByteArray("0350"));
+    QCOMPARE(encodeSettingsBlock(line.form->setupdef().Setup), block);
     QVERIFY(QFile::remove(state.filePath("settings.bin")));
 
     line.form->findChild<QPushButton *>("btn_Apply")->click();
