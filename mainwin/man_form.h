@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_exchange.h"
+#include "instrument_link.h"
 #include "rf_editor_state.h"
 #include "setupdef.h"
 #include "status_line.h"
@@ -39,6 +40,7 @@ public:
         return m_exchange.Get_Comm_Data(command, count);
     }
     CommandExchange &exchange() { return m_exchange; }
+    InstrumentLink link() { return {m_services.port, m_services.pacer, m_exchange, m_connected}; }
     bool Connected() const { return m_connected; }
     Setupdef &setupdef() { return m_setupdef; }
 
