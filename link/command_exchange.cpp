@@ -50,6 +50,14 @@ QByteArray CommandExchange::transmitBlock(const QByteArray &command, const QByte
     return reply;
 }
 
+bool CommandExchange::whileHoldingLine(const std::function<void()> &work) {
+    if (m_busy)
+        return false;
+    BusyHold hold(m_busy);
+    work();
+    return true;
+}
+
 QByteArray CommandExchange::exchange(const QByteArray &command, qint16 count) {
     // A closed port can send nothing; the callers only understand result words.
     if (!m_port.isOpen() || !waitForCts())

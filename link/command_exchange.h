@@ -32,6 +32,11 @@ public:
     // exchanges once. "Busy" here is final: see CommBusy().
     QByteArray exchangeWhenFree(const QByteArray &command, qint16 count);
 
+    // Runs `work`, which drives the port itself, with the line held as an
+    // exchange holds it, so no other exchange can interleave. Runs nothing and
+    // returns false when the line is busy.
+    bool whileHoldingLine(const std::function<void()> &work);
+
     // Shown by a transfer that found the line busy.
     static inline const QString BusyMessage =
         QStringLiteral("The link to the 740QX is busy with another exchange. Try again.");

@@ -30,6 +30,7 @@ private slots:
     void blockIsWrittenOnlyAfterExactOkay_data();
     void blockIsWrittenOnlyAfterExactOkay();
     void blockWriteKeepsTheLineBusy();
+    void heldLineTurnsOtherExchangesAway();
 };
 
 // Replies that arrive before the no-progress limit are returned whole.
@@ -226,6 +227,20 @@ void TestCommandExchange::blockWriteKeepsTheLineBusy() {
     QCOMPARE(line.exchange.transmitBlock("N", "BLOCK"), ResultWord::Okay);
     QCOMPARE(pollDuringDrain, ResultWord::Busy);
     QCOMPARE(line.meter.written, QByteArray("NBLOCK"));
+}
+
+void TestCommandExchange::heldLineTurnsOtherExchangesAway() {
+    Line line;
+    QByteArray duringHold;
+    bool nestedHoldRan = false;
+    QVERIFY(line.exchange.whileHoldingLine([&] {
+        duringHold = line.exchange.Get_Comm_Data("P", 4);
+        QVERIFY(!line.exchange.whileHoldingLine([&] { nestedHoldRan = true; }));
+    }));
+    QCOMPARE(duringHold, ResultWord::Busy);
+    QVERIFY(!nestedHoldRan);
+    QVERIFY(!line.exchange.CommBusy());
+    QVERIFY(line.meter.written.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCommandExchange)
