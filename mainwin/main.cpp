@@ -1,3 +1,4 @@
+#include "app_icon.h"
 #include "dialog_prompts.h"
 #include "event_loop_pacer.h"
 #include "ini_settings_store.h"
@@ -19,6 +20,7 @@ namespace {
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QXLink"));
+    QApplication::setWindowIcon(applicationIcon());
 
     IniSettingsStore store(IniSettingsStore::defaultFolder());
     QtSerialPort port([&store](int number) { return portDevice(store, number); });
