@@ -37,7 +37,8 @@ LogoWidget::LogoWidget(QWidget *parent) : QWidget(parent) {
     qx->raise();
 
     const int ruleTop = qx->height() - 2;
-    const int ruleRight = nameLeft + name->width() + 40;
+    // Room beyond the name for the About box's version text.
+    const int ruleRight = nameLeft + name->width() + 80;
     auto *rule = new QFrame(this);
     rule->setGeometry(nameLeft, ruleTop, ruleRight - nameLeft, 2);
     rule->setStyleSheet(QStringLiteral("background: black"));
