@@ -1,0 +1,75 @@
+#include "dialog_parts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <QWidget>
+
+Qt::WindowFlags fixedDialogFlags() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
+QFont dialogFont(qreal points, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+CaptionedFrame captionedFrame(QWidget *parent, const QString &frameName, const QString &labelName,
+                              const QString &caption) {
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(frameName);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    auto *label = namedLabel(frame, labelName, caption, Qt::AlignHCenter);
+    label->setFont(dialogFont(8.25, true));
+    auto *layout = new QVBoxLayout(frame);
+    layout->addWidget(label);
+    return {frame, label, layout};
+}
+
+QLabel *namedLabel(QWidget *parent, const QString &name, const QString &caption,
+                   Qt::Alignment alignment) {
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QRadioButton *optionButton(QWidget *parent, const QString &name, const QString &caption) {
+    auto *option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
+}
+
+QPushButton *dialogButton(QWidget *parent, const QString &name, const QString &caption) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QFrame *dividingLine(QWidget *parent) {
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+void centreOnScreen(QWidget &window) {
+    if (window.layout())
+        window.layout()->activate();
+    window.adjustSize();
+    const QRect area = window.screen()->geometry();
+    window.move(area.x() + (area.width() - window.width()) / 2,
+                area.y() + (area.height() - window.height()) / 2);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <Qt>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+class QWidget;
+
+// The pieces the four settings dialogs are drawn with.
+
+// A fixed single border, a title and a close box; no minimise or maximise box.
+Qt::WindowFlags fixedDialogFlags();
+
+// "MS Sans Serif" at `points`, or the closest installed face (Liberation Sans
+// has Arial's metrics).
+QFont dialogFont(qreal points = 8.25, bool bold = false);
+
+// A frame whose first row is its bold, centred caption label; the controls go
+// into `layout` below it.
+struct CaptionedFrame {
+    QFrame *frame;
+    QLabel *caption;
+    QVBoxLayout *layout;
+};
+CaptionedFrame captionedFrame(QWidget *parent, const QString &frameName, const QString &labelName,
+                              const QString &caption);
+
+QLabel *namedLabel(QWidget *parent, const QString &name, const QString &caption,
+                   Qt::Alignment alignment = Qt::AlignLeft);
+QRadioButton *optionButton(QWidget *parent, const QString &name, const QString &caption);
+QPushButton *dialogButton(QWidget *parent, const QString &name, const QString &caption);
+QFrame *dividingLine(QWidget *parent);
+
+// left = (screen width - window width) / 2, top likewise, with the window's
+// size as it stands after its layout.
+void centreOnScreen(QWidget &window);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+// The meter's clock as the setup dialog shows and sets it.
+
+// Where the dialog reads the PC's time and date.
+using PcClock = std::function<QDateTime()>;
+
+// The reply to "T" (10 characters), shown without being interpreted:
+// characters 1-2, 3-4, 5-6 joined by "/" and 7-8, 9-10 joined by ":".
+QString snapshotDate(QByteArrayView reply);
+QString snapshotTime(QByteArrayView reply);
+
+// The 12 characters written after the meter's "OKAY" to "t": the time as
+// "ssnnhh" (24-hour), then the date as "ddmmyy".
+QByteArray clockBlock(const QDateTime &pcTime);

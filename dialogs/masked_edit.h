@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QLineEdit>
+
+class QLabel;
+
+// A masked edit field in the notation of the settings dialogs: "9" one digit,
+// "a" one letter or digit (both may stay unfilled), ">" turns the letters that
+// follow to upper case, any other character a fixed part of the mask. The
+// prompt "_" stands in every unfilled position. The field selects its whole
+// text whenever it gets the focus, so that typing replaces it.
+class MaskedEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    MaskedEdit(const QString &objectName, const QString &mask, QWidget *parent = nullptr);
+
+    static constexpr char Prompt = '_';
+
+    // Names the field after the label that captions it; the label's access key
+    // reaches it.
+    void setCaption(QLabel *caption);
+
+    // Shows `text` one character per position. A character the position does
+    // not take (a blank, a letter in a digit position) leaves it unfilled, so
+    // nothing shifts; fixed positions show the mask's character.
+    void showText(QByteArrayView text);
+
+    // Every position, unfilled ones as "_".
+    QByteArray allPositions() const;
+    // Only what fills the entry positions, without prompts or fixed characters.
+    QByteArray enteredText() const;
+    // Every position, unfilled ones as blanks.
+    QByteArray blankFilled() const;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    enum class Position { Digit, LetterOrDigit, Fixed };
+    bool takes(int position, char c) const;
+    void fitToPositions();
+
+    QList<Position> m_positions;
+    QByteArray m_fixed; // the mask's character at each position
+    bool m_upper = false;
+};

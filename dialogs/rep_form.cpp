@@ -1,0 +1,108 @@
+#include "rep_form.h"
+
+#include "dialog_parts.h"
+#include "masked_edit.h"
+#include "memory_bar.h"
+#include "meter_reply.h"
+#include "owner_window_hold.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QByteArray ReadFreeMemory = "C";
+const QByteArray ClearMemory = "M";
+constexpr qint16 ReplyLength = 4;
+const QByteArray Nope = "NOPE";
+} // namespace
+
+Rep_form::Rep_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent)
+    : QDialog(parent, fixedDialogFlags()), m_defs(defs), m_link(link), m_prompts(prompts) {
+    setObjectName(QStringLiteral("Rep_form"));
+    setWindowTitle(QStringLiteral("Report Settings"));
+    setModal(true);
+    buildControls();
+    connect(IDRESET, &QPushButton::clicked, this, &Rep_form::resetMemory);
+    connect(IDEXIT, &QPushButton::clicked, this, &Rep_form::store);
+    connect(IDCANCEL, &QPushButton::clicked, this, &Rep_form::reject);
+
+    IDFRAME->hide(); // the narrow layout: "&Ok" and "E&xit" stand beside the settings
+    load();
+    if (m_link.Connected)
+        readFreeMemory();
+    centreOnScreen(*this);
+}
+
+void Rep_form::load() {
+    const SetupRecord &setup = m_defs.Setup;
+    IDINSTID->showText(setup.InstID.text());
+    IDUSERID->showText(setup.UserID.text());
+    (setup.DLFormat == 0 ? IDSTD : IDDB)->setChecked(true);
+}
+
+// A usable count widens the dialog with the memory panel; a failed read or
+// "NOPE" leaves it narrow, without a message.
+void Rep_form::readFreeMemory() {
+    const OwnerWindowHold hold(this);
+    const QByteArray reply = m_link.exchange.exchangeWhenFree(ReadFreeMemory, ReplyLength);
+    if (isLinkFailure(reply) || reply == Nope)
+        return;
+    IDFRAME->show();
+    showFreeMemory(memoryCount(reply));
+}
+
+void Rep_form::showFreeMemory(double count) {
+    const double share = freeShare(count);
+    IDGRPH->setShare(share);
+    IDPERCENT->setText(percentText(share));
+}
+
+// No question first. A link failure ends it silently; any other answer than
+// "OKAY" (a "Busy" line among them) means the memory was not cleared.
+void Rep_form::resetMemory() {
+    setResetting(true);
+    const QByteArray reply = m_link.exchange.exchangeWhenFree(ClearMemory, ReplyLength);
+    if (reply == ResultWord::Okay) {
+        const QByteArray count = m_link.exchange.exchangeWhenFree(ReadFreeMemory, ReplyLength);
+        // "NOPE" reads as 0 here and shows as an empty bar.
+        const double value = memoryCount(count);
+        if (!isLinkFailure(count) && value >= 0 && value <= FullMemoryCount) {
+            showFreeMemory(value);
+            IDGRPH->repaint();
+            IDPERCENT->repaint();
+        }
+    } else if (reply != ResultWord::CtsTimeout && reply != ResultWord::WaitExceeded) {
+        m_defs.MsgAnswer = m_prompts.message(
+            QStringLiteral("Memory NOT Reset!"), UserPrompts::Icon::Information,
+            UserPrompts::Buttons::Ok, QStringLiteral("Reset Memory Attempt Failed"));
+    }
+    setResetting(false);
+}
+
+// The hourglass over the dialog, and none of its buttons can start a second
+// reset or close the dialog meanwhile.
+void Rep_form::setResetting(bool resetting) {
+    m_resetting = resetting;
+    if (resetting)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+    for (QPushButton *button : {IDRESET, IDCANCEL, IDEXIT})
+        button->setEnabled(!resetting);
+}
+
+void Rep_form::reject() {
+    if (!m_resetting)
+        QDialog::reject();
+}
+
+// Unfilled positions reach the record as blanks, in their places.
+void Rep_form::store() {
+    SetupRecord &setup = m_defs.Setup;
+    setup.InstID.assign(IDINSTID->blankFilled());
+    setup.UserID.assign(IDUSERID->blankFilled());
+    setup.DLFormat = IDSTD->isChecked() ? 0 : 1;
+    accept();
+}

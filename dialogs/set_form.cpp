@@ -1,0 +1,112 @@
+#include "set_form.h"
+
+#include "dialog_parts.h"
+#include "meter_reply.h"
+#include "owner_window_hold.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QByteArray ReadClock = "T";
+const QByteArray SetClock = "t";
+constexpr qint16 SnapshotLength = 10;
+const QString AdjustProblem = QStringLiteral(" There was a problem while adjusting time.");
+
+// Selects `one` when the setting is not 0, else `zero`.
+void choose(QRadioButton *one, QRadioButton *zero, quint8 setting) {
+    (setting != 0 ? one : zero)->setChecked(true);
+}
+
+// Exactly 1 when `one` is chosen, else 0.
+quint8 chosen(const QRadioButton *one) {
+    return one->isChecked() ? 1 : 0;
+}
+} // namespace
+
+Set_form::Set_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent)
+    : QDialog(parent, fixedDialogFlags()), m_defs(defs), m_link(link), m_prompts(prompts) {
+    setObjectName(QStringLiteral("Set_form"));
+    setWindowTitle(QStringLiteral("Setup Settings"));
+    setModal(true);
+    buildControls();
+    connect(IDADJUST, &QPushButton::clicked, this, &Set_form::adjustClock);
+    connect(IDEXIT, &QPushButton::clicked, this, &Set_form::store);
+    connect(IDCANCEL, &QPushButton::clicked, this, &QDialog::reject);
+
+    IDFRAME->hide();
+    load();
+    if (m_link.Connected)
+        readSnapshot();
+    centreOnScreen(*this);
+}
+
+void Set_form::load() {
+    const SetupRecord &setup = m_defs.Setup;
+    choose(IDB_ON, IDB_OFF, setup.BackLight);
+    choose(IDS_OFF, IDS_ON, setup.Speaker); // 0 = on
+    choose(IDALPHA, IDNUMERIC, setup.EditMode);
+    choose(IDPOSITIVE, IDNEGATIVE, setup.PPMMode); // 1 = live zero off
+    choose(IDEUROPEAN, IDUS, setup.European);
+    choose(IDL10, IDL11, setup.LampEV); // 1 = 10.6 eV
+}
+
+// The panel shows only once the meter has answered; a failed read says nothing.
+void Set_form::readSnapshot() {
+    const OwnerWindowHold hold(this);
+    const QByteArray reply = m_link.exchange.exchangeWhenFree(ReadClock, SnapshotLength);
+    if (isLinkFailure(reply))
+        return;
+    showSnapshot(reply);
+    IDFRAME->show();
+}
+
+// Shown as it came, "NOPE" included: the dialog does not interpret it.
+void Set_form::showSnapshot(const QByteArray &reply) {
+    IDDATE->setText(snapshotDate(reply));
+    IDTIME->setText(snapshotTime(reply));
+}
+
+// The buttons stay enabled meanwhile. A click on "&Adust" while this one waits
+// finds the line busy and fails at once; "&Ok" or "E&xit" may close the dialog,
+// and then the adjustment finishes the exchange in progress (the meter is not
+// left waiting for a block it acknowledged) but touches no control.
+void Set_form::adjustClock() {
+    const QByteArray block = clockBlock(m_pcClock());
+    const QPointer<Set_form> self(this);
+    const QByteArray reply = m_link.exchange.transmitBlock(SetClock, block);
+    if (!self || m_closed)
+        return;
+    if (reply != ResultWord::Okay) {
+        m_defs.MsgAnswer =
+            m_prompts.message(AdjustProblem, UserPrompts::Icon::None, UserPrompts::Buttons::Ok);
+        return;
+    }
+    for (int i = 0; i < SettlePasses; ++i)
+        m_link.pacer.pass();
+    if (!self || m_closed)
+        return;
+    const QByteArray snapshot = m_link.exchange.exchangeWhenFree(ReadClock, SnapshotLength);
+    if (!self || m_closed || isLinkFailure(snapshot))
+        return;
+    showSnapshot(snapshot);
+}
+
+void Set_form::store() {
+    SetupRecord &setup = m_defs.Setup;
+    setup.BackLight = chosen(IDB_ON);
+    setup.Speaker = chosen(IDS_OFF);
+    setup.EditMode = chosen(IDALPHA);
+    setup.PPMMode = chosen(IDPOSITIVE);
+    setup.European = chosen(IDEUROPEAN);
+    setup.LampEV = chosen(IDL10);
+    accept();
+}
+
+void Set_form::done(int result) {
+    m_closed = true;
+    QDialog::done(result);
+}
