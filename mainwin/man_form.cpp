@@ -1,12 +1,16 @@
 #include "man_form.h"
 
 #include "abo_form.h"
+#include "cal_form.h"
 #include "default_setup.h"
 #include "line_choice.h"
+#include "par_form.h"
+#include "rep_form.h"
 #include "res_form.h"
 #include "result_word.h"
 #include "rf_transfer.h"
 #include "serial_port_service.h"
+#include "set_form.h"
 #include "settings_files.h"
 #include "settings_store.h"
 #include "settings_transfer.h"
@@ -14,6 +18,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -48,6 +53,7 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
             &Man_Form::Disconnect_Communication);
     connect(mnuWindowsItem[3], &QAction::triggered, this, &Man_Form::showAbout);
     connectSettingsCommands();
+    connectSettingsDialogs();
     connectResponseFactorCommands();
 
     setLinkControls(false);
@@ -80,6 +86,25 @@ void Man_Form::connectSettingsCommands() {
     });
     connect(mnuFileItem[4], &QAction::triggered, this,
             [this] { Save_Settings(m_services.prompts, *this, m_setupdef, m_fileName); });
+}
+
+template <class Dialog> void Man_Form::showModal() {
+    Dialog dialog(m_setupdef, link(), m_services.prompts, this);
+    dialog.exec();
+}
+
+void Man_Form::connectSettingsDialogs() {
+    const std::array<std::pair<const char *, void (Man_Form::*)()>, 4> dialogs{{
+        {"btn_Calibration", &Man_Form::showModal<Cal_form>},
+        {"btn_Parameters", &Man_Form::showModal<Par_form>},
+        {"btn_Setup", &Man_Form::showModal<Set_form>},
+        {"btn_Reports", &Man_Form::showModal<Rep_form>},
+    }};
+    for (int i = 0; i < int(dialogs.size()); ++i) {
+        connect(m_buttons[QLatin1String(dialogs[i].first)], &QPushButton::clicked, this,
+                dialogs[i].second);
+        connect(mnuSettingsItem[i], &QAction::triggered, this, dialogs[i].second);
+    }
 }
 
 void Man_Form::connectResponseFactorCommands() {

@@ -78,6 +78,8 @@ private:
 
     // Behaviour (man_form.cpp).
     void connectSettingsCommands();
+    void connectSettingsDialogs();
+    template <class Dialog> void showModal();
     void connectResponseFactorCommands();
     void restoreLineChoice();
     void choosePort(int index);

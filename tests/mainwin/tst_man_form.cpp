@@ -53,6 +53,8 @@ private slots:
     void accessibilityToolsSeeCaptionsStatesAndTheStatusLine();
     void responseFactorItemsActLikeTheButtons();
     void tableEditorReopensOnTheLastEntry();
+    void settingsDialogsOpenModally_data();
+    void settingsDialogsOpenModally();
 };
 
 void TestManForm::startsWithLinkControlsDownButWindowsOpen() {
@@ -362,6 +364,45 @@ void TestManForm::tableEditorReopensOnTheLastEntry() {
     });
     f.action("mnuRFItem0")->trigger();
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestManForm::settingsDialogsOpenModally_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("calibration") << "btn_Calibration"
+                                 << "mnuSettingsItem0"
+                                 << "Calibration Settings";
+    QTest::newRow("parameters") << "btn_Parameters"
+                                << "mnuSettingsItem1"
+                                << "Parameter Settings";
+    QTest::newRow("setup") << "btn_Setup"
+                           << "mnuSettingsItem2"
+                           << "Setup Settings";
+    QTest::newRow("report") << "btn_Reports"
+                            << "mnuSettingsItem3"
+                            << "Report Settings";
+}
+
+void TestManForm::settingsDialogsOpenModally() {
+    QFETCH(QString, button);
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    ManFormFixture f;
+    QStringList seen;
+    auto closeNext = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            seen << (dialog ? dialog->windowTitle() : QStringLiteral("none"));
+            if (dialog)
+                dialog->close();
+        });
+    };
+    closeNext();
+    f.button(button.toLatin1())->click();
+    closeNext();
+    f.action(item)->trigger();
+    QCOMPARE(seen, QStringList({caption, caption}));
 }
 
 QTEST_MAIN(TestManForm)
