@@ -1,0 +1,29 @@
+#pragma once
+
+#include "chart_scale.h"
+#include "run_series.h"
+
+#include <QFrame>
+
+// GrOutput: the strip chart of the run window, drawn from the series on every
+// paint. Its drawing area is the chart's 600 x 300 pixels inside a sunken border.
+class ChartBox : public QFrame {
+    Q_OBJECT
+public:
+    ChartBox(const RunSeries &series, const ChartScale &scale, QWidget *parent = nullptr);
+
+    void showAlarmLines(bool stel, bool peak);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const RunSeries &m_series;
+    const ChartScale &m_scale;
+    bool m_stel = false;
+    bool m_peak = false;
+};
+
+// The sunken border the chart and its label strip share, so their drawing
+// areas line up.
+void setChartBorder(QFrame *frame, QSize drawingArea);

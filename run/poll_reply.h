@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// What the run window's status label says about a reply to the reading poll.
+
+// The message for a reply that stops the poll: the meter off its run screen, or
+// a result word of the exchange. Nothing for a reading.
+std::optional<QString> pollFailureText(const QByteArray &reply);
+
+// A reading as received, blanks and all, with its unit; European style shows
+// the first decimal point as a comma.
+QString readingStatusText(const QByteArray &reply, bool european);

@@ -1,0 +1,214 @@
+#include "run_form.h"
+
+#include "chart_box.h"
+#include "poll_reply.h"
+#include "run_data_file.h"
+#include "text_to_number.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+const QString Caption = QStringLiteral("Run Window");
+const QString Attempting = QStringLiteral("Attempting to communicate.");
+// Asked before readings are lost. The prompts offer no question icon; the
+// warning icon stands in.
+constexpr UserPrompts::Icon QuestionIcon = UserPrompts::Icon::Warning;
+} // namespace
+
+Run_form::Run_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_defs(defs), m_link(link), m_prompts(prompts) {
+    setObjectName(QStringLiteral("Run_form"));
+    setWindowTitle(Caption);
+    buildControls();
+    connectControls();
+
+    m_scale = Set_Dependent_Values(m_defs.Setup, m_chart->contentsRect().size());
+    showStatus(Attempting);
+    m_timer->start(1000);
+    centreOnScreen();
+}
+
+void Run_form::connectControls() {
+    connect(m_timer, &QTimer::timeout, this, &Run_form::pollTick);
+    connect(m_stop, &QPushButton::clicked, this, &Run_form::stopOrGo);
+    connect(m_clear, &QPushButton::clicked, this, &Run_form::clearReadings);
+    connect(m_save, &QPushButton::clicked, this, &Run_form::saveReadings);
+    connect(m_exit, &QPushButton::clicked, this, &Run_form::exitWindow);
+    connect(m_back1, &QPushButton::clicked, this, [this] { scroll(&RunSeries::back, 1); });
+    connect(m_back60, &QPushButton::clicked, this, [this] { scroll(&RunSeries::back, 60); });
+    connect(m_forward1, &QPushButton::clicked, this, [this] { scroll(&RunSeries::forward, 1); });
+    connect(m_forward60, &QPushButton::clicked, this, [this] { scroll(&RunSeries::forward, 60); });
+    connect(m_follow, &QPushButton::clicked, this, [this] { m_series.follow(); });
+    for (QCheckBox *alarm : {m_peak, m_stel}) {
+        connect(alarm, &QCheckBox::toggled, this,
+                [this] { m_chart->showAlarmLines(m_stel->isChecked(), m_peak->isChecked()); });
+    }
+}
+
+void Run_form::centreOnScreen() {
+    adjustSize();
+    const QRect screenArea = screen()->geometry();
+    move(screenArea.x() + (screenArea.width() - width()) / 2,
+         screenArea.y() + (screenArea.height() - height()) / 2);
+}
+
+void Run_form::pollTick() {
+    if (m_stopped) {
+        showStatus(QStringLiteral("Stopped!"));
+        return;
+    }
+    // The exchange serves events while it waits: the window may be closed and,
+    // shown modelessly, deleted before it returns.
+    const QPointer<Run_form> alive(this);
+    const QByteArray reply = m_link.exchange.Get_Comm_Data(QByteArrayLiteral("P"), 4);
+    if (!alive)
+        return;
+    if (const std::optional<QString> failure = pollFailureText(reply)) {
+        stopPolling();
+        showStatus(*failure);
+        return;
+    }
+    storeReading(reply);
+}
+
+// A full series takes no more: the reading is dropped and the label keeps the last one.
+void Run_form::storeReading(const QByteArray &reply) {
+    if (!m_series.append(float(Text_To_Number(reply)))) {
+        stopPolling();
+        return;
+    }
+    const QString status = readingStatusText(reply, m_defs.Setup.European != 0);
+    if (isMinimised())
+        setWindowTitle(status);
+    if (m_series.FollowLatest()) {
+        m_series.viewNewest();
+        repaintChart();
+    }
+    showStatus(status);
+}
+
+void Run_form::stopPolling() {
+    m_stopped = true;
+    m_stop->setText(QStringLiteral("Go"));
+}
+
+// The label is left alone on Stop: the next tick says "Stopped!".
+void Run_form::stopOrGo() {
+    if (!m_stopped) {
+        stopPolling();
+    } else if (m_series.isFull()) {
+        m_prompts.message(QStringLiteral("Press clear to continue."), UserPrompts::Icon::None,
+                          UserPrompts::Buttons::Ok);
+    } else {
+        m_stopped = false;
+        m_stop->setText(QStringLiteral("Stop"));
+        showStatus(Attempting);
+        QCoreApplication::processEvents();
+    }
+}
+
+void Run_form::scroll(void (RunSeries::*move)(int), int steps) {
+    (m_series.*move)(steps);
+    repaintChart();
+}
+
+void Run_form::repaintChart() {
+    m_chart->update();
+}
+
+void Run_form::showStatus(const QString &text) {
+    m_status->setText(text);
+    m_status->adjustSize();
+}
+
+bool Run_form::isMinimised() const {
+    return windowState().testFlag(Qt::WindowMinimized);
+}
+
+// Saving works only while the poll is stopped, so the series holds still.
+void Run_form::saveReadings() {
+    if (!m_stopped)
+        return;
+    UserPrompts::FileRequest request;
+    request.title = QStringLiteral("Save Data File as text");
+    request.defaultSuffix = QStringLiteral("txt");
+    request.filter = QStringLiteral("Text file (*.txt)|*.txt|All files (*.*)|*.*");
+    request.confirmOverwrite = true;
+    request.confirmCreate = true;
+    const QString path = m_prompts.saveFileName(request);
+    if (path.isEmpty())
+        return;
+    const QByteArray text = runDataText(m_series, m_defs.Setup.RecorderRange.text(),
+                                        m_clock().date(), QLocale().decimalPoint());
+    QString error;
+    if (!writeRunDataFile(path, text, error)) {
+        m_defs.MsgAnswer =
+            m_prompts.message(QStringLiteral("The file %1 could not be saved: %2").arg(path, error),
+                              UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
+        return;
+    }
+    m_defs.MsgAnswer = m_prompts.message(QStringLiteral("File saved as ") + path,
+                                         UserPrompts::Icon::None, UserPrompts::Buttons::Ok);
+    QCoreApplication::processEvents();
+}
+
+// Clearing leaves the poll stopped: it resumes with Go.
+void Run_form::clearReadings() {
+    m_defs.MsgAnswer = m_prompts.message(QStringLiteral("This will erase all data. Continue?"),
+                                         QuestionIcon, UserPrompts::Buttons::OkCancel);
+    if (m_defs.MsgAnswer != UserPrompts::AnswerOk)
+        return;
+    m_series.clear();
+    stopPolling();
+    repaintChart();
+}
+
+// Asked whether or not the readings were saved.
+void Run_form::exitWindow() {
+    if (m_series.ReadingCount() != 0) {
+        m_defs.MsgAnswer = m_prompts.message(QStringLiteral("Data will be lost... Continue?"),
+                                             QuestionIcon, UserPrompts::Buttons::OkCancel);
+        if (m_defs.MsgAnswer != UserPrompts::AnswerOk)
+            return;
+    }
+    Do_Exit();
+}
+
+void Run_form::Do_Exit() {
+    m_timer->stop();
+    close();
+}
+
+// Back from the minimised state the caption shows the window's name again.
+void Run_form::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimised())
+        setWindowTitle(Caption);
+}
+
+// The title bar's close button asks nothing; the poll ends with the window.
+void Run_form::closeEvent(QCloseEvent *event) {
+    m_timer->stop();
+    QDialog::closeEvent(event);
+}
+
+// Escape is the Exit button, which asks before readings are lost.
+void Run_form::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_exit->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,116 @@
+// Run_form's controls and their layout.
+#include "chart_box.h"
+#include "run_form.h"
+#include "scale_strip.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton *button(const QString &objectName, const QString &caption, QWidget *parent) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
+// The scroll buttons' captions are arrows: their descriptions say what they do.
+QPushButton *scrollButton(const QString &objectName, const QString &caption,
+                          const QString &description, QWidget *parent) {
+    auto *scroll = button(objectName, caption, parent);
+    scroll->setAccessibleDescription(description);
+    scroll->setToolTip(description);
+    scroll->setAutoDefault(false);
+    return scroll;
+}
+
+QCheckBox *checkBox(const QString &objectName, const QString &caption, QWidget *parent) {
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(objectName);
+    return box;
+}
+
+QGroupBox *frame(const QString &objectName, QWidget *parent) {
+    auto *box = new QGroupBox(parent);
+    box->setObjectName(objectName);
+    return box;
+}
+
+QLabel *statusLabel(QWidget *chart) {
+    auto *label = new QLabel(chart);
+    label->setObjectName(QStringLiteral("StatOutput"));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(24);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(palette);
+    label->move(8, 8);
+    return label;
+}
+} // namespace
+
+void Run_form::buildControls() {
+    auto *controls = new QGridLayout;
+    m_stop = button(QStringLiteral("btnStop"), QStringLiteral("Stop"), this);
+    m_clear = button(QStringLiteral("btnClear"), QStringLiteral("Clear"), this);
+    m_save = button(QStringLiteral("btnSave"), QStringLiteral("Save"), this);
+    m_exit = button(QStringLiteral("btnExit"), QStringLiteral("E&xit"), this);
+    controls->addWidget(m_stop, 0, 0);
+    controls->addWidget(m_clear, 0, 1);
+    controls->addWidget(m_save, 1, 0);
+    controls->addWidget(m_exit, 1, 1);
+
+    auto *frame2 = frame(QStringLiteral("Frame2"), this);
+    m_back1 = scrollButton(QStringLiteral("btnBack1"), QStringLiteral("<"),
+                           QStringLiteral("Back one reading"), frame2);
+    m_back60 = scrollButton(QStringLiteral("btnBack60"), QStringLiteral("<<"),
+                            QStringLiteral("Back 60 readings"), frame2);
+    m_follow = scrollButton(QStringLiteral("btnFollow"), QStringLiteral("Chart"),
+                            QStringLiteral("Follow the newest reading"), frame2);
+    m_forward60 = scrollButton(QStringLiteral("btnForward60"), QStringLiteral(">>"),
+                               QStringLiteral("Forward 60 readings"), frame2);
+    m_forward1 = scrollButton(QStringLiteral("btnForward1"), QStringLiteral(">"),
+                              QStringLiteral("Forward one reading"), frame2);
+    auto *scrolling = new QHBoxLayout(frame2);
+    for (QPushButton *scroll : {m_back1, m_back60, m_follow, m_forward60, m_forward1})
+        scrolling->addWidget(scroll);
+
+    auto *frame1 = frame(QStringLiteral("Frame1"), this);
+    m_peak = checkBox(QStringLiteral("btnPeak"), QStringLiteral("Peak Alarm"), frame1);
+    m_stel = checkBox(QStringLiteral("btnSTEL"), QStringLiteral("STEL Alarm"), frame1);
+    auto *alarms = new QVBoxLayout(frame1);
+    alarms->addWidget(m_peak);
+    alarms->addWidget(m_stel);
+
+    m_chart = new ChartBox(m_series, m_scale, this);
+    m_chart->setObjectName(QStringLiteral("GrOutput"));
+    m_status = statusLabel(m_chart);
+    auto *strip = new ScaleStrip(m_scale, m_chart->contentsRect().height(), this);
+    strip->setObjectName(QStringLiteral("LblOutput"));
+
+    auto *chartRow = new QHBoxLayout;
+    chartRow->setSpacing(0);
+    chartRow->addWidget(m_chart, 0, Qt::AlignTop);
+    chartRow->addWidget(strip, 0, Qt::AlignTop);
+    chartRow->addStretch();
+    auto *controlRow = new QHBoxLayout;
+    controlRow->addLayout(controls);
+    controlRow->addWidget(frame2);
+    controlRow->addWidget(frame1);
+    controlRow->addStretch();
+    auto *window = new QVBoxLayout(this);
+    window->addLayout(chartRow);
+    window->addLayout(controlRow);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("tmrPPM"));
+}

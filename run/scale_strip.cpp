@@ -1,0 +1,46 @@
+#include "scale_strip.h"
+
+#include "chart_box.h"
+
+#include <QPainter>
+
+namespace {
+// The strip is 4500 twips high: the chart's quarter lines lie at 1125, 2250
+// and 3375.
+constexpr int StripTwips = 4500;
+
+QFont smallFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(6);
+    return font;
+}
+} // namespace
+
+ScaleStrip::ScaleStrip(const ChartScale &scale, int height, QWidget *parent)
+    : QFrame(parent), m_scale(scale) {
+    setFont(smallFont());
+    setChartBorder(this, QSize(fontMetrics().horizontalAdvance(QStringLiteral(" 99999")), height));
+}
+
+QList<qreal> ScaleStrip::labelTops(qreal textHeight) {
+    return {0, 1125 - textHeight / 2, 2250 - textHeight / 2, 3375 - textHeight / 2,
+            StripTwips - textHeight};
+}
+
+void ScaleStrip::paintEvent(QPaintEvent *event) {
+    QFrame::paintEvent(event);
+    const QRect area = contentsRect();
+    QPainter painter(this);
+    painter.setClipRect(area);
+    painter.translate(area.topLeft());
+    painter.setPen(Qt::black);
+    // Twips to this strip's pixels: its area stands for 4500 twips.
+    const qreal pixelsPerTwip = qreal(area.height()) / StripTwips;
+    const QFontMetrics metrics(font());
+    const QStringList labels = m_scale.labels();
+    const QList<qreal> tops = labelTops(metrics.height() / pixelsPerTwip);
+    for (int i = 0; i < labels.size(); ++i)
+        painter.drawText(QPointF(0, tops[i] * pixelsPerTwip + metrics.ascent()), labels[i]);
+}
