@@ -19,7 +19,7 @@ void horizontalLine(QPainter &painter, const QColor &colour, qreal y, qreal widt
 void setChartBorder(QFrame *frame, QSize drawingArea) {
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(2);
-    const int border = 2 * frame->frameWidth();
+    const int border = 2 * frame->frameWidth() + 1;
     frame->setFixedSize(drawingArea + QSize(border, border));
     frame->setBackgroundRole(QPalette::Base);
     frame->setAutoFillBackground(true);
@@ -27,7 +27,7 @@ void setChartBorder(QFrame *frame, QSize drawingArea) {
 
 ChartBox::ChartBox(const RunSeries &series, const ChartScale &scale, QWidget *parent)
     : QFrame(parent), m_series(series), m_scale(scale) {
-    setChartBorder(this, QSize(int(ChartPicture::Width), int(ChartPicture::Height)));
+    setChartBorder(this, DrawingArea);
 }
 
 void ChartBox::showAlarmLines(bool stel, bool peak) {
@@ -42,7 +42,7 @@ void ChartBox::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRect(area);
     painter.translate(area.topLeft());
-    const qreal width = area.width();
+    const qreal width = DrawingArea.width();
 
     for (qreal quarter : {75, 150, 225})
         horizontalLine(painter, Black, quarter, width);

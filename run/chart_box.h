@@ -10,6 +10,9 @@
 class ChartBox : public QFrame {
     Q_OBJECT
 public:
+    // The chart's coordinates run from 0 to 600 across and 0 to 300 down.
+    static constexpr QSize DrawingArea{600, 300};
+
     ChartBox(const RunSeries &series, const ChartScale &scale, QWidget *parent = nullptr);
 
     void showAlarmLines(bool stel, bool peak);
@@ -25,5 +28,6 @@ private:
 };
 
 // The sunken border the chart and its label strip share, so their drawing
-// areas line up.
+// areas line up. One pixel more than the area keeps its right and bottom
+// edges visible: a reading of 0 lies on y = 300.
 void setChartBorder(QFrame *frame, QSize drawingArea);

@@ -34,7 +34,7 @@ Run_form::Run_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QW
     buildControls();
     connectControls();
 
-    m_scale = Set_Dependent_Values(m_defs.Setup, m_chart->contentsRect().size());
+    m_scale = Set_Dependent_Values(m_defs.Setup, ChartBox::DrawingArea);
     showStatus(Attempting);
     m_timer->start(1000);
     centreOnScreen();

@@ -93,7 +93,7 @@ void Run_form::buildControls() {
     m_chart = new ChartBox(m_series, m_scale, this);
     m_chart->setObjectName(QStringLiteral("GrOutput"));
     m_status = statusLabel(m_chart);
-    auto *strip = new ScaleStrip(m_scale, m_chart->contentsRect().height(), this);
+    auto *strip = new ScaleStrip(m_scale, ChartBox::DrawingArea.height(), this);
     strip->setObjectName(QStringLiteral("LblOutput"));
 
     auto *chartRow = new QHBoxLayout;

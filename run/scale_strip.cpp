@@ -19,7 +19,7 @@ QFont smallFont() {
 } // namespace
 
 ScaleStrip::ScaleStrip(const ChartScale &scale, int height, QWidget *parent)
-    : QFrame(parent), m_scale(scale) {
+    : QFrame(parent), m_scale(scale), m_height(height) {
     setFont(smallFont());
     setChartBorder(this, QSize(fontMetrics().horizontalAdvance(QStringLiteral(" 99999")), height));
 }
@@ -36,8 +36,7 @@ void ScaleStrip::paintEvent(QPaintEvent *event) {
     painter.setClipRect(area);
     painter.translate(area.topLeft());
     painter.setPen(Qt::black);
-    // Twips to this strip's pixels: its area stands for 4500 twips.
-    const qreal pixelsPerTwip = qreal(area.height()) / StripTwips;
+    const qreal pixelsPerTwip = qreal(m_height) / StripTwips;
     const QFontMetrics metrics(font());
     const QStringList labels = m_scale.labels();
     const QList<qreal> tops = labelTops(metrics.height() / pixelsPerTwip);

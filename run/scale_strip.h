@@ -20,4 +20,5 @@ protected:
 
 private:
     const ChartScale &m_scale;
+    int m_height; // pixels standing for the strip's 4500 twips
 };
