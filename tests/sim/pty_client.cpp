@@ -1,5 +1,7 @@
 #include "pty_client.h"
 
+#include <algorithm>
+
 #include <QDeadlineTimer>
 
 #include <cerrno>
@@ -33,8 +35,10 @@ QByteArray PtyClient::read(int count, int timeoutMs) {
         pollfd watch{m_fd, POLLIN, 0};
         if (::poll(&watch, 1, int(deadline.remainingTime())) <= 0)
             continue;
+        // Never more than asked: what follows stays for the next read.
         char buffer[4096];
-        const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+        const auto wanted = std::min<qsizetype>(qsizetype(sizeof buffer), count - received.size());
+        const ssize_t got = ::read(m_fd, buffer, size_t(wanted));
         if (got > 0)
             received.append(buffer, got);
         else if (got == 0 || errno != EAGAIN)
