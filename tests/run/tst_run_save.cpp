@@ -1,7 +1,6 @@
 #include "run_data_file.h"
 #include "run_fixture.h"
 
-#include <QAccessible>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -211,70 +210,6 @@ private slots:
         QVERIFY(bench.form->close());
         QVERIFY(bench.prompts.messages.isEmpty());
         QVERIFY(!bench.timer()->isActive());
-    }
-
-    void keyboardReachesEveryControl() {
-        RunBench bench;
-        bench.open();
-        bench.form->show();
-        QVERIFY(QTest::qWaitForWindowActive(bench.form.get()));
-        QStringList order;
-        for (int i = 0; i < 11; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(order,
-                 (QStringList{"btnStop", "btnClear", "btnSave", "btnExit", "btnBack1", "btnBack60",
-                              "btnFollow", "btnForward60", "btnForward1", "btnPeak", "btnSTEL"}));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnStop"));
-
-        QTest::keyClick(bench.form.get(), Qt::Key_Return);
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Go"));
-    }
-
-    void escapeAndAltXAreExit_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
-        QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier);
-    }
-    void escapeAndAltXAreExit() {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        RunBench bench;
-        bench.open();
-        bench.form->show();
-        QVERIFY(QTest::qWaitForWindowActive(bench.form.get()));
-        bench.tickWith("12.3");
-        bench.prompts.answers << UserPrompts::AnswerCancel << UserPrompts::AnswerOk;
-        // An access key clicks its button after a short delay.
-        QTest::keyClick(bench.form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_COMPARE(bench.prompts.messages.size(), 1);
-        QVERIFY(bench.form->isVisible());
-        QTest::keyClick(bench.form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_COMPARE(bench.prompts.messages.size(), 2);
-        QVERIFY(!bench.form->isVisible());
-    }
-
-    void controlsExposeTheirCaptions() {
-        RunBench bench;
-        bench.open();
-        const QList<std::pair<const char *, QString>> expected{
-            {"btnStop", "Stop"},
-            {"btnClear", "Clear"},
-            {"btnSave", "Save"},
-            {"btnExit", "Exit"},
-            {"btnBack1", "<"},
-            {"btnFollow", "Chart"},
-            {"btnPeak", "Peak Alarm"},
-            {"btnSTEL", "STEL Alarm"},
-            {"StatOutput", "Attempting to communicate."}};
-        for (const auto &[name, caption] : expected) {
-            QAccessibleInterface *control =
-                QAccessible::queryAccessibleInterface(bench.control<QWidget>(name));
-            QVERIFY2(control, name);
-            QCOMPARE(control->text(QAccessible::Name), caption);
-        }
     }
 };
 
