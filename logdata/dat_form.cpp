@@ -1,0 +1,154 @@
+#include "dat_form.h"
+
+#include "box_text.h"
+#include "log_download.h"
+#include "timed_status_line.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+const QString NotConnected = QStringLiteral(" The Model 740QX is not connected.");
+const QString Retrieving = QStringLiteral(" Retrieving data records. Please wait. ");
+const QString NotReady = QStringLiteral(" 740QX not ready.");
+const QString Retrieved = QStringLiteral(" Data retrieved.");
+const QString LinkLost =
+    QStringLiteral(" The link to the 740QX was lost. The data received so far is shown.");
+
+// Linux desktops rarely have the Windows face: Liberation Sans has Arial's metrics.
+QFont statusFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton *button(const QString &objectName, const QString &caption, QWidget *parent) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+} // namespace
+
+Dat_form::Dat_form(InstrumentLink link, UserPrompts &prompts, TextPrinter &printer, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_link(link), m_prompts(prompts), m_printer(printer) {
+    setObjectName(QStringLiteral("Dat_form"));
+    setWindowTitle(QStringLiteral("Data Window"));
+    setModal(true);
+    buildControls();
+    centreOnScreen();
+    Status_Output(QStringLiteral(" Press the Retrieve button to retrieve data."));
+    m_txtoutput->clear();
+    m_btnRetrieve->setFocus();
+}
+
+void Dat_form::buildControls() {
+    m_txtoutput = new QPlainTextEdit(this);
+    m_txtoutput->setObjectName(QStringLiteral("txtoutput"));
+    m_txtoutput->setAccessibleName(QStringLiteral("Data records"));
+    // The meter's columns line up only in a fixed-pitch face.
+    m_txtoutput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_txtoutput->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_txtoutput->setTabChangesFocus(true); // keyboard users must be able to leave the box
+    m_txtoutput->setMinimumSize(600, 340);
+
+    m_status = new TimedStatusLine(statusFont(), this);
+    m_btnRetrieve = button(QStringLiteral("btnRetrieve"), QStringLiteral("Retrieve"), this);
+    m_btnExit = button(QStringLiteral("btnExit"), QStringLiteral("Exit"), this);
+    connect(m_btnRetrieve, &QPushButton::clicked, this, &Dat_form::retrieve);
+    connect(m_btnExit, &QPushButton::clicked, this, &Dat_form::reject);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_status->sspStatus(), 1);
+    bottom->addWidget(m_btnRetrieve);
+    bottom->addWidget(m_btnExit);
+
+    auto *menus = new QMenuBar(this);
+    m_mnuFile = menus->addMenu(QStringLiteral("&File"));
+    m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    buildFileMenu(m_mnuFile);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menus);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_txtoutput);
+    layout->addLayout(bottom);
+
+    setTabOrder(m_txtoutput, m_btnRetrieve);
+    setTabOrder(m_btnRetrieve, m_btnExit);
+}
+
+void Dat_form::centreOnScreen() {
+    adjustSize();
+    const QRect screenArea = screen()->geometry();
+    move(screenArea.x() + (screenArea.width() - width()) / 2,
+         screenArea.y() + (screenArea.height() - height()) / 2);
+}
+
+void Dat_form::Status_Output(const QString &text) {
+    m_status->show(text);
+}
+
+void Dat_form::retrieve() {
+    if (!m_link.Connected) {
+        Status_Output(NotConnected);
+        return;
+    }
+    // Held for the whole download, so the run window's poll cannot slip its
+    // bytes into the log stream.
+    if (!m_link.exchange.whileHoldingLine([this] { download(); }))
+        Status_Output(QStringLiteral(" ") + CommandExchange::BusyMessage);
+}
+
+void Dat_form::download() {
+    m_status->setStanding(Retrieving);
+    m_txtoutput->clear();
+    if (!m_link.port.isOpen() || !m_link.port.ctsHolding()) {
+        Status_Output(NotReady);
+        return;
+    }
+    setDownloading(true);
+    BoxAppender box(*m_txtoutput);
+    const DownloadEnd end = LogDownload(m_link.port, m_link.pacer).run(box);
+    box.finish();
+    setDownloading(false);
+    Status_Output(end == DownloadEnd::PortClosed ? LinkLost : Retrieved);
+    enableSaveAndPrint();
+}
+
+// The download serves the event loop: nothing may start a second download
+// inside the first, nor close the window under it.
+void Dat_form::setDownloading(bool downloading) {
+    m_downloading = downloading;
+    m_btnRetrieve->setEnabled(!downloading);
+    m_btnExit->setEnabled(!downloading);
+    m_mnuFile->menuAction()->setEnabled(!downloading);
+    m_txtoutput->setReadOnly(downloading);
+    // A download replaces the whole text: an undo history of its chunks would
+    // only hold a second copy of a large log.
+    m_txtoutput->setUndoRedoEnabled(!downloading);
+    if (!downloading)
+        m_btnRetrieve->setFocus();
+}
+
+void Dat_form::reject() {
+    if (!m_downloading)
+        QDialog::reject();
+}
+
+void Dat_form::closeEvent(QCloseEvent *event) {
+    if (m_downloading)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}

@@ -1,0 +1,125 @@
+// Dat_form's File menu: the box's text to and from files, printing, closing.
+#include "box_text.h"
+#include "dat_form.h"
+#include "data_text_file.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace {
+enum FileItem { OpenItem = 0, SaveItem = 2, PrintItem = 4, ExitItem = 6 };
+
+// The hourglass for the life of a step, put back on every way out.
+class Hourglass {
+public:
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass &) = delete;
+    Hourglass &operator=(const Hourglass &) = delete;
+};
+
+const QString TextSuffix = QStringLiteral("txt");
+} // namespace
+
+void Dat_form::buildFileMenu(QMenu *menu) {
+    const QStringList captions = {
+        QStringLiteral("&Open"),  QStringLiteral("-"), QStringLiteral("&Save"), QStringLiteral("-"),
+        QStringLiteral("&Print"), QStringLiteral("-"), QStringLiteral("E&xit")};
+    for (int i = 0; i < captions.size(); ++i) {
+        QAction *item = captions[i] == u"-" ? menu->addSeparator() : menu->addAction(captions[i]);
+        item->setObjectName(QStringLiteral("mnuFileItem") + QString::number(i));
+        connect(item, &QAction::triggered, this, [this, i] { fileItemClicked(i); });
+        m_mnuFileItem.append(item);
+    }
+    m_mnuFileItem[SaveItem]->setEnabled(false);
+    m_mnuFileItem[PrintItem]->setEnabled(false);
+}
+
+void Dat_form::fileItemClicked(int index) {
+    switch (index) {
+    case OpenItem:
+        openFile();
+        break;
+    case SaveItem:
+        saveFile();
+        break;
+    case PrintItem:
+        printText();
+        break;
+    case ExitItem:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void Dat_form::openFile() {
+    Status_Output(QStringLiteral(" Load a file."));
+    UserPrompts::FileRequest request;
+    request.title = QStringLiteral("Load data text file.");
+    request.defaultSuffix = TextSuffix;
+    request.filter = QStringLiteral("Text File|*.txt|All Files(*.*)|*.*");
+    request.fileName = m_lastFileName;
+    request.mustExist = true;
+    const QString path = m_prompts.openFileName(request);
+    if (path.isEmpty())
+        return;
+    m_lastFileName = path;
+    QString problem;
+    std::optional<QByteArray> bytes;
+    {
+        Hourglass busy;
+        bytes = readDataTextFile(path, problem);
+        if (bytes)
+            setBoxFromFileBytes(*m_txtoutput, *bytes);
+    }
+    if (!bytes) {
+        warn(problem + QStringLiteral(" The text in the window was not changed."));
+        return;
+    }
+    Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
+    enableSaveAndPrint();
+}
+
+void Dat_form::saveFile() {
+    Status_Output(QStringLiteral(" Save text to a file."));
+    UserPrompts::FileRequest request;
+    request.title = QStringLiteral("Save data file");
+    request.defaultSuffix = TextSuffix;
+    request.filter = QStringLiteral("Text File|*.txt|All Files (*.*)|*.*");
+    request.confirmOverwrite = true;
+    request.confirmCreate = true;
+    const QString path = m_prompts.saveFileName(request);
+    if (path.isEmpty())
+        return;
+    m_lastFileName = path;
+    QString problem;
+    if (writeDataTextFile(path, boxFileBytes(*m_txtoutput), problem))
+        Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" saved."));
+    else
+        warn(problem);
+}
+
+void Dat_form::printText() {
+    QString problem;
+    bool printed = false;
+    {
+        Hourglass busy;
+        printed = m_printer.printText(boxPrintText(*m_txtoutput), problem);
+    }
+    if (printed)
+        Status_Output(QStringLiteral(" Data printed."));
+    else
+        warn(QStringLiteral("The data could not be printed: ") + problem);
+}
+
+void Dat_form::enableSaveAndPrint() {
+    m_mnuFileItem[SaveItem]->setEnabled(true);
+    m_mnuFileItem[PrintItem]->setEnabled(true);
+}
+
+void Dat_form::warn(const QString &text) {
+    m_prompts.message(text, UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
+}

@@ -1,0 +1,23 @@
+#include "log_download.h"
+
+#include "box_text.h"
+
+DownloadEnd LogDownload::run(BoxAppender &box) {
+    m_port.output(QByteArrayLiteral("D"));
+    qint32 idle = 0;
+    for (;;) {
+        if (!m_port.isOpen())
+            return DownloadEnd::PortClosed;
+        if (m_port.inBufferCount() > 0) {
+            const QByteArray chunk = m_port.input();
+            box.append(chunk);
+            idle = 0;
+            if (chunk.contains(EndMark))
+                return DownloadEnd::EndMark;
+        } else {
+            m_pacer.pass();
+            if (++idle >= IdlePolls)
+                return DownloadEnd::Silence;
+        }
+    }
+}

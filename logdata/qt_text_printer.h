@@ -1,0 +1,16 @@
+#pragma once
+
+#include "text_printer.h"
+
+class QPrinter;
+
+// Prints on the default printer through QPrinter, in the default font; text
+// longer than a page runs on over as many pages as it needs.
+class QtTextPrinter : public TextPrinter {
+public:
+    bool printText(const QString &text, QString &problem) override;
+};
+
+// Lays `text` out on `printer`'s pages and prints it. False, with the reason in
+// `problem`, when the printer reported an error.
+bool printPlainText(QPrinter &printer, const QString &text, QString &problem);

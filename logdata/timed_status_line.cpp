@@ -1,0 +1,29 @@
+#include "timed_status_line.h"
+
+TimedStatusLine::TimedStatusLine(const QFont &font, QWidget *parent)
+    : QObject(parent), m_label(new QLabel(parent)), m_timer(new QTimer(this)) {
+    m_label->setObjectName(QStringLiteral("sspStatus"));
+    m_label->setFont(font);
+    // File names are shown here: never read them as markup.
+    m_label->setTextFormat(Qt::PlainText);
+    // A long file name must not widen the fixed window: the line clips it.
+    m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Its name is the message itself, so screen readers read what is shown.
+    m_label->setAccessibleDescription(tr("Status line"));
+
+    m_timer->setObjectName(QStringLiteral("tmrStatus"));
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(MessageMilliseconds);
+    connect(m_timer, &QTimer::timeout, m_label, [this] { m_label->clear(); });
+}
+
+void TimedStatusLine::show(const QString &text) {
+    m_timer->stop();
+    m_label->setText(text);
+    m_timer->start();
+}
+
+void TimedStatusLine::setStanding(const QString &text) {
+    m_timer->stop();
+    m_label->setText(text);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "command_exchange.h"
+#include "counting_pacer.h"
+#include "dat_form.h"
+#include "recording_printer.h"
+#include "scripted_prompts.h"
+#include "test_meter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+// A data window on the in-memory meter, linked and with CTS held.
+struct DataWindowFixture {
+    TestMeter meter;
+    CountingPacer pacer{&meter};
+    CommandExchange exchange{meter, pacer};
+    bool connected = true;
+    ScriptedPrompts prompts;
+    RecordingPrinter printer;
+    Dat_form form{InstrumentLink{meter, pacer, exchange, connected}, prompts, printer};
+
+    DataWindowFixture() { meter.open(); }
+
+    QPlainTextEdit *box() const { return form.findChild<QPlainTextEdit *>("txtoutput"); }
+    QPushButton *button(const char *name) const { return form.findChild<QPushButton *>(name); }
+    QAction *fileItem(int index) const {
+        return form.findChild<QAction *>(QStringLiteral("mnuFileItem%1").arg(index));
+    }
+    QString status() const { return form.findChild<QLabel *>("sspStatus")->text(); }
+    QString text() const { return box()->toPlainText(); }
+
+    void retrieve() { button("btnRetrieve")->click(); }
+    // Downloads `log`, sent whole as soon as "D" arrives.
+    void download(const QByteArray &log) {
+        meter.replyTo("D", log);
+        retrieve();
+    }
+    bool saveAndPrintEnabled() const {
+        return fileItem(2)->isEnabled() && fileItem(4)->isEnabled();
+    }
+};

@@ -1,0 +1,201 @@
+#include "data_window_fixture.h"
+#include "log_download.h"
+#include "result_word.h"
+
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+const QString Prompt = QStringLiteral(" Press the Retrieve button to retrieve data.");
+const QString NotConnected = QStringLiteral(" The Model 740QX is not connected.");
+const QString Retrieving = QStringLiteral(" Retrieving data records. Please wait. ");
+const QString NotReady = QStringLiteral(" 740QX not ready.");
+const QString Retrieved = QStringLiteral(" Data retrieved.");
+} // namespace
+
+// The data window's Retrieve: the "D" download into the box and its status line.
+class TestLogDownload : public QObject {
+    Q_OBJECT
+private slots:
+    void opensEmptyWithThePromptAndSaveAndPrintDisabled() {
+        DataWindowFixture f;
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Data Window"));
+        QVERIFY(!(f.form.windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(f.status(), Prompt);
+        QVERIFY(f.text().isEmpty());
+        QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("Retrieve"));
+        QCOMPARE(f.button("btnExit")->text(), QStringLiteral("Exit"));
+        QCOMPARE(f.form.findChild<QMenu *>("mnuFile")->title(), QStringLiteral("&File"));
+        const QStringList captions = {"&Open", "", "&Save", "", "&Print", "", "E&xit"};
+        for (int i = 0; i < captions.size(); ++i) {
+            QCOMPARE(f.fileItem(i)->isSeparator(), captions[i].isEmpty());
+            QCOMPARE(f.fileItem(i)->text(), captions[i]);
+        }
+        QVERIFY(f.fileItem(0)->isEnabled());
+        QVERIFY(!f.fileItem(2)->isEnabled());
+        QVERIFY(!f.fileItem(4)->isEnabled());
+    }
+
+    void withoutLinkTheTextStaysAndTheMessageClearsAfterFiveSeconds() {
+        DataWindowFixture f;
+        f.box()->setPlainText(QStringLiteral("earlier log"));
+        f.connected = false;
+        f.retrieve();
+        QCOMPARE(f.status(), NotConnected);
+        QCOMPARE(f.text(), QStringLiteral("earlier log"));
+        QVERIFY(f.meter.written.isEmpty());
+        QVERIFY(!f.saveAndPrintEnabled());
+
+        auto *timer = f.form.findChild<QTimer *>("tmrStatus");
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 5000);
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); // as if 5000 ms had passed
+        QVERIFY(f.status().isEmpty());
+    }
+
+    void endsWithTheChunkHoldingTheEndMark_data() {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<int>("passesPerByte");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole log at once") << QByteArray("09/24/27  14:05:09  1.0\r\n#") << 0
+                                           << QStringLiteral("09/24/27  14:05:09  1.0\n#");
+        QTest::newRow("rest of the chunk after the mark")
+            << QByteArray("a\r\n#\r\nb") << 0 << QStringLiteral("a\n#\nb");
+        // Each byte its own chunk: CR and LF arrive apart but stay one line end.
+        QTest::newRow("byte by byte")
+            << QByteArray("a\r\nb\r\n#") << 3 << QStringLiteral("a\nb\n#");
+        QTest::newRow("one character per byte") << QByteArray("\xb5g/m\xb3 \xa0\r\n#") << 1
+                                                << QString::fromLatin1("\xb5g/m\xb3 \xa0\n#");
+    }
+    void endsWithTheChunkHoldingTheEndMark() {
+        QFETCH(QByteArray, log);
+        QFETCH(int, passesPerByte);
+        QFETCH(QString, shown);
+        DataWindowFixture f;
+        f.meter.replyTo("D", log, 2, passesPerByte);
+        f.retrieve();
+        QCOMPARE(f.meter.written, QByteArray("D"));
+        QCOMPARE(f.box()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), shown);
+        QCOMPARE(f.status(), Retrieved);
+        QVERIFY(f.saveAndPrintEnabled());
+        // Ended on the mark, not on silence.
+        QVERIFY(f.pacer.passes <= 2 + log.size() * passesPerByte);
+    }
+
+    void bytesAfterTheEndMarkStayInTheReceiveBuffer() {
+        DataWindowFixture f;
+        f.meter.replyTo("D", "log#late", 1, 1); // one byte a pass: "#" ends a chunk of its own
+        f.retrieve();
+        QCOMPARE(f.text(), QStringLiteral("log#"));
+        for (int i = 0; i < 5; ++i)
+            f.meter.tick();
+        QCOMPARE(f.meter.input(), QByteArray("late"));
+    }
+
+    void bytesWaitingBeforehandHeadTheText() {
+        DataWindowFixture f;
+        f.meter.arrive("old ");
+        f.meter.tick();
+        f.download("new#");
+        QCOMPARE(f.text(), QStringLiteral("old new#"));
+    }
+
+    void silenceEndsTheDownloadAfterTheIdleLimit_data() {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<int>("afterPasses");
+        QTest::newRow("nothing at all") << QByteArray() << 0;
+        QTest::newRow("log without end mark") << QByteArray("a\r\nb\r\n") << 7;
+    }
+    void silenceEndsTheDownloadAfterTheIdleLimit() {
+        QFETCH(QByteArray, log);
+        QFETCH(int, afterPasses);
+        DataWindowFixture f;
+        if (!log.isEmpty())
+            f.meter.replyTo("D", log, afterPasses);
+        f.retrieve();
+        // The bytes restart the count: the limit runs from the last of them.
+        QCOMPARE(f.pacer.passes, afterPasses + LogDownload::IdlePolls);
+        QCOMPARE(f.text(), QString::fromLatin1(log).replace(QStringLiteral("\r\n"), "\n"));
+        QCOMPARE(f.status(), Retrieved);
+        QVERIFY(f.saveAndPrintEnabled());
+    }
+
+    void withoutCtsTheBoxIsEmptiedAndNothingIsSent() {
+        DataWindowFixture f;
+        f.box()->setPlainText(QStringLiteral("earlier log"));
+        f.meter.setCts(false);
+        f.retrieve();
+        QCOMPARE(f.status(), NotReady);
+        QVERIFY(f.text().isEmpty());
+        QVERIFY(f.meter.written.isEmpty());
+        QVERIFY(!f.saveAndPrintEnabled());
+    }
+
+    void aSecondDownloadReplacesTheFirst() {
+        DataWindowFixture f;
+        f.download("first log#");
+        f.download("second#");
+        QCOMPARE(f.text(), QStringLiteral("second#"));
+        QCOMPARE(f.meter.written, QByteArray("DD"));
+    }
+
+    // While the loop serves the event loop: the status stands, nothing can
+    // start a second download or close the window, no exchange can slip in.
+    void theWindowIsHeldWhileDownloading() {
+        DataWindowFixture f;
+        f.form.show();
+        f.meter.replyTo("D", "a\r\nb#", 5, 5);
+        QStringList seen;
+        f.pacer.onPass = [&f, &seen] {
+            if (f.pacer.passes != 3)
+                return;
+            seen << f.status();
+            QVERIFY(!f.form.findChild<QTimer *>("tmrStatus")->isActive());
+            QVERIFY(!f.button("btnRetrieve")->isEnabled());
+            QVERIFY(!f.button("btnExit")->isEnabled());
+            QVERIFY(!f.form.findChild<QMenu *>("mnuFile")->menuAction()->isEnabled());
+            f.retrieve();
+            f.form.reject();
+            f.form.close();
+            QCOMPARE(f.exchange.Get_Comm_Data("P", 4), ResultWord::Busy);
+        };
+        f.retrieve();
+        QCOMPARE(seen, QStringList{Retrieving});
+        QVERIFY(f.form.isVisible());
+        QCOMPARE(f.meter.written, QByteArray("D"));
+        QCOMPARE(f.text(), QStringLiteral("a\nb#"));
+        QVERIFY(f.button("btnRetrieve")->isEnabled());
+        QVERIFY(f.button("btnExit")->isEnabled());
+        QVERIFY(f.form.findChild<QMenu *>("mnuFile")->menuAction()->isEnabled());
+        QVERIFY(!f.exchange.CommBusy());
+    }
+
+    void aBusyLineLeavesTheWindowAsItWas() {
+        DataWindowFixture f;
+        f.box()->setPlainText(QStringLiteral("earlier log"));
+        QVERIFY(f.exchange.whileHoldingLine([&f] { f.retrieve(); }));
+        QCOMPARE(f.status(), QStringLiteral(" ") + CommandExchange::BusyMessage);
+        QCOMPARE(f.text(), QStringLiteral("earlier log"));
+        QVERIFY(f.meter.written.isEmpty());
+    }
+
+    void anUnpluggedAdapterEndsTheDownloadAndKeepsWhatArrived() {
+        DataWindowFixture f;
+        f.meter.replyTo("D", "09/24/27 1.0\r\n", 2);
+        f.pacer.onPass = [&f] {
+            if (f.pacer.passes == 5)
+                f.meter.unplug();
+        };
+        f.retrieve();
+        QCOMPARE(f.pacer.passes, 5);
+        QCOMPARE(f.text(), QStringLiteral("09/24/27 1.0\n"));
+        QCOMPARE(
+            f.status(),
+            QStringLiteral(" The link to the 740QX was lost. The data received so far is shown."));
+        QVERIFY(f.saveAndPrintEnabled());
+    }
+};
+
+QTEST_MAIN(TestLogDownload)
+#include "tst_logdata_download.moc"

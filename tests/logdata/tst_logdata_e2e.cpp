@@ -1,0 +1,119 @@
+#include "dat_form.h"
+#include "event_loop_pacer.h"
+#include "qt_serial_port.h"
+#include "recording_printer.h"
+#include "scripted_prompts.h"
+#include "sim_process.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+// The data window on the real serial path (QSerialPort, paced polls) to
+// qx740-sim at 9600 baud.
+struct SimDataWindow {
+    SimProcess sim;
+    QtSerialPort port{[this](int) { return sim.devicePath(); }};
+    EventLoopPacer pacer{[this] { return port.handle(); }};
+    CommandExchange exchange{port, pacer};
+    bool connected = true;
+    ScriptedPrompts prompts;
+    RecordingPrinter printer;
+    std::unique_ptr<Dat_form> form;
+
+    bool start(const QStringList &options = {}) {
+        if (!sim.start(options))
+            return false;
+        port.setSettings(QStringLiteral("9600,n,8,1"));
+        port.setRtsEnable(true);
+        form = std::make_unique<Dat_form>(InstrumentLink{port, pacer, exchange, connected}, prompts,
+                                          printer);
+        return port.open();
+    }
+    // Seconds the download took.
+    double retrieve() {
+        QElapsedTimer clock;
+        clock.start();
+        form->findChild<QPushButton *>("btnRetrieve")->click();
+        return clock.elapsed() / 1000.0;
+    }
+    QStringList lines() const {
+        return form->findChild<QPlainTextEdit *>("txtoutput")->toPlainText().split(u'\n');
+    }
+    QString status() const { return form->findChild<QLabel *>("sspStatus")->text(); }
+};
+
+// The meter's factory settings ask for the data base layout.
+const QString Header = QStringLiteral("INST ID,USER ID,DATE,TIME,PPM");
+const QRegularExpression
+    Record(QStringLiteral("^\\d+,\\d+,\\d\\d/\\d\\d/\\d\\d,\\d\\d:\\d\\d:\\d\\d,[\\d.]+$"));
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestLogDataEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void theMetersLogArrivesWholeAndSavesWithItsLineEnds() {
+        SimDataWindow w;
+        QVERIFY(w.start());
+        const double seconds = w.retrieve();
+        QCOMPARE(w.status(), QStringLiteral(" Data retrieved."));
+        QVERIFY2(seconds < 3.0, qPrintable(QString::number(seconds))); // ended on "#"
+
+        const QStringList lines = w.lines();
+        QCOMPARE(lines.value(0), Header);
+        QCOMPARE(lines.last(), QStringLiteral("#"));
+        const QStringList records = lines.mid(1, lines.size() - 2);
+        QVERIFY(records.size() >= 30);
+        for (const QString &record : records)
+            QVERIFY2(Record.match(record).hasMatch(), qPrintable(record));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.txt"));
+        w.prompts.fileNames << path;
+        w.form->findChild<QAction *>("mnuFileItem2")->trigger();
+        const QByteArray saved = fileBytes(path);
+        QCOMPARE(saved.count('\n'), saved.count("\r\n"));
+        QCOMPARE(saved.count('\r'), qsizetype(lines.size() - 1));
+        QVERIFY(saved.endsWith("\r\n#"));
+    }
+
+    void aLogWithoutEndMarkEndsAfterTheSilence() {
+        SimDataWindow w;
+        QVERIFY(w.start({QStringLiteral("--fault"), QStringLiteral("nohash")}));
+        const double seconds = w.retrieve();
+        QCOMPARE(w.status(), QStringLiteral(" Data retrieved."));
+        QVERIFY2(seconds > 3.0 && seconds < 10.0, qPrintable(QString::number(seconds)));
+        const QStringList lines = w.lines();
+        QCOMPARE(lines.value(0), Header);
+        QVERIFY(Record.match(lines.value(lines.size() - 2)).hasMatch());
+        QVERIFY(!lines.join(u'\n').contains(u'#'));
+    }
+
+    void aHangUpEndsTheDownloadAndKeepsWhatArrived() {
+        SimDataWindow w;
+        QVERIFY(w.start({QStringLiteral("--fault"), QStringLiteral("hangup=200")}));
+        const double seconds = w.retrieve();
+        QVERIFY2(seconds < 3.0, qPrintable(QString::number(seconds)));
+        QCOMPARE(
+            w.status(),
+            QStringLiteral(" The link to the 740QX was lost. The data received so far is shown."));
+        QCOMPARE(w.lines().value(0), Header);
+        QVERIFY(!w.port.isOpen());
+    }
+};
+
+QTEST_MAIN(TestLogDataEndToEnd)
+#include "tst_logdata_e2e.moc"
