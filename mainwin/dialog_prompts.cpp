@@ -13,6 +13,8 @@ QMessageBox::Icon boxIcon(UserPrompts::Icon icon) {
         return QMessageBox::Information;
     case UserPrompts::Icon::Critical:
         return QMessageBox::Critical;
+    case UserPrompts::Icon::Question:
+        return QMessageBox::Question;
     case UserPrompts::Icon::None:
         break;
     }

@@ -19,9 +19,6 @@
 namespace {
 const QString Caption = QStringLiteral("Run Window");
 const QString Attempting = QStringLiteral("Attempting to communicate.");
-// Asked before readings are lost. The prompts offer no question icon; the
-// warning icon stands in.
-constexpr UserPrompts::Icon QuestionIcon = UserPrompts::Icon::Warning;
 } // namespace
 
 Run_form::Run_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent)
@@ -166,8 +163,9 @@ void Run_form::saveReadings() {
 
 // Clearing leaves the poll stopped: it resumes with Go.
 void Run_form::clearReadings() {
-    m_defs.MsgAnswer = m_prompts.message(QStringLiteral("This will erase all data. Continue?"),
-                                         QuestionIcon, UserPrompts::Buttons::OkCancel);
+    m_defs.MsgAnswer =
+        m_prompts.message(QStringLiteral("This will erase all data. Continue?"),
+                          UserPrompts::Icon::Question, UserPrompts::Buttons::OkCancel);
     if (m_defs.MsgAnswer != UserPrompts::AnswerOk)
         return;
     m_series.clear();
@@ -178,8 +176,9 @@ void Run_form::clearReadings() {
 // Asked whether or not the readings were saved.
 void Run_form::exitWindow() {
     if (m_series.ReadingCount() != 0) {
-        m_defs.MsgAnswer = m_prompts.message(QStringLiteral("Data will be lost... Continue?"),
-                                             QuestionIcon, UserPrompts::Buttons::OkCancel);
+        m_defs.MsgAnswer =
+            m_prompts.message(QStringLiteral("Data will be lost... Continue?"),
+                              UserPrompts::Icon::Question, UserPrompts::Buttons::OkCancel);
         if (m_defs.MsgAnswer != UserPrompts::AnswerOk)
             return;
     }

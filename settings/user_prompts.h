@@ -5,7 +5,7 @@
 // Message boxes and file dialogs, as the program's windows ask for them.
 class UserPrompts {
 public:
-    enum class Icon { None, Warning, Information, Critical };
+    enum class Icon { None, Warning, Information, Critical, Question };
     enum class Buttons { Ok, OkCancel };
     static constexpr qint16 AnswerOk = 1;
     static constexpr qint16 AnswerCancel = 2;

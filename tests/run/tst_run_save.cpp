@@ -160,6 +160,7 @@ private slots:
         QCOMPARE(bench.prompts.messages[0].text,
                  QStringLiteral("This will erase all data. Continue?"));
         QCOMPARE(bench.prompts.messages[0].buttons, UserPrompts::Buttons::OkCancel);
+        QCOMPARE(bench.prompts.messages[0].icon, UserPrompts::Icon::Question);
         QCOMPARE(bench.defs.MsgAnswer, answer);
         QCOMPARE(bench.form->series().ReadingCount(), readingsLeft);
         QCOMPARE(bench.stopCaption(), caption);
