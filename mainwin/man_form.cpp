@@ -9,6 +9,7 @@
 #include "res_form.h"
 #include "result_word.h"
 #include "rf_transfer.h"
+#include "run_form.h"
 #include "serial_port_service.h"
 #include "set_form.h"
 #include "settings_files.h"
@@ -55,6 +56,7 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     connectSettingsCommands();
     connectSettingsDialogs();
     connectResponseFactorCommands();
+    connectRunWindow();
 
     setLinkControls(false);
     // At start the Data and Run windows can be opened without a link.
@@ -120,6 +122,16 @@ void Man_Form::connectResponseFactorCommands() {
     connect(mnuRFItem[3], &QAction::triggered, this, transmit);
     connect(m_buttons["btn_RF"], &QPushButton::clicked, this, edit);
     connect(mnuRFItem[0], &QAction::triggered, this, edit);
+}
+
+void Man_Form::connectRunWindow() {
+    connect(m_buttons["btn_Run"], &QPushButton::clicked, this, &Man_Form::showModal<Run_form>);
+    // From the menu the run window polls while the main window stays usable.
+    connect(mnuWindowsItem[1], &QAction::triggered, this, [this] {
+        auto *window = new Run_form(m_setupdef, link(), m_services.prompts, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    });
 }
 
 void Man_Form::restoreLineChoice() {

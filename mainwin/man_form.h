@@ -81,6 +81,7 @@ private:
     void connectSettingsDialogs();
     template <class Dialog> void showModal();
     void connectResponseFactorCommands();
+    void connectRunWindow();
     void restoreLineChoice();
     void choosePort(int index);
     void chooseBaudRate(int index);

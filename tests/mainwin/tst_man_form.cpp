@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +56,7 @@ private slots:
     void tableEditorReopensOnTheLastEntry();
     void settingsDialogsOpenModally_data();
     void settingsDialogsOpenModally();
+    void runWindowIsModalFromTheButtonOnly();
 };
 
 void TestManForm::startsWithLinkControlsDownButWindowsOpen() {
@@ -403,6 +405,29 @@ void TestManForm::settingsDialogsOpenModally() {
     closeNext();
     f.action(item)->trigger();
     QCOMPARE(seen, QStringList({caption, caption}));
+}
+
+void TestManForm::runWindowIsModalFromTheButtonOnly() {
+    ManFormFixture f;
+    QString modalCaption;
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        modalCaption = modal ? modal->windowTitle() : QString();
+        if (modal)
+            modal->close();
+    });
+    f.button("btn_Run")->click();
+    QCOMPARE(modalCaption, QStringLiteral("Run Window"));
+
+    f.action("mnuWindowsItem1")->trigger();
+    QDialog *window = f.form->findChild<QDialog *>("Run_form");
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(f.form->isEnabled());
+    QPointer<QDialog> closed(window);
+    window->close();
+    QTRY_VERIFY(closed.isNull()); // deleted once closed
 }
 
 QTEST_MAIN(TestManForm)
