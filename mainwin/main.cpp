@@ -5,6 +5,7 @@
 #include "man_form.h"
 #include "port_devices.h"
 #include "qt_serial_port.h"
+#include "qt_text_printer.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -26,8 +27,9 @@ int main(int argc, char *argv[]) {
     QtSerialPort port([&store](int number) { return portDevice(store, number); });
     EventLoopPacer pacer([&port] { return port.handle(); });
     DialogPrompts prompts;
+    QtTextPrinter printer;
 
-    Man_Form window({port, pacer, store, prompts, exitAtOnce});
+    Man_Form window({port, pacer, store, prompts, printer, exitAtOnce});
     prompts.setParent(&window);
     window.show();
     return app.exec();

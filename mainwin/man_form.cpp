@@ -2,6 +2,7 @@
 
 #include "abo_form.h"
 #include "cal_form.h"
+#include "dat_form.h"
 #include "default_setup.h"
 #include "line_choice.h"
 #include "par_form.h"
@@ -124,7 +125,14 @@ void Man_Form::connectResponseFactorCommands() {
     connect(mnuRFItem[0], &QAction::triggered, this, edit);
 }
 
+void Man_Form::showDataWindow() {
+    Dat_form window(link(), m_services.prompts, m_services.printer, this);
+    window.exec();
+}
+
 void Man_Form::connectRunWindow() {
+    connect(m_buttons["btn_Data"], &QPushButton::clicked, this, &Man_Form::showDataWindow);
+    connect(mnuWindowsItem[0], &QAction::triggered, this, &Man_Form::showDataWindow);
     connect(m_buttons["btn_Run"], &QPushButton::clicked, this, &Man_Form::showModal<Run_form>);
     // From the menu the run window polls while the main window stays usable.
     connect(mnuWindowsItem[1], &QAction::triggered, this, [this] {

@@ -18,6 +18,7 @@ class SerialPortService;
 class PassPacer;
 class SettingsStore;
 class UserPrompts;
+class TextPrinter;
 
 // What the main window works with; the program builds the real ones, tests
 // the doubles.
@@ -26,6 +27,7 @@ struct ManFormServices {
     PassPacer &pacer;
     SettingsStore &store;
     UserPrompts &prompts;
+    TextPrinter &printer;
     std::function<void()> exitProgram; // ends the process at once
 };
 
@@ -82,6 +84,7 @@ private:
     template <class Dialog> void showModal();
     void connectResponseFactorCommands();
     void connectRunWindow();
+    void showDataWindow();
     void restoreLineChoice();
     void choosePort(int index);
     void chooseBaudRate(int index);

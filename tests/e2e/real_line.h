@@ -5,6 +5,7 @@
 #include "memory_settings_store.h"
 #include "port_devices.h"
 #include "qt_serial_port.h"
+#include "qt_text_printer.h"
 #include "scripted_prompts.h"
 #include "sim_process.h"
 
@@ -16,6 +17,7 @@ struct RealLine {
     SimProcess sim;
     MemorySettingsStore store;
     ScriptedPrompts prompts;
+    QtTextPrinter printer;
     QtSerialPort port{[this](int number) { return portDevice(store, number); }};
     EventLoopPacer pacer{[this] { return port.handle(); }};
     std::unique_ptr<Man_Form> form;
@@ -26,7 +28,8 @@ struct RealLine {
             return false;
         store.write(AppName, QStringLiteral("Communications"), QStringLiteral("Com2"),
                     sim.devicePath());
-        form = std::make_unique<Man_Form>(ManFormServices{port, pacer, store, prompts, [] {}});
+        form = std::make_unique<Man_Form>(
+            ManFormServices{port, pacer, store, prompts, printer, [] {}});
         return true;
     }
 };

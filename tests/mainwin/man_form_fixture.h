@@ -3,6 +3,7 @@
 #include "counting_pacer.h"
 #include "man_form.h"
 #include "memory_settings_store.h"
+#include "recording_printer.h"
 #include "scripted_prompts.h"
 #include "test_meter.h"
 
@@ -16,6 +17,7 @@ struct ManFormFixture {
     CountingPacer pacer{&meter};
     MemorySettingsStore ownStore;
     ScriptedPrompts prompts;
+    RecordingPrinter printer;
     int exits = 0;
     std::unique_ptr<Man_Form> form;
 
@@ -23,7 +25,7 @@ struct ManFormFixture {
 
     void open(SettingsStore &store) {
         form = std::make_unique<Man_Form>(
-            ManFormServices{meter, pacer, store, prompts, [this] { ++exits; }});
+            ManFormServices{meter, pacer, store, prompts, printer, [this] { ++exits; }});
     }
     QPushButton *button(const char *name) const {
         return form->findChild<QPushButton *>(QLatin1String(name));

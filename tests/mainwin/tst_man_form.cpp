@@ -54,8 +54,8 @@ private slots:
     void accessibilityToolsSeeCaptionsStatesAndTheStatusLine();
     void responseFactorItemsActLikeTheButtons();
     void tableEditorReopensOnTheLastEntry();
-    void settingsDialogsOpenModally_data();
-    void settingsDialogsOpenModally();
+    void windowsOpenModally_data();
+    void windowsOpenModally();
     void runWindowIsModalFromTheButtonOnly();
 };
 
@@ -368,7 +368,7 @@ void TestManForm::tableEditorReopensOnTheLastEntry() {
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void TestManForm::settingsDialogsOpenModally_data() {
+void TestManForm::windowsOpenModally_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
@@ -386,7 +386,7 @@ void TestManForm::settingsDialogsOpenModally_data() {
                             << "Report Settings";
 }
 
-void TestManForm::settingsDialogsOpenModally() {
+void TestManForm::windowsOpenModally() {
     QFETCH(QString, button);
     QFETCH(QString, item);
     QFETCH(QString, caption);
