@@ -384,6 +384,9 @@ void TestManForm::windowsOpenModally_data() {
     QTest::newRow("report") << "btn_Reports"
                             << "mnuSettingsItem3"
                             << "Report Settings";
+    QTest::newRow("data window") << "btn_Data"
+                                 << "mnuWindowsItem0"
+                                 << "Data Window";
 }
 
 void TestManForm::windowsOpenModally() {
