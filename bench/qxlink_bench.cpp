@@ -1,10 +1,7 @@
 // Figures of the command exchange over a real serial path: qx740-sim on a
 // pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
-#include "command_exchange.h"
-#include "event_loop_pacer.h"
-#include "qt_serial_port.h"
 #include "result_word.h"
-#include "sim_process.h"
+#include "sim_line.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,7 +10,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -24,37 +20,17 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The program's side of one line, linked to a running simulator.
-struct Line {
-    SimProcess sim;
-    std::unique_ptr<QtSerialPort> port;
-    std::unique_ptr<EventLoopPacer> pacer;
-    std::unique_ptr<CommandExchange> exchange;
-
-    bool open(int baud, const QStringList &simOptions = {}) {
-        if (!sim.start(QStringList{"--baud", QString::number(baud)} + simOptions))
-            return false;
-        const QString device = sim.devicePath();
-        port = std::make_unique<QtSerialPort>([device](int) { return device; });
-        pacer = std::make_unique<EventLoopPacer>([this] { return port->handle(); });
-        exchange = std::make_unique<CommandExchange>(*port, *pacer);
-        port->setSettings(QStringLiteral("%1,n,8,1").arg(baud));
-        port->setRtsEnable(true);
-        return port->open();
-    }
-};
-
 // Median time of an "S" exchange over its time on the wire.
 double ratioLine(int baud) {
-    Line line;
-    if (!line.open(baud))
+    SimLine line;
+    if (!line.open({}, baud))
         return -1;
     const double lineSeconds = (1 + 113) * 10.0 / baud;
     std::vector<double> ratios;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer clock;
         clock.start();
-        const QByteArray reply = line.exchange->Get_Comm_Data("S", 113);
+        const QByteArray reply = line.exchange.Get_Comm_Data("S", 113);
         const double seconds = clock.nsecsElapsed() / 1e9;
         if (reply.size() != 113)
             return -1;
@@ -71,13 +47,13 @@ struct Wait {
 
 // Waiting on a meter that never answers, until "Wait exceeded".
 Wait silentWait() {
-    Line line;
-    if (!line.open(9600, {"--fault", "silent"}))
+    SimLine line;
+    if (!line.open({"--fault", "silent"}))
         return {};
     QElapsedTimer clock;
     clock.start();
     const double cpuBefore = cpuSeconds();
-    const QByteArray result = line.exchange->Get_Comm_Data("X", 2);
+    const QByteArray result = line.exchange.Get_Comm_Data("X", 2);
     const double wall = clock.nsecsElapsed() / 1e9;
     if (result != ResultWord::WaitExceeded)
         return {};
@@ -86,8 +62,8 @@ Wait silentWait() {
 
 // The longest delay a 10 ms user-interface timer sees during a 460-byte exchange.
 double uiLagMilliseconds() {
-    Line line;
-    if (!line.open(1200))
+    SimLine line;
+    if (!line.open({}, 1200))
         return -1;
     QElapsedTimer sinceTick;
     qint64 longest = 0;
@@ -99,7 +75,7 @@ double uiLagMilliseconds() {
     });
     timer.start(10);
     sinceTick.start();
-    const QByteArray reply = line.exchange->Get_Comm_Data("F", 460);
+    const QByteArray reply = line.exchange.Get_Comm_Data("F", 460);
     timer.stop();
     if (reply.size() != 460)
         return -1;

@@ -1,11 +1,8 @@
-#include "command_exchange.h"
-#include "event_loop_pacer.h"
-#include "qt_serial_port.h"
 #include "rep_form.h"
 #include "scripted_prompts.h"
 #include "set_form.h"
 #include "setupdef.h"
-#include "sim_process.h"
+#include "sim_line.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -15,23 +12,11 @@
 // The clock and memory exchanges over the real serial path (QSerialPort,
 // paced waits) to qx740-sim on a pseudo-terminal.
 namespace {
-struct SimLine {
-    SimProcess sim;
-    QtSerialPort port{[this](int) { return sim.devicePath(); }};
-    EventLoopPacer pacer{[this] { return port.handle(); }};
-    CommandExchange exchange{port, pacer};
-    bool connected = true;
+struct SimDialogs : SimLine {
     ScriptedPrompts prompts;
     Setupdef defs;
 
-    bool start() {
-        if (!sim.start())
-            return false;
-        port.setSettings(QStringLiteral("9600,n,8,1"));
-        port.setRtsEnable(true);
-        return port.open();
-    }
-    InstrumentLink link() { return {port, pacer, exchange, connected}; }
+    bool start() { return open(); }
 };
 
 QString text(QWidget *dialog, const char *label) {
@@ -53,7 +38,7 @@ private slots:
     // The meter's clock runs on from the example time, so the minute is read
     // back well within it.
     void clockSetFromThePcReadsBack() {
-        SimLine line;
+        SimDialogs line;
         QVERIFY(line.start());
         Set_form form(line.defs, line.link(), line.prompts);
         form.show(); // as exec() shows it: the controls inside frames are laid out then
@@ -75,7 +60,7 @@ private slots:
 
     // The simulator starts with 30 records of an earlier session logged.
     void memoryResetFreesAllOfIt() {
-        SimLine line;
+        SimDialogs line;
         QVERIFY(line.start());
         Rep_form form(line.defs, line.link(), line.prompts);
         form.show();

@@ -1,9 +1,7 @@
 #include "dat_form.h"
-#include "event_loop_pacer.h"
-#include "qt_serial_port.h"
 #include "recording_printer.h"
 #include "scripted_prompts.h"
-#include "sim_process.h"
+#include "sim_line.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,24 +17,16 @@
 namespace {
 // The data window on the real serial path (QSerialPort, paced polls) to
 // qx740-sim at 9600 baud.
-struct SimDataWindow {
-    SimProcess sim;
-    QtSerialPort port{[this](int) { return sim.devicePath(); }};
-    EventLoopPacer pacer{[this] { return port.handle(); }};
-    CommandExchange exchange{port, pacer};
-    bool connected = true;
+struct SimDataWindow : SimLine {
     ScriptedPrompts prompts;
     RecordingPrinter printer;
     std::unique_ptr<Dat_form> form;
 
     bool start(const QStringList &options = {}) {
-        if (!sim.start(options))
+        if (!open(options))
             return false;
-        port.setSettings(QStringLiteral("9600,n,8,1"));
-        port.setRtsEnable(true);
-        form = std::make_unique<Dat_form>(InstrumentLink{port, pacer, exchange, connected}, prompts,
-                                          printer);
-        return port.open();
+        form = std::make_unique<Dat_form>(link(), prompts, printer);
+        return true;
     }
     // Seconds the download took.
     double retrieve() {

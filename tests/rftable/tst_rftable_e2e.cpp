@@ -1,13 +1,10 @@
-#include "command_exchange.h"
 #include "default_setup.h"
-#include "event_loop_pacer.h"
 #include "memory_settings_store.h"
-#include "qt_serial_port.h"
 #include "recording_host.h"
 #include "rf_fixture.h"
 #include "rf_table_codec.h"
 #include "rf_transfer.h"
-#include "sim_process.h"
+#include "sim_line.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,12 +18,8 @@ QByteArray fileBytes(const QString &path) {
 
 // The real serial path (QSerialPort, paced waits) to qx740-sim, whose RF table
 // lives in `state`/rftable.bin.
-struct SimLine {
+struct SimTable : SimLine {
     QTemporaryDir state;
-    SimProcess sim;
-    QtSerialPort port{[this](int) { return sim.devicePath(); }};
-    EventLoopPacer pacer{[this] { return port.handle(); }};
-    CommandExchange exchange{port, pacer};
     RecordingHost host;
     Setupdef defs;
 
@@ -37,11 +30,7 @@ struct SimLine {
         if (!file.open(QIODevice::WriteOnly) || file.write(meterTable) != meterTable.size())
             return false;
         file.close();
-        if (!sim.start({QStringLiteral("--state"), state.path()}))
-            return false;
-        port.setSettings(QStringLiteral("9600,n,8,1"));
-        port.setRtsEnable(true);
-        return port.open();
+        return open({QStringLiteral("--state"), state.path()});
     }
 };
 
@@ -52,7 +41,7 @@ class TestRFTableEndToEnd : public QObject {
     Q_OBJECT
 private slots:
     void meterGetsBackTheTableItSent() {
-        SimLine line;
+        SimTable line;
         QVERIFY(line.start(distinctBlock()));
 
         Retrieve_RFtable(line.exchange, line.host, line.defs);
@@ -67,7 +56,7 @@ private slots:
     }
 
     void defaultTableReachesTheMeterWithZeroSeparators() {
-        SimLine line;
+        SimTable line;
         QVERIFY(line.start(distinctBlock()));
         Fill_Default_Setup(MemorySettingsStore(), line.defs);
 

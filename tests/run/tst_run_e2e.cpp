@@ -1,9 +1,6 @@
-#include "command_exchange.h"
-#include "event_loop_pacer.h"
-#include "qt_serial_port.h"
 #include "run_form.h"
 #include "scripted_prompts.h"
-#include "sim_process.h"
+#include "sim_line.h"
 #include "text_to_number.h"
 
 #include <QFile>
@@ -15,26 +12,16 @@
 namespace {
 // The run window on the real serial path (QSerialPort, paced waits) to
 // qx740-sim, polled by its own one-second timer.
-struct SimRun {
-    SimProcess sim;
-    QtSerialPort port{[this](int) { return sim.devicePath(); }};
-    EventLoopPacer pacer{[this] { return port.handle(); }};
-    CommandExchange exchange{port, pacer};
-    bool connected = true;
+struct SimRun : SimLine {
     Setupdef defs;
     ScriptedPrompts prompts;
     std::unique_ptr<Run_form> form;
 
     bool start(const QStringList &options = {}) {
-        if (!sim.start(options))
-            return false;
-        port.setSettings(QStringLiteral("9600,n,8,1"));
-        port.setRtsEnable(true);
-        if (!port.open())
+        if (!open(options))
             return false;
         defs.Setup.RecorderRange.assign("1000");
-        form = std::make_unique<Run_form>(defs, InstrumentLink{port, pacer, exchange, connected},
-                                          prompts);
+        form = std::make_unique<Run_form>(defs, link(), prompts);
         form->show();
         return true;
     }
