@@ -1,11 +1,8 @@
 #pragma once
 
-#include "command_exchange.h"
-#include "counting_pacer.h"
-#include "instrument_link.h"
+#include "memory_line.h"
 #include "scripted_prompts.h"
 #include "setupdef.h"
-#include "test_meter.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -17,16 +14,11 @@
 
 // The program's side of a dialog: the shared settings, the scripted message
 // boxes and the link to an in-memory meter, whose time is counted in passes.
-struct Program {
-    TestMeter meter;
-    CountingPacer pacer{&meter};
-    CommandExchange exchange{meter, pacer};
-    bool connected = true;
+struct Program : MemoryLine {
     ScriptedPrompts prompts;
     Setupdef defs;
 
-    explicit Program(const Setupdef &settings = Setupdef()) : defs(settings) { meter.open(); }
-    InstrumentLink link() { return {meter, pacer, exchange, connected}; }
+    explicit Program(const Setupdef &settings = Setupdef()) : defs(settings) {}
 };
 
 // A control of `dialog` by its name; fails the test when there is none.

@@ -1,5 +1,5 @@
 #include "command_exchange.h"
-#include "counting_pacer.h"
+#include "memory_line.h"
 #include "result_word.h"
 #include "test_meter.h"
 
@@ -9,12 +9,7 @@
 class TestCommandExchange : public QObject {
     Q_OBJECT
 
-    struct Line {
-        TestMeter meter;
-        CountingPacer pacer{&meter};
-        CommandExchange exchange{meter, pacer};
-        Line() { meter.open(); }
-    };
+    using Line = MemoryLine;
 
 private slots:
     void replyWithinLimits_data();

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "command_exchange.h"
-#include "counting_pacer.h"
 #include "dat_form.h"
+#include "memory_line.h"
 #include "recording_printer.h"
 #include "scripted_prompts.h"
-#include "test_meter.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,16 +12,10 @@
 #include <QTest>
 
 // A data window on the in-memory meter, linked and with CTS held.
-struct DataWindowFixture {
-    TestMeter meter;
-    CountingPacer pacer{&meter};
-    CommandExchange exchange{meter, pacer};
-    bool connected = true;
+struct DataWindowFixture : MemoryLine {
     ScriptedPrompts prompts;
     RecordingPrinter printer;
-    Dat_form form{InstrumentLink{meter, pacer, exchange, connected}, prompts, printer};
-
-    DataWindowFixture() { meter.open(); }
+    Dat_form form{link(), prompts, printer};
 
     QPlainTextEdit *box() const { return form.findChild<QPlainTextEdit *>("txtoutput"); }
     QPushButton *button(const char *name) const { return form.findChild<QPushButton *>(name); }

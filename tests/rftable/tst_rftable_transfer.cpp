@@ -1,6 +1,7 @@
 #include "command_exchange.h"
 #include "counting_pacer.h"
 #include "default_setup.h"
+#include "memory_line.h"
 #include "memory_settings_store.h"
 #include "recording_host.h"
 #include "rf_fixture.h"
@@ -18,17 +19,11 @@ const QString Problem = QStringLiteral("status:There was a problem transferring 
 enum class Meter { Answers, NeverHoldsCts, Silent };
 
 // A linked meter with its exchange, and a program table to tell changes by.
-struct Line {
-    TestMeter meter;
-    CountingPacer pacer{&meter};
-    CommandExchange exchange{meter, pacer};
+struct Line : MemoryLine {
     RecordingHost host;
     Setupdef defs;
 
-    Line() {
-        meter.open();
-        defs.RFTable = decodeRFTable(QByteArray(RFTableBytes, 'q'));
-    }
+    Line() { defs.RFTable = decodeRFTable(QByteArray(RFTableBytes, 'q')); }
 };
 } // namespace
 

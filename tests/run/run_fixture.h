@@ -1,10 +1,8 @@
 #pragma once
 
-#include "command_exchange.h"
-#include "counting_pacer.h"
+#include "memory_line.h"
 #include "run_form.h"
 #include "scripted_prompts.h"
-#include "test_meter.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,24 +13,18 @@
 
 // A run window polling the in-memory meter, with scripted message boxes and
 // file dialogs and a fixed PC clock.
-struct RunBench {
-    TestMeter meter;
-    CountingPacer pacer{&meter};
-    CommandExchange exchange{meter, pacer};
-    bool connected = true;
+struct RunBench : MemoryLine {
     Setupdef defs;
     ScriptedPrompts prompts;
     std::unique_ptr<Run_form> form;
 
     explicit RunBench(const QByteArray &recorderRange = "1000") {
-        meter.open();
         defs.Setup.RecorderRange.assign(recorderRange);
         defs.Setup.PeakAlarm.assign("0100");
         defs.Setup.StelAlarm.assign("0050");
     }
     void open() {
-        form = std::make_unique<Run_form>(defs, InstrumentLink{meter, pacer, exchange, connected},
-                                          prompts);
+        form = std::make_unique<Run_form>(defs, link(), prompts);
         form->setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9)); });
     }
 

@@ -1,5 +1,6 @@
 #include "command_exchange.h"
 #include "counting_pacer.h"
+#include "memory_line.h"
 #include "recording_host.h"
 #include "scripted_prompts.h"
 #include "settings_transfer.h"
@@ -37,14 +38,10 @@ public:
 };
 
 // A meter on an open line with the program's side wired to it.
-struct Bench {
-    TestMeter meter;
-    CountingPacer pacer{&meter};
-    CommandExchange exchange{meter, pacer};
+struct Bench : MemoryLine {
     WatchedHost host;
     ScriptedPrompts prompts;
     Setupdef defs;
-    Bench() { meter.open(); }
 
     void retrieve() { Retrieve_Settings(exchange, host, prompts, defs); }
     void transmit() { Transmit_Settings(exchange, host, defs); }

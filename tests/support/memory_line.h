@@ -1,0 +1,18 @@
+#pragma once
+
+#include "command_exchange.h"
+#include "counting_pacer.h"
+#include "instrument_link.h"
+#include "test_meter.h"
+
+// The program's side of the line wired to the in-memory meter, port open and
+// linked. Time is counted in passes.
+struct MemoryLine {
+    TestMeter meter;
+    CountingPacer pacer{&meter};
+    CommandExchange exchange{meter, pacer};
+    bool connected = true;
+
+    MemoryLine() { meter.open(); }
+    InstrumentLink link() { return {meter, pacer, exchange, connected}; }
+};
