@@ -57,12 +57,9 @@ void Dat_form::fileItemClicked(int index) {
 
 void Dat_form::openFile() {
     Status_Output(QStringLiteral(" Load a file."));
-    UserPrompts::FileRequest request;
-    request.title = QStringLiteral("Load data text file.");
-    request.defaultSuffix = TextSuffix;
-    request.filter = QStringLiteral("Text File|*.txt|All Files(*.*)|*.*");
-    request.fileName = m_lastFileName;
-    request.mustExist = true;
+    const auto request = UserPrompts::FileRequest::toOpen(
+        QStringLiteral("Load data text file."), TextSuffix,
+        QStringLiteral("Text File|*.txt|All Files(*.*)|*.*"), m_lastFileName);
     const QString path = m_prompts.openFileName(request);
     if (path.isEmpty())
         return;
@@ -85,12 +82,9 @@ void Dat_form::openFile() {
 
 void Dat_form::saveFile() {
     Status_Output(QStringLiteral(" Save text to a file."));
-    UserPrompts::FileRequest request;
-    request.title = QStringLiteral("Save data file");
-    request.defaultSuffix = TextSuffix;
-    request.filter = QStringLiteral("Text File|*.txt|All Files (*.*)|*.*");
-    request.confirmOverwrite = true;
-    request.confirmCreate = true;
+    const auto request =
+        UserPrompts::FileRequest::toSave(QStringLiteral("Save data file"), TextSuffix,
+                                         QStringLiteral("Text File|*.txt|All Files (*.*)|*.*"));
     const QString path = m_prompts.saveFileName(request);
     if (path.isEmpty())
         return;

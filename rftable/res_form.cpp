@@ -105,11 +105,8 @@ void Res_form::fieldLostFocus(MaskedField *field) {
 }
 
 void Res_form::loadTable() {
-    UserPrompts::FileRequest request;
-    request.title = QStringLiteral("Load 740QX Response Factor Table");
-    request.defaultSuffix = FileSuffix;
-    request.filter = FileFilter;
-    request.mustExist = true;
+    const auto request = UserPrompts::FileRequest::toOpen(
+        QStringLiteral("Load 740QX Response Factor Table"), FileSuffix, FileFilter);
     const QString path = m_prompts.openFileName(request);
     if (path.isEmpty())
         return;
@@ -127,12 +124,8 @@ void Res_form::loadTable() {
 }
 
 void Res_form::saveTable() {
-    UserPrompts::FileRequest request;
-    request.title = QStringLiteral("Save 740QX Response Factor Table");
-    request.defaultSuffix = FileSuffix;
-    request.filter = FileFilter;
-    request.confirmOverwrite = true;
-    request.confirmCreate = true;
+    const auto request = UserPrompts::FileRequest::toSave(
+        QStringLiteral("Save 740QX Response Factor Table"), FileSuffix, FileFilter);
     const QString path = m_prompts.saveFileName(request);
     if (path.isEmpty())
         return;

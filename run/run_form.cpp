@@ -138,12 +138,9 @@ bool Run_form::isMinimised() const {
 void Run_form::saveReadings() {
     if (!m_stopped)
         return;
-    UserPrompts::FileRequest request;
-    request.title = QStringLiteral("Save Data File as text");
-    request.defaultSuffix = QStringLiteral("txt");
-    request.filter = QStringLiteral("Text file (*.txt)|*.txt|All files (*.*)|*.*");
-    request.confirmOverwrite = true;
-    request.confirmCreate = true;
+    const auto request = UserPrompts::FileRequest::toSave(
+        QStringLiteral("Save Data File as text"), QStringLiteral("txt"),
+        QStringLiteral("Text file (*.txt)|*.txt|All files (*.*)|*.*"));
     const QString path = m_prompts.saveFileName(request);
     if (path.isEmpty())
         return;

@@ -70,12 +70,9 @@ void Restore_Default_Settings(UserPrompts &prompts, const SettingsStore &store, 
 
 bool Load_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
                    QString &lastFileName) {
-    UserPrompts::FileRequest request;
-    request.title = QStringLiteral("Load 740QX settings");
-    request.defaultSuffix = SuffixName;
-    request.filter = QStringLiteral("740QX Settings|*.740|");
-    request.fileName = lastFileName;
-    request.mustExist = true;
+    const auto request =
+        UserPrompts::FileRequest::toOpen(QStringLiteral("Load 740QX settings"), SuffixName,
+                                         QStringLiteral("740QX Settings|*.740|"), lastFileName);
     const QString chosen = prompts.openFileName(request);
     if (chosen.isEmpty())
         return false;
@@ -94,12 +91,8 @@ bool Load_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
 
 void Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
                    QString &lastFileName) {
-    UserPrompts::FileRequest request;
-    request.title = QStringLiteral("Save 740QX settings");
-    request.defaultSuffix = SuffixName;
-    request.filter = QStringLiteral("740QX Setup|*.740|");
-    request.confirmOverwrite = true;
-    request.confirmCreate = true;
+    const auto request = UserPrompts::FileRequest::toSave(
+        QStringLiteral("Save 740QX settings"), SuffixName, QStringLiteral("740QX Setup|*.740|"));
     const QString chosen = prompts.saveFileName(request);
     if (chosen.isEmpty())
         return;

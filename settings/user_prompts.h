@@ -18,6 +18,28 @@ public:
         bool mustExist = false;        // open: the file and its path must exist
         bool confirmOverwrite = false; // save: ask before replacing a file
         bool confirmCreate = false;    // save: ask before creating a new file
+
+        // An open dialog: the file and its path must exist.
+        static FileRequest toOpen(QString title, QString suffix, QString filter,
+                                  QString fileName = {}) {
+            return {std::move(title),
+                    std::move(suffix),
+                    std::move(filter),
+                    std::move(fileName),
+                    true,
+                    false,
+                    false};
+        }
+        // A save dialog that asks before replacing a file and before creating one.
+        static FileRequest toSave(QString title, QString suffix, QString filter) {
+            return {std::move(title),
+                    std::move(suffix),
+                    std::move(filter),
+                    QString(),
+                    false,
+                    true,
+                    true};
+        }
     };
 
     virtual ~UserPrompts() = default;
