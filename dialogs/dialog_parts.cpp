@@ -58,6 +58,17 @@ QPushButton *dialogButton(QWidget *parent, const QString &name, const QString &c
     return button;
 }
 
+QVBoxLayout *okExitColumn(QWidget *parent, QPushButton *&ok, QPushButton *&exit) {
+    ok = dialogButton(parent, QStringLiteral("IDEXIT"), QStringLiteral("&Ok"));
+    exit = dialogButton(parent, QStringLiteral("IDCANCEL"), QStringLiteral("E&xit"));
+    ok->setDefault(true);
+    auto *column = new QVBoxLayout;
+    column->addWidget(ok);
+    column->addWidget(exit);
+    column->addStretch();
+    return column;
+}
+
 QFrame *dividingLine(QWidget *parent) {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);

@@ -34,6 +34,8 @@ QLabel *namedLabel(QWidget *parent, const QString &name, const QString &caption,
                    Qt::Alignment alignment = Qt::AlignLeft);
 QRadioButton *optionButton(QWidget *parent, const QString &name, const QString &caption);
 QPushButton *dialogButton(QWidget *parent, const QString &name, const QString &caption);
+// "&Ok" (IDEXIT, the default button) over "E&xit" (IDCANCEL), held at the top.
+QVBoxLayout *okExitColumn(QWidget *parent, QPushButton *&ok, QPushButton *&exit);
 QFrame *dividingLine(QWidget *parent);
 
 // left = (screen width - window width) / 2, top likewise, with the window's

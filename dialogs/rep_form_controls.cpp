@@ -15,13 +15,7 @@
 
 void Rep_form::buildControls() {
     setFont(dialogFont());
-    IDEXIT = dialogButton(this, QStringLiteral("IDEXIT"), QStringLiteral("&Ok"));
-    IDCANCEL = dialogButton(this, QStringLiteral("IDCANCEL"), QStringLiteral("E&xit"));
-    IDEXIT->setDefault(true);
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(IDEXIT);
-    buttons->addWidget(IDCANCEL);
-    buttons->addStretch();
+    QVBoxLayout *buttons = okExitColumn(this, IDEXIT, IDCANCEL);
 
     auto *layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

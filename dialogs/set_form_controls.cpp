@@ -76,13 +76,7 @@ void Set_form::buildControls() {
                   IDL10, IDL11),
         1, 2);
 
-    IDEXIT = dialogButton(this, QStringLiteral("IDEXIT"), QStringLiteral("&Ok"));
-    IDCANCEL = dialogButton(this, QStringLiteral("IDCANCEL"), QStringLiteral("E&xit"));
-    IDEXIT->setDefault(true);
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(IDEXIT);
-    buttons->addWidget(IDCANCEL);
-    buttons->addStretch();
+    QVBoxLayout *buttons = okExitColumn(this, IDEXIT, IDCANCEL);
 
     auto *top = new QHBoxLayout;
     top->addLayout(grid);
