@@ -1,0 +1,66 @@
+#include "records_csv.h"
+
+#include <QStringList>
+
+namespace {
+QString csvField(const QString &text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') &&
+        !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString bytesText(const QByteArray &bytes) {
+    return QString::fromLatin1(bytes);
+}
+
+bool payloadIsBlock(EventKind kind) {
+    switch (kind) {
+    case EventKind::SettingsRetrieved:
+    case EventKind::SettingsTransmitted:
+    case EventKind::RFTableRetrieved:
+    case EventKind::RFTableTransmitted:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QStringList csvRow(const RecordEvent &e) {
+    return {e.id.toString(QUuid::WithoutBraces),
+            e.at.toUTC().toString(Qt::ISODateWithMs),
+            eventKindName(e.kind),
+            e.osUser,
+            bytesText(e.instrumentId),
+            bytesText(e.userId),
+            e.port,
+            QString::number(e.baud),
+            e.recordCount ? QString::number(*e.recordCount) : QString(),
+            e.path,
+            bytesText(e.clockSent),
+            bytesText(e.clockRead),
+            payloadIsBlock(e.kind) ? QString::fromLatin1(e.payload.toHex().toUpper())
+                                   : bytesText(e.payload)};
+}
+
+QString csvLine(const QStringList &fields) {
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted << csvField(field);
+    return quoted.join(u',') + QStringLiteral("\r\n");
+}
+} // namespace
+
+QByteArray eventsToCsv(const QList<RecordEvent> &events) {
+    QString csv = csvLine(
+        {QStringLiteral("id"), QStringLiteral("time_utc"), QStringLiteral("event"),
+         QStringLiteral("os_user"), QStringLiteral("instrument_id"), QStringLiteral("user_id"),
+         QStringLiteral("port"), QStringLiteral("speed"), QStringLiteral("record_count"),
+         QStringLiteral("path"), QStringLiteral("clock_sent"), QStringLiteral("clock_read"),
+         QStringLiteral("payload")});
+    for (const RecordEvent &event : events)
+        csv += csvLine(csvRow(event));
+    return csv.toUtf8();
+}

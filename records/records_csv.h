@@ -1,0 +1,11 @@
+#pragma once
+
+#include "record_event.h"
+
+#include <QByteArray>
+#include <QList>
+
+// Events as CSV (RFC 4180: CRLF line ends, fields quoted where needed), UTF-8,
+// with a header line. Settings and RF table blocks are written in hex; a log
+// and the clock texts as text, one character per byte.
+QByteArray eventsToCsv(const QList<RecordEvent> &events);

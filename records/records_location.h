@@ -1,0 +1,36 @@
+#pragma once
+
+#include "settings_store.h"
+
+#include <QString>
+
+// Where the records live: an SQLite file on this PC, or a team's PostgreSQL
+// database. Either way events that cannot be delivered wait in `queuePath`.
+struct RecordsLocation {
+    enum class Kind { SQLite, PostgreSQL, Invalid };
+    Kind kind = Kind::SQLite;
+    QString sqlitePath; // Kind::SQLite
+    QString queuePath;  // local SQLite file for events not yet delivered
+
+    // Kind::PostgreSQL. No password: libpq takes it from ~/.pgpass or PGPASSWORD.
+    QString host; // a name, an address or a unix socket folder; empty for libpq's default
+    int port = 5432;
+    QString user;
+    QString database;
+    QString connectOptions; // "name=value;..." for the driver
+
+    QString problem; // Kind::Invalid: why the setting was not understood
+
+    // What to show people: the file path or the URL without secrets.
+    QString describe() const;
+};
+
+// "records.sqlite" and "records-queue.sqlite" in `dataFolder`, no server.
+RecordsLocation localRecordsLocation(const QString &dataFolder);
+
+// $XDG_DATA_HOME/QXLink (~/.local/share/QXLink).
+QString defaultRecordsFolder();
+
+// [Records] Database from the store: empty for the local file, else a URL
+// postgresql://user@host:port/dbname (host may also come as ?host=/socket/folder).
+RecordsLocation recordsLocation(const SettingsStore &store, const QString &dataFolder);

@@ -1,0 +1,92 @@
+#include "records_store.h"
+
+#include "records_csv.h"
+#include "records_worker.h"
+
+#include <QPromise>
+#include <memory>
+
+namespace {
+// Runs `read` on the database, or says why it cannot.
+template <typename Read> auto readFrom(RecordsWorker &worker, Read read) {
+    using Result = decltype(read(std::declval<RecordsDatabase &>()));
+    if (RecordsDatabase *database = worker.target())
+        return read(*database);
+    return Result{{}, QStringLiteral("The records database is unavailable.")};
+}
+} // namespace
+
+RecordsStore::RecordsStore(const RecordsLocation &location, int retryMs, QObject *parent)
+    : QObject(parent), m_worker(new RecordsWorker(location, retryMs)) {
+    m_thread.setObjectName(QStringLiteral("QXLink records"));
+    m_worker->moveToThread(&m_thread);
+    connect(m_worker, &RecordsWorker::unavailable, this, &RecordsStore::unavailable);
+    connect(m_worker, &RecordsWorker::restored, this, &RecordsStore::restored);
+    m_thread.start();
+    QMetaObject::invokeMethod(m_worker, &RecordsWorker::start, Qt::QueuedConnection);
+}
+
+RecordsStore::~RecordsStore() {
+    // Queued after every call made so far, so nothing recorded is dropped.
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker] {
+            worker->stop();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    m_thread.wait();
+    delete m_worker;
+}
+
+template <typename T, typename Job> QFuture<T> RecordsStore::ask(Job job) {
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    QFuture<T> future = promise->future();
+    QMetaObject::invokeMethod(
+        m_worker,
+        [promise, job = std::move(job), worker = m_worker] {
+            if constexpr (std::is_void_v<T>)
+                job(*worker);
+            else
+                promise->addResult(job(*worker));
+            promise->finish();
+        },
+        Qt::QueuedConnection);
+    return future;
+}
+
+void RecordsStore::record(const RecordEvent &event) {
+    QMetaObject::invokeMethod(
+        m_worker, [event, worker = m_worker] { worker->write(event); }, Qt::QueuedConnection);
+}
+
+QFuture<RecordsRead<QList<InstrumentSummary>>> RecordsStore::instruments() {
+    return ask<RecordsRead<QList<InstrumentSummary>>>([](RecordsWorker &worker) {
+        return readFrom(worker, [](RecordsDatabase &db) { return db.instruments(); });
+    });
+}
+
+QFuture<RecordsRead<QList<RecordEvent>>> RecordsStore::timeline(const QByteArray &instrumentId) {
+    return ask<RecordsRead<QList<RecordEvent>>>([instrumentId](RecordsWorker &worker) {
+        return readFrom(worker, [&](RecordsDatabase &db) { return db.timeline(instrumentId); });
+    });
+}
+
+QFuture<RecordsRead<RecordEvent>> RecordsStore::event(const QUuid &id) {
+    return ask<RecordsRead<RecordEvent>>([id](RecordsWorker &worker) {
+        return readFrom(worker, [&](RecordsDatabase &db) { return db.event(id); });
+    });
+}
+
+QFuture<RecordsRead<QByteArray>> RecordsStore::exportCsv(const QByteArray &instrumentId) {
+    return ask<RecordsRead<QByteArray>>([instrumentId](RecordsWorker &worker) {
+        const auto history =
+            readFrom(worker, [&](RecordsDatabase &db) { return db.history(instrumentId); });
+        return RecordsRead<QByteArray>{eventsToCsv(history.value), history.error};
+    });
+}
+
+QFuture<void> RecordsStore::sync() {
+    return ask<void>([](RecordsWorker &) {});
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "record_event.h"
+#include "records_location.h"
+#include "records_reads.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QThread>
+
+class RecordsWorker;
+
+// The instrument records store as the windows see it. Every call returns at
+// once: the database work runs on the store's own thread, and reads answer
+// through futures (use QFuture::then with a context object to get the result
+// on the user-interface thread). A database that is down never holds up the
+// caller: the store reports it once, keeps events in a local queue and
+// delivers them when it is back.
+class RecordsStore : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int DefaultRetryMs = 5000;
+
+    explicit RecordsStore(const RecordsLocation &location, int retryMs = DefaultRetryMs,
+                          QObject *parent = nullptr);
+    // Writes or queues every event recorded so far, then closes the database.
+    ~RecordsStore() override;
+
+    void record(const RecordEvent &event);
+
+    QFuture<RecordsRead<QList<InstrumentSummary>>> instruments();
+    // One instrument's events, newest first, without payloads.
+    QFuture<RecordsRead<QList<RecordEvent>>> timeline(const QByteArray &instrumentId);
+    // One event with its payload.
+    QFuture<RecordsRead<RecordEvent>> event(const QUuid &id);
+    // One instrument's history, oldest first, as CSV (RFC 4180).
+    QFuture<RecordsRead<QByteArray>> exportCsv(const QByteArray &instrumentId);
+    // Finishes once every call made before it has been carried out.
+    QFuture<void> sync();
+
+signals:
+    // For the status line: the database cannot be used; events are queued.
+    void unavailable(const QString &message);
+    // The database is back and the queued events are delivered.
+    void restored();
+
+private:
+    template <typename T, typename Job> QFuture<T> ask(Job job);
+
+    QThread m_thread;
+    RecordsWorker *m_worker;
+};

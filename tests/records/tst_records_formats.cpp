@@ -1,0 +1,219 @@
+// The records store's pure parts: settings snapshots as named fields and
+// their diff, CSV export, and the [Records] Database setting.
+#include "memory_settings_store.h"
+#include "records_csv.h"
+#include "records_location.h"
+#include "settings_snapshot.h"
+#include "setup_codec.h"
+#include "setup_fixture.h"
+#include "wire_forms.h"
+
+#include <QTest>
+
+namespace {
+QString fieldText(const QList<SettingsField> &fields, const QString &name) {
+    for (const SettingsField &field : fields)
+        if (field.name == name)
+            return field.text;
+    return QStringLiteral("<missing>");
+}
+
+// An independent RFC 4180 reader: quoted fields, doubled quotes, CRLF rows.
+QList<QStringList> readCsv(const QString &text) {
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+                field += text[++i];
+            else if (c == u'"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            row << std::exchange(field, {});
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            row << std::exchange(field, {});
+            rows << std::exchange(row, {});
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+} // namespace
+
+class TestRecordsFormats : public QObject {
+    Q_OBJECT
+private slots:
+    void snapshotFieldsInTheProgramsForms() {
+        SetupRecord record = decodeSetupRecord(handMadeRecord());
+        setSetupText(record, SetupText::LogInterval, "1:30");
+        setSetupText(record, SetupText::PeakAlarm, "0050");
+        const QList<SettingsField> fields = settingsBlockFields(encodeSettingsBlock(record));
+        QCOMPARE(fields.size(), 42);
+        QCOMPARE(fields.first().name, QStringLiteral("MaxHold"));
+        QCOMPARE(fields.last().name, QStringLiteral("DilutionWire"));
+        QCOMPARE(fieldText(fields, "MaxHold"), QStringLiteral("1"));
+        QCOMPARE(fieldText(fields, "PeakAlarm"), QStringLiteral("0050"));
+        QCOMPARE(fieldText(fields, "PeakAlarmSep"), QStringLiteral("161"));
+        QCOMPARE(fieldText(fields, "PeakAlarmWire"), QStringLiteral("42 48 00 00 = 50"));
+        QCOMPARE(fieldText(fields, "LogInterval"), QStringLiteral("1:30 "));
+        QCOMPARE(fieldText(fields, "LogIntervalWire"), QStringLiteral("42 70 00 00 = 60"));
+        QCOMPARE(fieldText(fields, "RFIndex"), QStringLiteral("11"));
+        QCOMPARE(fieldText(fields, "InstID"), QStringLiteral("QX740A01"));
+        QCOMPARE(fieldText(fields, "UserID"), QStringLiteral("TECH00042"));
+        QCOMPARE(fieldText(fields, "DilutionSep"), QStringLiteral("255"));
+        QCOMPARE(fieldText(fields, "DilutionWire"), QStringLiteral("40 20 00 00 = 2.5"));
+    }
+
+    void snapshotOfAnyOtherSizeHasNoFields() {
+        QVERIFY(settingsBlockFields(handMadeBlock().chopped(1)).isEmpty());
+        QVERIFY(settingsBlockFields(handMadeRecord()).isEmpty());
+        QVERIFY(diffSettingsBlocks(handMadeBlock(), QByteArray()).isEmpty());
+    }
+
+    void diffMarksExactlyTheChangedFields() {
+        SetupRecord record = decodeSetupRecord(handMadeRecord());
+        const QByteArray before = encodeSettingsBlock(record);
+        setSetupText(record, SetupText::LogInterval, "1:30");
+        record.Speaker = 0;
+        const QList<SettingsFieldChange> diff =
+            diffSettingsBlocks(before, encodeSettingsBlock(record));
+        QCOMPARE(diff.size(), 42);
+        QStringList changed;
+        for (const SettingsFieldChange &change : diff)
+            if (change.differs)
+                changed << change.name + u' ' + change.before + QStringLiteral(" -> ") +
+                               change.after;
+        QCOMPARE(changed, (QStringList{
+                              "LogInterval 10:15 -> 1:30 ",
+                              "LogIntervalWire 44 19 C0 00 = 615 -> 42 70 00 00 = 60",
+                              "Speaker 5 -> 0",
+                          }));
+    }
+
+    void csvFollowsRfc4180() {
+        RecordEvent block;
+        block.id = QUuid::createUuid();
+        block.at = QDateTime(QDate(2026, 12, 15), QTime(8, 1, 2, 345), Qt::UTC);
+        block.osUser = QStringLiteral("o'brien");
+        block.instrumentId = "QX,740\"A";
+        block.userId = "TECH00042";
+        block.port = QStringLiteral("Com2");
+        block.baud = 9600;
+        block.kind = EventKind::SettingsRetrieved;
+        block.payload = handMadeBlock();
+        RecordEvent log = block;
+        log.id = QUuid::createUuid();
+        log.kind = EventKind::LogDownloaded;
+        log.payload = "1,  12:00, \"0012\"\r\n2,  12:01, 0013\n";
+        log.recordCount = 2;
+        RecordEvent file = block;
+        file.id = QUuid::createUuid();
+        file.kind = EventKind::SettingsFileSaved;
+        file.payload.clear();
+        file.path = QStringLiteral("/home/tech/site \"B\", line 2.740");
+        RecordEvent clock = block;
+        clock.id = QUuid::createUuid();
+        clock.kind = EventKind::ClockSet;
+        clock.payload.clear();
+        clock.clockSent = "090514240927";
+        clock.clockRead = "0924271050";
+
+        const QByteArray csv = eventsToCsv({block, log, file, clock});
+        QVERIFY(csv.endsWith("\r\n"));
+        QVERIFY(!csv.contains("\r\r"));
+        const QList<QStringList> rows = readCsv(QString::fromUtf8(csv));
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[0], (QStringList{"id", "time_utc", "event", "os_user", "instrument_id",
+                                       "user_id", "port", "speed", "record_count", "path",
+                                       "clock_sent", "clock_read", "payload"}));
+        for (const QStringList &row : rows)
+            QCOMPARE(row.size(), 13);
+        QCOMPARE(rows[1], (QStringList{block.id.toString(QUuid::WithoutBraces),
+                                       "2026-12-15T08:01:02.345Z", "settings_retrieved", "o'brien",
+                                       "QX,740\"A", "TECH00042", "Com2", "9600", "", "", "", "",
+                                       QString::fromLatin1(handMadeBlock().toHex().toUpper())}));
+        QCOMPARE(rows[2][2], QStringLiteral("log_downloaded"));
+        QCOMPARE(rows[2][8], QStringLiteral("2"));
+        QCOMPARE(rows[2][12], QString::fromLatin1(log.payload));
+        QCOMPARE(rows[3][9], file.path);
+        QCOMPARE(rows[4][10], QStringLiteral("090514240927"));
+        QCOMPARE(rows[4][11], QStringLiteral("0924271050"));
+    }
+
+    void databaseSetting_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("options");
+        using K = RecordsLocation::Kind;
+        const QString timeout = QStringLiteral("connect_timeout=5");
+        QTest::newRow("unset: local file") << "" << int(K::SQLite) << "" << 5432 << ""
+                                           << ""
+                                           << "";
+        QTest::newRow("server") << "postgresql://tech@db.lab:5433/qxlink" << int(K::PostgreSQL)
+                                << "db.lab" << 5433 << "tech"
+                                << "qxlink" << timeout;
+        QTest::newRow("default port, short scheme")
+            << " postgres://tech@db.lab/qxlink " << int(K::PostgreSQL) << "db.lab" << 5432 << "tech"
+            << "qxlink" << timeout;
+        QTest::newRow("socket folder")
+            << "postgresql://tech@/qxlink?host=%2Fvar%2Frun%2Fpostgresql&port=5444"
+            << int(K::PostgreSQL) << "/var/run/postgresql" << 5444 << "tech"
+            << "qxlink" << timeout;
+        QTest::newRow("driver option") << "postgresql://tech@db.lab/qxlink?sslmode=require"
+                                       << int(K::PostgreSQL) << "db.lab" << 5432 << "tech"
+                                       << "qxlink" << timeout + ";sslmode=require";
+        QTest::newRow("password in the URL") << "postgresql://tech:secret@db.lab/qxlink"
+                                             << int(K::Invalid) << "db.lab" << 5432 << "tech"
+                                             << "qxlink"
+                                             << "";
+        QTest::newRow("password option") << "postgresql://tech@db.lab/qxlink?password=secret"
+                                         << int(K::Invalid) << "db.lab" << 5432 << "tech"
+                                         << "qxlink"
+                                         << "";
+        QTest::newRow("no database")
+            << "postgresql://tech@db.lab" << int(K::Invalid) << "db.lab" << 5432 << "tech"
+            << ""
+            << "";
+        QTest::newRow("other database")
+            << "mysql://tech@db.lab/qxlink" << int(K::Invalid) << "" << 5432 << ""
+            << ""
+            << "";
+    }
+    void databaseSetting() {
+        QFETCH(QString, setting);
+        QFETCH(int, kind);
+        MemorySettingsStore store;
+        if (!setting.isEmpty())
+            store.write("qxlink", "RECORDS", "database", setting);
+        const RecordsLocation location = recordsLocation(store, "/data/QXLink");
+        QCOMPARE(int(location.kind), kind);
+        QCOMPARE(location.sqlitePath, QStringLiteral("/data/QXLink/records.sqlite"));
+        QCOMPARE(location.queuePath, QStringLiteral("/data/QXLink/records-queue.sqlite"));
+        if (location.kind == RecordsLocation::Kind::Invalid) {
+            QVERIFY(!location.problem.isEmpty());
+            QVERIFY(!location.describe().contains(u"secret"));
+            return;
+        }
+        QTEST(location.host, "host");
+        QTEST(location.port, "port");
+        QTEST(location.user, "user");
+        QTEST(location.database, "database");
+        QTEST(location.connectOptions, "options");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordsFormats)
+#include "tst_records_formats.moc"
