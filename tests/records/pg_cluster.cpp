@@ -79,6 +79,8 @@ bool PgCluster::prepareAccount() {
 }
 
 bool PgCluster::start() {
+    if (m_running)
+        return true;
     if (m_binFolder.isEmpty()) {
         m_error = QStringLiteral("No PostgreSQL server under /usr/lib/postgresql: install the "
                                  "postgresql package (scripts/install-deps).");

@@ -1,0 +1,289 @@
+// The records store against a real database: a SQLite file, or with
+// QXLINK_RECORDS_BACKEND=postgres a throwaway PostgreSQL cluster. The same
+// cases run against both.
+#include "records_backend.h"
+#include "records_database.h"
+#include "records_store.h"
+#include "settings_snapshot.h"
+#include "setup_codec.h"
+#include "setup_fixture.h"
+#include "wire_forms.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+constexpr int RetryMs = 100;
+
+template <typename T> T await(QFuture<T> future) {
+    future.waitForFinished();
+    return future.result();
+}
+
+QByteArray everyByte(int size) {
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + 3) & 0xFF);
+    return bytes;
+}
+
+// An event of `kind` with every field it carries filled with awkward content.
+RecordEvent sampleEvent(EventKind kind, const QByteArray &instrumentId, int second) {
+    RecordEvent e;
+    e.id = QUuid::createUuid();
+    e.at = QDateTime(QDate(2026, 12, 15), QTime(8, 0, 0, 7), Qt::UTC).addSecs(second);
+    e.osUser = QStringLiteral("tech-ø");
+    e.instrumentId = instrumentId;
+    e.userId = QByteArray("T\0CH\xFF"
+                          "0042",
+                          9);
+    e.port = QStringLiteral("Com2");
+    e.baud = 9600;
+    e.kind = kind;
+    switch (kind) {
+    case EventKind::SettingsRetrieved:
+    case EventKind::SettingsTransmitted:
+        e.payload = handMadeBlock();
+        break;
+    case EventKind::RFTableRetrieved:
+    case EventKind::RFTableTransmitted:
+        e.payload = everyByte(RFTableBytes);
+        break;
+    case EventKind::LogDownloaded:
+        e.payload = "1, 12:00, \"0012\"\r\n2; DROP TABLE qxlink_events;--\n" + everyByte(300);
+        e.recordCount = 2;
+        break;
+    case EventKind::ClockSet:
+        e.clockSent = "090514240927";
+        e.clockRead = "0924271050";
+        break;
+    case EventKind::MemoryReset:
+        break;
+    case EventKind::SettingsFileLoaded:
+    case EventKind::SettingsFileSaved:
+    case EventKind::RFTableFileLoaded:
+    case EventKind::RFTableFileSaved:
+        e.path = QStringLiteral("/home/o'brien/site \"B\"'); DROP TABLE qxlink_events;--.740");
+        break;
+    }
+    return e;
+}
+
+const QList<EventKind> AllKinds{
+    EventKind::SettingsRetrieved,  EventKind::SettingsTransmitted, EventKind::RFTableRetrieved,
+    EventKind::RFTableTransmitted, EventKind::LogDownloaded,       EventKind::ClockSet,
+    EventKind::MemoryReset,        EventKind::SettingsFileLoaded,  EventKind::SettingsFileSaved,
+    EventKind::RFTableFileLoaded,  EventKind::RFTableFileSaved,
+};
+
+QList<QUuid> idsOf(const QList<RecordEvent> &events) {
+    QList<QUuid> ids;
+    for (const RecordEvent &event : events)
+        ids << event.id;
+    return ids;
+}
+
+QList<QUuid> sorted(QList<QUuid> ids) {
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+} // namespace
+
+class TestRecordsStore : public QObject {
+    Q_OBJECT
+    RecordsBackend backend;
+
+    QList<QUuid> storedIds(RecordsStore &store, const QByteArray &instrumentId) {
+        const auto timeline = await(store.timeline(instrumentId));
+        return timeline.ok() ? sorted(idsOf(timeline.value)) : QList<QUuid>{};
+    }
+
+    // Records `count` events for `instrumentId` and keeps their ids.
+    QList<QUuid> recordSome(RecordsStore &store, const QByteArray &instrumentId, int count,
+                            int firstSecond) {
+        QList<QUuid> ids;
+        for (int i = 0; i < count; ++i) {
+            const RecordEvent event =
+                sampleEvent(AllKinds[i % AllKinds.size()], instrumentId, firstSecond + i);
+            QElapsedTimer call;
+            call.start();
+            store.record(event);
+            // The caller is the user-interface thread: it must never wait on the database.
+            [&] { QVERIFY2(call.elapsed() < 20, "record() held up its caller"); }();
+            ids << event.id;
+        }
+        return ids;
+    }
+
+private slots:
+    void initTestCase() {
+        qInfo("back end: %s", qPrintable(backend.name()));
+        // A missing server fails here rather than skipping the PostgreSQL half.
+        QVERIFY2(backend.setUp(), qPrintable(backend.error()));
+    }
+
+    void migrationFromEmpty() {
+        const RecordsLocation location = backend.freshLocation();
+        RecordEvent kept = sampleEvent(EventKind::MemoryReset, "QX000001", 0);
+        {
+            RecordsStore store(location, RetryMs);
+            const auto instruments = await(store.instruments());
+            QVERIFY2(instruments.ok(), qPrintable(instruments.error));
+            QVERIFY(instruments.value.isEmpty());
+            store.record(kept);
+        }
+        {
+            // Opening again finds the schema current and the event still there.
+            RecordsStore store(location, RetryMs);
+            const auto found = await(store.event(kept.id));
+            QVERIFY2(found.ok(), qPrintable(found.error));
+            QCOMPARE(found.value, kept);
+        }
+        QSqlDatabase db = backend.inspect(location);
+        QSqlQuery version(db);
+        QVERIFY(version.exec("SELECT version FROM qxlink_schema"));
+        QVERIFY(version.next());
+        QCOMPARE(version.value(0).toInt(), RecordsSchemaVersion);
+        QVERIFY(!version.next());
+    }
+
+    void everyKindReadsBackByteIdentical() {
+        RecordsStore store(backend.freshLocation(), RetryMs);
+        const QByteArray meter("QX\0740\xE9"
+                               "01",
+                               8);
+        QList<RecordEvent> recorded;
+        for (EventKind kind : AllKinds) {
+            recorded << sampleEvent(kind, meter, int(recorded.size()));
+            store.record(recorded.last());
+        }
+        const RecordEvent other = sampleEvent(EventKind::MemoryReset, "QX999999", 100);
+        store.record(other);
+
+        for (const RecordEvent &event : recorded) {
+            const auto found = await(store.event(event.id));
+            QVERIFY2(found.ok(), qPrintable(found.error));
+            QCOMPARE(found.value, event);
+        }
+
+        const auto timeline = await(store.timeline(meter));
+        QVERIFY2(timeline.ok(), qPrintable(timeline.error));
+        QCOMPARE(timeline.value.size(), recorded.size());
+        for (qsizetype i = 0; i < recorded.size(); ++i) {
+            RecordEvent expected = recorded[recorded.size() - 1 - i]; // newest first
+            expected.payload.clear();
+            QCOMPARE(timeline.value[i], expected);
+        }
+
+        const auto instruments = await(store.instruments());
+        QVERIFY2(instruments.ok(), qPrintable(instruments.error));
+        QCOMPARE(instruments.value,
+                 (QList<InstrumentSummary>{{"QX999999", other.at, 1},
+                                           {meter, recorded.last().at, recorded.size()}}));
+    }
+
+    void snapshotsDiffAndLoadBack() {
+        RecordsStore store(backend.freshLocation(), RetryMs);
+        RecordEvent first = sampleEvent(EventKind::SettingsRetrieved, "QX740A01", 0);
+        SetupRecord changed = decodeSetupRecord(handMadeRecord());
+        setSetupText(changed, SetupText::PeakAlarm, "0050");
+        RecordEvent second = sampleEvent(EventKind::SettingsTransmitted, "QX740A01", 60);
+        second.payload = encodeSettingsBlock(changed);
+        store.record(first);
+        store.record(second);
+
+        const auto a = await(store.event(first.id));
+        const auto b = await(store.event(second.id));
+        QVERIFY(a.ok() && b.ok());
+        QStringList differing;
+        for (const SettingsFieldChange &change :
+             diffSettingsBlocks(a.value.payload, b.value.payload))
+            if (change.differs)
+                differing << change.name + u'=' + change.after;
+        QCOMPARE(differing, (QStringList{"PeakAlarm=0050", "PeakAlarmWire=42 48 00 00 = 50"}));
+
+        // "Load into QXLink" takes the stored block as a retrieval would.
+        SetupRecord current;
+        current.DilutionControl = 1;
+        applySettingsBlock(current, b.value.payload);
+        QCOMPARE(encodeSettingsBlock(current), second.payload);
+        QCOMPARE(current.DilutionControl, quint8(1));
+    }
+
+    void exportHoldsOneInstrumentsHistory() {
+        RecordsStore store(backend.freshLocation(), RetryMs);
+        const RecordEvent early = sampleEvent(EventKind::ClockSet, "QX740A01", 0);
+        const RecordEvent late = sampleEvent(EventKind::SettingsFileSaved, "QX740A01", 5);
+        store.record(late);
+        store.record(early);
+        store.record(sampleEvent(EventKind::MemoryReset, "QX000002", 3));
+        const auto csv = await(store.exportCsv("QX740A01"));
+        QVERIFY2(csv.ok(), qPrintable(csv.error));
+        const QList<QByteArray> lines = csv.value.split('\n');
+        QCOMPARE(lines.size(), 4); // header, two events (oldest first), empty after the last CRLF
+        QVERIFY(lines[1].startsWith(early.id.toString(QUuid::WithoutBraces).toLatin1()));
+        QVERIFY(lines[2].startsWith(late.id.toString(QUuid::WithoutBraces).toLatin1()));
+    }
+
+    void redeliveryStoresOnce() {
+        const RecordsLocation location = backend.freshLocation();
+        auto opened = location.kind == RecordsLocation::Kind::PostgreSQL
+                          ? RecordsDatabase::openPostgres(location, "redelivery")
+                          : RecordsDatabase::openSQLite(location.sqlitePath, "redelivery");
+        QVERIFY2(opened.database, qPrintable(opened.check.message));
+        QList<RecordEvent> batch;
+        for (int i = 0; i < 3; ++i)
+            batch << sampleEvent(AllKinds[i], "QX740A01", i);
+        QVERIFY(opened.database->insert(batch));
+        // As after a crash between the database's commit and the queue's delete.
+        QVERIFY2(opened.database->insert(batch), qPrintable(opened.database->lastError()));
+        const auto stored = opened.database->history("QX740A01");
+        QVERIFY(stored.ok());
+        QCOMPARE(stored.value, batch);
+    }
+
+    void databaseKilledMidSession() {
+        const RecordsLocation location = backend.freshLocation();
+        const QByteArray meter = "QX740A01";
+        QList<QUuid> expected;
+        {
+            RecordsStore store(location, RetryMs);
+            QSignalSpy unavailable(&store, &RecordsStore::unavailable);
+            expected += recordSome(store, meter, 5, 0);
+            QCOMPARE(storedIds(store, meter), sorted(expected));
+
+            QVERIFY2(backend.takeDown(location), qPrintable(backend.error()));
+            expected += recordSome(store, meter, 5, 10);
+            QTRY_COMPARE_WITH_TIMEOUT(unavailable.count(), 1, 10000);
+            expected += recordSome(store, meter, 5, 20);
+            store.sync().waitForFinished();
+            QCOMPARE(unavailable.count(), 1); // reported once, not per event
+            QVERIFY(!unavailable.first().first().toString().isEmpty());
+            // Closing while the database is down leaves the events in the local queue.
+        }
+        QVERIFY2(backend.bringUp(), qPrintable(backend.error()));
+        {
+            // The next run delivers what the last one queued.
+            RecordsStore store(location, RetryMs);
+            QSignalSpy unavailable(&store, &RecordsStore::unavailable);
+            QSignalSpy restored(&store, &RecordsStore::restored);
+            QTRY_COMPARE_WITH_TIMEOUT(storedIds(store, meter), sorted(expected), 10000);
+
+            // And an outage within a session is mended without a restart.
+            QVERIFY2(backend.takeDown(location), qPrintable(backend.error()));
+            expected += recordSome(store, meter, 5, 30);
+            QTRY_COMPARE_WITH_TIMEOUT(unavailable.count(), 1, 10000);
+            QVERIFY2(backend.bringUp(), qPrintable(backend.error()));
+            QTRY_COMPARE_WITH_TIMEOUT(restored.count(), 1, 10000);
+            const QList<QUuid> stored = storedIds(store, meter);
+            QCOMPARE(QSet<QUuid>(stored.begin(), stored.end()).size(), stored.size());
+            QCOMPARE(stored, sorted(expected));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordsStore)
+#include "tst_records_store.moc"
