@@ -92,34 +92,18 @@ RecordsDatabase::Opened RecordsDatabase::finishOpening(std::unique_ptr<RecordsDa
     return {std::move(database), check};
 }
 
-bool RecordsDatabase::insert(const QList<RecordEvent> &events) {
+template <typename Item, typename Bind>
+bool RecordsDatabase::runForEach(const QString &statement, const QList<Item> &items, Bind bind) {
     if (!m_db.transaction()) {
         m_lastError = m_db.lastError().text();
         return false;
     }
     QSqlQuery query(m_db);
-    bool ok = query.prepare(QStringLiteral("INSERT INTO qxlink_events (%1) VALUES "
-                                           "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                           "ON CONFLICT (id) DO NOTHING")
-                                .arg(EventColumnsWithPayload));
-    for (const RecordEvent &e : events) {
-        if (!ok)
-            break;
-        const QVariantList values{e.id.toString(QUuid::WithoutBraces),
-                                  timeText(e.at),
-                                  e.osUser,
-                                  e.instrumentId,
-                                  e.userId,
-                                  e.port,
-                                  e.baud,
-                                  eventKindName(e.kind),
-                                  optionalInt(e.recordCount),
-                                  e.path,
-                                  e.clockSent,
-                                  e.clockRead,
-                                  e.payload};
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values[i]);
+    bool ok = query.prepare(statement);
+    for (qsizetype i = 0; ok && i < items.size(); ++i) {
+        const QVariantList values = bind(items[i]);
+        for (int v = 0; v < values.size(); ++v)
+            query.bindValue(v, values[v]);
         ok = query.exec();
     }
     if (ok && m_db.commit())
@@ -127,6 +111,34 @@ bool RecordsDatabase::insert(const QList<RecordEvent> &events) {
     m_lastError = ok ? m_db.lastError().text() : query.lastError().text();
     m_db.rollback();
     return false;
+}
+
+bool RecordsDatabase::insert(const QList<RecordEvent> &events) {
+    const QString statement = QStringLiteral("INSERT INTO qxlink_events (%1) VALUES "
+                                             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                             "ON CONFLICT (id) DO NOTHING")
+                                  .arg(EventColumnsWithPayload);
+    return runForEach(statement, events, [](const RecordEvent &e) {
+        return QVariantList{e.id.toString(QUuid::WithoutBraces),
+                            timeText(e.at),
+                            e.osUser,
+                            e.instrumentId,
+                            e.userId,
+                            e.port,
+                            e.baud,
+                            eventKindName(e.kind),
+                            optionalInt(e.recordCount),
+                            e.path,
+                            e.clockSent,
+                            e.clockRead,
+                            e.payload};
+    });
+}
+
+bool RecordsDatabase::remove(const QList<QUuid> &ids) {
+    return runForEach(
+        QStringLiteral("DELETE FROM qxlink_events WHERE id = ?"), ids,
+        [](const QUuid &id) { return QVariantList{id.toString(QUuid::WithoutBraces)}; });
 }
 
 RecordsRead<QList<RecordEvent>> RecordsDatabase::select(const QString &columns, const QString &rest,
@@ -148,26 +160,6 @@ RecordsRead<QList<RecordEvent>> RecordsDatabase::select(const QString &columns, 
 
 RecordsRead<QList<RecordEvent>> RecordsDatabase::oldest(int limit) {
     return select(EventColumnsWithPayload, QStringLiteral("ORDER BY at_utc, id LIMIT ?"), {limit});
-}
-
-bool RecordsDatabase::remove(const QList<QUuid> &ids) {
-    if (!m_db.transaction()) {
-        m_lastError = m_db.lastError().text();
-        return false;
-    }
-    QSqlQuery query(m_db);
-    bool ok = query.prepare(QStringLiteral("DELETE FROM qxlink_events WHERE id = ?"));
-    for (const QUuid &id : ids) {
-        if (!ok)
-            break;
-        query.bindValue(0, id.toString(QUuid::WithoutBraces));
-        ok = query.exec();
-    }
-    if (ok && m_db.commit())
-        return true;
-    m_lastError = ok ? m_db.lastError().text() : query.lastError().text();
-    m_db.rollback();
-    return false;
 }
 
 RecordsRead<QList<InstrumentSummary>> RecordsDatabase::instruments() {

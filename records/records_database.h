@@ -45,6 +45,9 @@ public:
 private:
     explicit RecordsDatabase(const QString &connectionName);
     static Opened finishOpening(std::unique_ptr<RecordsDatabase> database, bool postgres);
+    // Runs `statement` with the values `bind` gives for each item, all in one transaction.
+    template <typename Item, typename Bind>
+    bool runForEach(const QString &statement, const QList<Item> &items, Bind bind);
     RecordsRead<QList<RecordEvent>> select(const QString &columns, const QString &rest,
                                            const QVariantList &values);
 

@@ -88,7 +88,9 @@ void RecordsWorker::write(const RecordEvent &event) {
             return;
         markDown(unavailableText(m_location.describe(), m_target->lastError()));
     }
-    if (!openQueue() || !m_queue->insert({event}))
+    if (openQueue() && m_queue->insert({event}))
+        m_queueMayHoldEvents = true;
+    else
         m_unsaved << event;
 }
 
@@ -102,14 +104,16 @@ bool RecordsWorker::deliverQueued() {
     }
     // A queue that cannot be read keeps its events for later; the database
     // takes new ones meanwhile.
-    if (!m_queue && !QFileInfo::exists(m_location.queuePath))
-        return true;
-    if (!openQueue())
+    if (!m_queueMayHoldEvents || !QFileInfo::exists(m_location.queuePath) || !openQueue())
         return true;
     for (;;) {
         const auto batch = m_queue->oldest(DeliveryBatch);
-        if (!batch.ok() || batch.value.isEmpty())
+        if (!batch.ok())
             return true;
+        if (batch.value.isEmpty()) {
+            m_queueMayHoldEvents = false;
+            return true;
+        }
         if (!m_target->insert(batch.value)) {
             markDown(unavailableText(m_location.describe(), m_target->lastError()));
             return false;

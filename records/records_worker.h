@@ -45,4 +45,5 @@ private:
     QList<RecordEvent> m_unsaved; // when even the local queue refuses them
     QTimer m_retry;
     bool m_down = false;
+    bool m_queueMayHoldEvents = true; // until a delivery finds it empty
 };
