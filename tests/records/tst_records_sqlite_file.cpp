@@ -1,5 +1,6 @@
 // The local records file: created private, and a file that is not ours is
 // reported and left alone while events wait in the local queue.
+#include "await_future.h"
 #include "records_store.h"
 
 #include <QFile>
@@ -141,12 +142,6 @@ private slots:
         QCOMPARE(await(store.event(second.id)).value, second);
         QCOMPARE(queuedCount(location.queuePath), 0);
         QCOMPARE(contents(location.sqlitePath + ".moved"), before);
-    }
-
-private:
-    template <typename T> static T await(QFuture<T> future) {
-        future.waitForFinished();
-        return future.result();
     }
 };
 

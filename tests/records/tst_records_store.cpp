@@ -1,6 +1,7 @@
 // The records store against a real database: a SQLite file, or with
 // QXLINK_RECORDS_BACKEND=postgres a throwaway PostgreSQL cluster. The same
 // cases run against both.
+#include "await_future.h"
 #include "records_backend.h"
 #include "records_database.h"
 #include "records_store.h"
@@ -17,11 +18,6 @@
 
 namespace {
 constexpr int RetryMs = 100;
-
-template <typename T> T await(QFuture<T> future) {
-    future.waitForFinished();
-    return future.result();
-}
 
 QByteArray everyByte(int size) {
     QByteArray bytes(size, '\0');

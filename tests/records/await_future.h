@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QFuture>
+
+// The result of a records-store read, waited for on the test's thread.
+template <typename T> T await(QFuture<T> future) {
+    future.waitForFinished();
+    return future.result();
+}
