@@ -49,17 +49,20 @@ SchemaCheck migrate(QSqlDatabase &db, int from, const QString &bytes) {
     QStringList statements;
     for (int to = from + 1; to <= RecordsSchemaVersion; ++to)
         statements += migrationStep(to, bytes);
-    statements << QStringLiteral("DELETE FROM qxlink_schema")
-               << QStringLiteral("INSERT INTO qxlink_schema (version) VALUES (%1)")
-                      .arg(RecordsSchemaVersion);
-    for (const QString &statement : statements) {
-        QSqlQuery query(db);
-        if (!query.exec(statement)) {
-            const QString error = query.lastError().text();
-            db.rollback();
-            return failed(Outcome::Unreachable, error);
-        }
-    }
+    statements << QStringLiteral("DELETE FROM qxlink_schema");
+    auto giveUp = [&db](const QSqlQuery &query) {
+        const QString error = query.lastError().text();
+        db.rollback();
+        return failed(Outcome::Unreachable, error);
+    };
+    for (const QString &statement : statements)
+        if (QSqlQuery query(db); !query.exec(statement))
+            return giveUp(query);
+    QSqlQuery stamp(db);
+    stamp.prepare(QStringLiteral("INSERT INTO qxlink_schema (version) VALUES (?)"));
+    stamp.addBindValue(RecordsSchemaVersion);
+    if (!stamp.exec())
+        return giveUp(stamp);
     if (!db.commit())
         return failed(Outcome::Unreachable, db.lastError().text());
     return {};

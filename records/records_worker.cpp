@@ -55,7 +55,8 @@ bool RecordsWorker::openTarget() {
     }
     if (!opened.database) {
         markDown(opened.check.outcome == SchemaCheck::Outcome::Foreign
-                     ? opened.check.message
+                     ? opened.check.message +
+                           QStringLiteral(" Events are kept on this PC meanwhile.")
                      : unavailableText(m_location.describe(), opened.check.message));
         return false;
     }
