@@ -1,5 +1,7 @@
 #include "records_backend.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -64,6 +66,7 @@ bool RecordsBackend::takeDown(const RecordsLocation &location) {
         m_error = m_cluster->error();
         return false;
     }
+    QDir().mkpath(QFileInfo(location.sqlitePath).absolutePath());
     QSqlDatabase lock = inspect(location);
     m_lockConnection = lock.connectionName();
     QSqlQuery query(lock);

@@ -241,6 +241,21 @@ private slots:
         QCOMPARE(stored.value, batch);
     }
 
+    void databaseDownFromTheStart() {
+        const RecordsLocation location = backend.freshLocation();
+        QVERIFY2(backend.takeDown(location), qPrintable(backend.error()));
+        RecordsStore store(location, RetryMs);
+        QSignalSpy unavailable(&store, &RecordsStore::unavailable);
+        QSignalSpy restored(&store, &RecordsStore::restored);
+        const QList<QUuid> expected = recordSome(store, "QX740A01", 3, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(unavailable.count(), 1, 10000);
+        QVERIFY(!await(store.instruments()).ok());
+        QVERIFY2(backend.bringUp(), qPrintable(backend.error()));
+        QTRY_COMPARE_WITH_TIMEOUT(restored.count(), 1, 10000);
+        QCOMPARE(storedIds(store, "QX740A01"), sorted(expected));
+        QCOMPARE(unavailable.count(), 1);
+    }
+
     void databaseKilledMidSession() {
         const RecordsLocation location = backend.freshLocation();
         const QByteArray meter = "QX740A01";
