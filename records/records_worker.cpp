@@ -89,10 +89,15 @@ void RecordsWorker::write(const RecordEvent &event) {
             return;
         markDown(unavailableText(m_location.describe(), m_target->lastError()));
     }
-    if (openQueue() && m_queue->insert({event}))
+    if (openQueue() && m_queue->insert({event})) {
         m_queueMayHoldEvents = true;
-    else
-        m_unsaved << event;
+        return;
+    }
+    m_unsaved << event;
+    if (m_unsaved.size() == 1)
+        emit unavailable(QStringLiteral("The records queue %1 cannot be written either; events "
+                                        "are held in memory until the database is back.")
+                             .arg(m_location.queuePath));
 }
 
 bool RecordsWorker::deliverQueued() {

@@ -25,7 +25,8 @@ public:
     RecordsDatabase *target();
 
 signals:
-    // Once per outage: the database could not take an event or cannot be reached.
+    // Once per outage: the database could not take an event or cannot be reached;
+    // once more should the local queue fail too.
     void unavailable(const QString &message);
     // Every queued event has been delivered after an outage.
     void restored();

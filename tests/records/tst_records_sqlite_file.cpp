@@ -90,6 +90,28 @@ private slots:
         QCOMPARE(modeOf(location.queuePath), mode_t(0600));
     }
 
+    void queueThatFailsTooIsReportedAndEventsKept() {
+        QTemporaryDir temp;
+        const RecordsLocation location = localRecordsLocation(temp.path());
+        QVERIFY(QFile::link("/dev/null/not-a-folder", location.sqlitePath));
+        QVERIFY(QFile::link("/dev/null/not-a-folder", location.queuePath));
+        RecordsStore store(location, RetryMs);
+        QSignalSpy unavailable(&store, &RecordsStore::unavailable);
+        QSignalSpy restored(&store, &RecordsStore::restored);
+        const RecordEvent first = someEvent(0);
+        const RecordEvent second = someEvent(1);
+        store.record(first);
+        store.record(second);
+        store.sync().waitForFinished();
+        QTRY_COMPARE(unavailable.count(), 2);
+        QVERIFY(unavailable.last().first().toString().contains(location.queuePath));
+
+        QVERIFY(QFile::remove(location.sqlitePath));
+        QTRY_COMPARE(restored.count(), 1);
+        QCOMPARE(await(store.event(first.id)).value, first);
+        QCOMPARE(await(store.event(second.id)).value, second);
+    }
+
     void fileNotOursIsLeftAlone_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("not SQLite") << "text";
