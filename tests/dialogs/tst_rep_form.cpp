@@ -16,6 +16,12 @@ std::unique_ptr<Rep_form> open(Program &program) {
     return form;
 }
 
+// Opened on a meter that has half its memory free: "(50%)".
+std::unique_ptr<Rep_form> openHalfFree(Program &program) {
+    program.meter.replyTo("C", "2048");
+    return open(program);
+}
+
 Program &withIdentifiers(Program &program) {
     program.defs.Setup.InstID.assign("QX740A01");
     program.defs.Setup.UserID.assign("JSMITH");
@@ -148,8 +154,7 @@ private slots:
     void withoutLinkTheDialogIsNarrowAndSendsNothing() {
         Program program;
         program.connected = false;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         QVERIFY(program.meter.written.isEmpty());
         QVERIFY(!panelShown(*form));
     }
@@ -180,8 +185,7 @@ private slots:
 
     void barStandsOnTheBottomEdge() {
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         const MemoryBar *graph = bar(*form);
         const int h = graph->height();
         QVERIFY(h > 10);
@@ -233,8 +237,7 @@ private slots:
         QFETCH(bool, ctsHeld);
         QFETCH(QByteArray, reply);
         Program wideProgram;
-        wideProgram.meter.replyTo("C", "2048");
-        auto wide = open(wideProgram);
+        auto wide = openHalfFree(wideProgram);
 
         Program program;
         program.meter.setCts(ctsHeld);
@@ -253,8 +256,7 @@ private slots:
 
     void resetClearsAndShowsTheNewCount() {
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.replyTo("M", "OKAY");
         program.meter.replyTo("C", "4095");
 
@@ -284,8 +286,7 @@ private slots:
         QFETCH(QByteArray, written);
         QFETCH(QString, percent);
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.replyTo("M", "OKAY");
         program.meter.replyTo("C", "4095");
         program.prompts.answers << answer;
@@ -313,8 +314,7 @@ private slots:
     void resetRefusedTellsAndKeepsTheBar() {
         QFETCH(QByteArray, reply);
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.replyTo("M", reply);
 
         click(form.get(), "IDRESET");
@@ -341,8 +341,7 @@ private slots:
     void resetLostOnTheLineSaysNothing() {
         QFETCH(bool, ctsHeld);
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.setCts(ctsHeld);
 
         click(form.get(), "IDRESET");
@@ -370,8 +369,7 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QString, percent);
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.replyTo("M", "OKAY");
         program.meter.replyTo("C", reply);
 
@@ -385,8 +383,7 @@ private slots:
     // reset nor close, and shows the hourglass.
     void resetHoldsTheDialogWhileItWaits() {
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.replyTo("M", "OKAY", 30);
         program.meter.replyTo("C", "4095");
         QSignalSpy finished(form.get(), &QDialog::finished);
@@ -417,8 +414,7 @@ private slots:
     // its memory reach no field, and the focus never rests in one.
     void keysTypedDuringAResetChangeNoField() {
         Program program;
-        withIdentifiers(program).meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(withIdentifiers(program));
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         program.meter.replyTo("M", "OKAY", 30);
@@ -450,8 +446,7 @@ private slots:
     // A reset clicked while another window's exchange holds the line.
     void resetOnABusyLineIsNotDone() {
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.replyTo("P", " 0.0", 20);
         bool clicked = false;
         program.pacer.onPass = [&] {
