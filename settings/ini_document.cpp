@@ -4,6 +4,7 @@ namespace {
 bool sameName(const QString &a, const QString &b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
 QString decodedName(QByteArrayView raw) {
     const QByteArray name = raw.trimmed().toByteArray();
     return QString::fromUtf8(name.contains('%') ? QByteArray::fromPercentEncoding(name) : name);
@@ -46,19 +47,19 @@ bool isBlank(char c) {
 } // namespace
 
 IniDocument::IniDocument(const QByteArray &content) {
+    static const QByteArray Lf = "\n";
+    static const QByteArray CrLf = "\r\n";
+    m_lines.reserve(content.count('\n') + 1);
     qsizetype start = 0;
     while (start < content.size()) {
-        qsizetype end = content.indexOf('\n', start);
-        QByteArray ending = "\n";
-        if (end < 0) {
-            end = content.size();
-            ending.clear();
-        }
+        const qsizetype newline = content.indexOf('\n', start);
+        const qsizetype end = newline < 0 ? content.size() : newline;
         QByteArray text = content.sliced(start, end - start);
-        if (text.endsWith('\r') && !ending.isEmpty()) {
+        QByteArray ending;
+        if (newline >= 0)
+            ending = text.endsWith('\r') ? CrLf : Lf;
+        if (ending == CrLf)
             text.chop(1);
-            ending.prepend('\r');
-        }
         m_lines.append(parse(std::move(text), std::move(ending)));
         start = end + 1;
     }
@@ -100,6 +101,7 @@ QString IniDocument::key(const QString &section, const QString &name) {
 // Big hand-kept files are read often at start: look values up by name, not line by line.
 void IniDocument::index() {
     m_index.clear();
+    m_index.reserve(m_lines.size());
     const auto addFirst = [this](const QString &key, qsizetype line) {
         if (!m_index.contains(key))
             m_index.insert(key, line);
