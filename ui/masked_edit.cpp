@@ -132,4 +132,10 @@ void MaskedEdit::focusInEvent(QFocusEvent *event) {
     // A click places the cursor once the focus has arrived: select again after it.
     if (event->reason() == Qt::MouseFocusReason)
         QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    emit gotFocus();
+}
+
+void MaskedEdit::focusOutEvent(QFocusEvent *event) {
+    QLineEdit::focusOutEvent(event);
+    emit lostFocus();
 }
