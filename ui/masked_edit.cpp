@@ -65,6 +65,7 @@ MaskedEdit::MaskedEdit(const QString &objectName, const QString &mask, QWidget *
 void MaskedEdit::fitToPositions() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
+    font.setBold(false); // whatever the frame around it uses
     setFont(font);
     QStyleOptionFrame option;
     option.initFrom(this);
