@@ -1,0 +1,277 @@
+#include "history_window.h"
+
+#include "history_rows.h"
+#include "records_store.h"
+#include "settings_snapshot.h"
+#include "timed_status_line.h"
+#include "user_prompts.h"
+#include "whole_file_save.h"
+#include "window_font.h"
+#include "window_placement.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton *button(const QString &objectName, const QString &caption, QWidget *parent) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
+QTableWidget *table(const QString &objectName, const QString &accessibleName,
+                    const QStringList &headers, QWidget *parent) {
+    auto *table = new QTableWidget(0, int(headers.size()), parent);
+    table->setObjectName(objectName);
+    table->setAccessibleName(accessibleName);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false); // Tab leaves the table, arrows move in it
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+void fill(QTableWidget *table, const QList<QStringList> &rows) {
+    table->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    table->resizeColumnsToContents();
+}
+
+// The field's text with its blanks visible, so "1:30 " and "1:30" differ on screen too.
+QString shown(const QString &text) {
+    return u'"' + text + u'"';
+}
+} // namespace
+
+HistoryWindow::HistoryWindow(RecordsStore &store, UserPrompts &prompts, LoadIntoQXLink load,
+                             QWidget *parent)
+    : QDialog(parent, fixedDialogFlags(Qt::WindowMinimizeButtonHint)), m_store(store),
+      m_prompts(prompts), m_load(std::move(load)) {
+    setObjectName(QStringLiteral("History_form"));
+    setWindowTitle(QStringLiteral("History"));
+    buildControls();
+    centreOnScreen(*this);
+    refresh();
+}
+
+void HistoryWindow::buildControls() {
+    setFont(dialogFont());
+    m_instruments = table(QStringLiteral("tblInstruments"), QStringLiteral("Instruments"),
+                          {QStringLiteral("Instrument ID"), QStringLiteral("Last seen (UTC)"),
+                           QStringLiteral("Events")},
+                          this);
+    m_instruments->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_instruments->setMinimumSize(300, 360);
+    m_timeline = table(QStringLiteral("tblTimeline"), QStringLiteral("Events"),
+                       {QStringLiteral("Time (UTC)"), QStringLiteral("Event"),
+                        QStringLiteral("OS user"), QStringLiteral("User ID"),
+                        QStringLiteral("Port"), QStringLiteral("Speed"), QStringLiteral("Details")},
+                       this);
+    m_timeline->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_timeline->setMinimumSize(560, 180);
+    m_diffCaption =
+        new QLabel(QStringLiteral("Select two settings snapshots and click Compare."), this);
+    m_diff = table(QStringLiteral("tblDiff"), QStringLiteral("Settings compared"),
+                   {QStringLiteral("Field"), QStringLiteral("Older"), QStringLiteral("Newer"),
+                    QStringLiteral("Changed")},
+                   this);
+    m_diff->setMinimumSize(560, 300);
+    m_status = new TimedStatusLine(dialogFont(), this);
+    m_status->sspStatus()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    m_btnCompare = button(QStringLiteral("btnCompare"), QStringLiteral("&Compare"), this);
+    m_btnLoad = button(QStringLiteral("btnLoad"), QStringLiteral("&Load into QXLink"), this);
+    m_btnExport = button(QStringLiteral("btnExport"), QStringLiteral("&Export CSV..."), this);
+    m_btnClose = button(QStringLiteral("btnClose"), QStringLiteral("Close"), this);
+    for (QPushButton *b : {m_btnCompare, m_btnLoad, m_btnExport})
+        b->setEnabled(false);
+    connect(m_btnCompare, &QPushButton::clicked, this, &HistoryWindow::compareSelected);
+    connect(m_btnLoad, &QPushButton::clicked, this, &HistoryWindow::loadSelected);
+    connect(m_btnExport, &QPushButton::clicked, this, &HistoryWindow::exportHistory);
+    connect(m_btnClose, &QPushButton::clicked, this, &HistoryWindow::reject);
+    connect(m_instruments, &QTableWidget::itemSelectionChanged, this,
+            &HistoryWindow::instrumentChosen);
+    connect(m_timeline, &QTableWidget::itemSelectionChanged, this,
+            &HistoryWindow::selectionChanged);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_timeline);
+    right->addWidget(m_diffCaption);
+    right->addWidget(m_diff);
+    auto *tables = new QHBoxLayout;
+    tables->addWidget(m_instruments);
+    tables->addLayout(right, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_status->sspStatus(), 1);
+    for (QPushButton *b : {m_btnCompare, m_btnLoad, m_btnExport, m_btnClose})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(tables);
+    layout->addLayout(buttons);
+
+    setTabOrder(m_instruments, m_timeline);
+    setTabOrder(m_timeline, m_diff);
+    setTabOrder(m_diff, m_btnCompare);
+    setTabOrder(m_btnCompare, m_btnLoad);
+    setTabOrder(m_btnLoad, m_btnExport);
+    setTabOrder(m_btnExport, m_btnClose);
+}
+
+void HistoryWindow::refresh() {
+    m_store.instruments().then(
+        this, [this](const RecordsRead<QList<InstrumentSummary>> &read) { showInstruments(read); });
+}
+
+// A problem stands until the next message: the user may look away meanwhile.
+void HistoryWindow::showProblem(const QString &text) {
+    m_status->setStanding(u' ' + text);
+}
+
+void HistoryWindow::showInstruments(const RecordsRead<QList<InstrumentSummary>> &read) {
+    if (!read.ok())
+        return showProblem(read.error);
+    const QByteArray chosen = chosenInstrument();
+    m_instrumentRows = read.value;
+    QList<QStringList> rows;
+    for (const InstrumentSummary &instrument : m_instrumentRows)
+        rows << instrumentRow(instrument);
+    const QSignalBlocker quiet(m_instruments);
+    fill(m_instruments, rows);
+    int row = 0;
+    for (int r = 0; r < m_instrumentRows.size(); ++r)
+        if (m_instrumentRows[r].instrumentId == chosen)
+            row = r;
+    if (!m_instrumentRows.isEmpty())
+        m_instruments->selectRow(row);
+    instrumentChosen();
+}
+
+QByteArray HistoryWindow::chosenInstrument() const {
+    const int row = m_instruments->currentRow();
+    const QList<QTableWidgetItem *> selected = m_instruments->selectedItems();
+    if (selected.isEmpty() || row < 0 || row >= m_instrumentRows.size())
+        return {};
+    return m_instrumentRows[row].instrumentId;
+}
+
+void HistoryWindow::instrumentChosen() {
+    const bool chosen = !m_instruments->selectedItems().isEmpty();
+    m_btnExport->setEnabled(chosen);
+    m_timelineRows.clear();
+    m_timeline->setRowCount(0);
+    selectionChanged();
+    if (!chosen)
+        return;
+    m_store.timeline(chosenInstrument())
+        .then(this, [this](const RecordsRead<QList<RecordEvent>> &read) { showTimeline(read); });
+}
+
+void HistoryWindow::showTimeline(const RecordsRead<QList<RecordEvent>> &read) {
+    if (!read.ok())
+        return showProblem(read.error);
+    m_timelineRows = read.value;
+    QList<QStringList> rows;
+    for (const RecordEvent &event : m_timelineRows)
+        rows << timelineRow(event);
+    fill(m_timeline, rows);
+    selectionChanged();
+}
+
+QList<RecordEvent> HistoryWindow::selectedEvents() const {
+    QList<RecordEvent> events;
+    for (const QModelIndex &index : m_timeline->selectionModel()->selectedRows())
+        if (index.row() < m_timelineRows.size())
+            events << m_timelineRows[index.row()];
+    return events;
+}
+
+void HistoryWindow::selectionChanged() {
+    const QList<RecordEvent> events = selectedEvents();
+    m_btnCompare->setEnabled(events.size() == 2 && isSettingsSnapshot(events[0]) &&
+                             isSettingsSnapshot(events[1]));
+    m_btnLoad->setEnabled(events.size() == 1 && isLoadable(events[0]) && m_load);
+}
+
+void HistoryWindow::compareSelected() {
+    QList<RecordEvent> pair = selectedEvents();
+    if (pair.size() != 2)
+        return;
+    std::sort(pair.begin(), pair.end(),
+              [](const RecordEvent &a, const RecordEvent &b) { return a.at < b.at; });
+    const QUuid newerId = pair[1].id;
+    m_store.event(pair[0].id).then(this, [this, newerId](const RecordsRead<RecordEvent> &older) {
+        if (!older.ok())
+            return showProblem(older.error);
+        m_store.event(newerId).then(this, [this, older](const RecordsRead<RecordEvent> &newer) {
+            if (!newer.ok())
+                return showProblem(newer.error);
+            showDiff(older.value, newer.value);
+        });
+    });
+}
+
+void HistoryWindow::showDiff(const RecordEvent &older, const RecordEvent &newer) {
+    const QList<SettingsFieldChange> changes = diffSettingsBlocks(older.payload, newer.payload);
+    if (changes.isEmpty())
+        return showProblem(QStringLiteral("These events hold no settings block to compare."));
+    m_diffCaption->setText(QStringLiteral("Older: %1    Newer: %2")
+                               .arg(timelineRow(older).first(), timelineRow(newer).first()));
+    QList<QStringList> rows;
+    for (const SettingsFieldChange &change : changes)
+        rows << QStringList{change.name, shown(change.before), shown(change.after),
+                            change.differs ? QStringLiteral("changed") : QString()};
+    fill(m_diff, rows);
+    const QColor marked = palette().color(QPalette::Highlight).lighter(170);
+    for (int r = 0; r < changes.size(); ++r) {
+        if (!changes[r].differs)
+            continue;
+        for (int c = 0; c < m_diff->columnCount(); ++c) {
+            QTableWidgetItem *item = m_diff->item(r, c);
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setBackground(marked);
+        }
+    }
+    m_diff->resizeColumnsToContents(); // again, for the bold rows
+}
+
+void HistoryWindow::loadSelected() {
+    const QList<RecordEvent> events = selectedEvents();
+    if (events.size() != 1 || !m_load)
+        return;
+    m_store.event(events[0].id).then(this, [this](const RecordsRead<RecordEvent> &read) {
+        if (!read.ok())
+            return showProblem(read.error);
+        m_load(read.value);
+        m_status->show(QStringLiteral(" Loaded into QXLink."));
+    });
+}
+
+void HistoryWindow::exportHistory() {
+    if (m_instruments->selectedItems().isEmpty())
+        return;
+    const QByteArray instrument = chosenInstrument();
+    const QString path = m_prompts.saveFileName(
+        UserPrompts::FileRequest::toSave(QStringLiteral("Export History"), QStringLiteral("csv"),
+                                         QStringLiteral("CSV Files|*.csv|")));
+    if (path.isEmpty())
+        return;
+    m_store.exportCsv(instrument).then(this, [this, path](const RecordsRead<QByteArray> &csv) {
+        if (!csv.ok())
+            return showProblem(csv.error);
+        if (const std::optional<QString> problem = saveWholeFile(path, csv.value))
+            return showProblem(QStringLiteral("%1 could not be saved: %2").arg(path, *problem));
+        m_status->show(QStringLiteral(" History exported to %1").arg(path));
+    });
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "record_event.h"
+#include "records_reads.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class RecordsStore;
+class TimedStatusLine;
+class UserPrompts;
+
+// The "History" window: the meters this PC (or the team) has worked with,
+// one meter's events, two settings snapshots side by side with their
+// differences marked, loading a stored snapshot back into the program and
+// exporting a meter's history as CSV. Everything is read from the records
+// store without holding up the window.
+class HistoryWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Takes a stored settings or RF table event the user chose to load.
+    using LoadIntoQXLink = std::function<void(const RecordEvent &event)>;
+
+    HistoryWindow(RecordsStore &store, UserPrompts &prompts, LoadIntoQXLink load,
+                  QWidget *parent = nullptr);
+
+    // Reads the meters again, keeping the chosen one.
+    void refresh();
+
+private:
+    void buildControls();
+    void showInstruments(const RecordsRead<QList<InstrumentSummary>> &read);
+    void showTimeline(const RecordsRead<QList<RecordEvent>> &read);
+    void instrumentChosen();
+    void selectionChanged();
+    void compareSelected();
+    void showDiff(const RecordEvent &older, const RecordEvent &newer);
+    void loadSelected();
+    void exportHistory();
+    QByteArray chosenInstrument() const;
+    QList<RecordEvent> selectedEvents() const;
+    void showProblem(const QString &text);
+
+    RecordsStore &m_store;
+    UserPrompts &m_prompts;
+    LoadIntoQXLink m_load;
+    QList<InstrumentSummary> m_instrumentRows;
+    QList<RecordEvent> m_timelineRows;
+
+    QTableWidget *m_instruments = nullptr;
+    QTableWidget *m_timeline = nullptr;
+    QTableWidget *m_diff = nullptr;
+    QLabel *m_diffCaption = nullptr;
+    TimedStatusLine *m_status = nullptr;
+    QPushButton *m_btnCompare = nullptr;
+    QPushButton *m_btnLoad = nullptr;
+    QPushButton *m_btnExport = nullptr;
+    QPushButton *m_btnClose = nullptr;
+};

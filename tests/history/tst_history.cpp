@@ -1,0 +1,190 @@
+// The History window over a real records file: meters, timeline, compared
+// snapshots, "Load into QXLink" and Export CSV, driven by keyboard and mouse.
+#include "history_window.h"
+#include "records_store.h"
+#include "scripted_prompts.h"
+#include "setup_codec.h"
+#include "setup_fixture.h"
+#include "timed_status_line.h"
+#include "wire_forms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+RecordEvent stamped(EventKind kind, const QByteArray &meter, int minute,
+                    const QByteArray &payload = {}) {
+    SetupRecord setup;
+    setup.InstID.assign(meter);
+    setup.UserID.assign("TECH00042");
+    RecordEvent e = newRecordEvent(kind, setup, QStringLiteral("Com2"), 9600);
+    e.at = QDateTime(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC).addSecs(minute * 60);
+    e.payload = payload;
+    return e;
+}
+
+QByteArray changedBlock() {
+    SetupRecord record = decodeSetupRecord(handMadeRecord());
+    setSetupText(record, SetupText::LogInterval, "1:30");
+    return encodeSettingsBlock(record);
+}
+
+QStringList column(QTableWidget *table, int c) {
+    QStringList texts;
+    for (int r = 0; r < table->rowCount(); ++r)
+        texts << table->item(r, c)->text();
+    return texts;
+}
+} // namespace
+
+class TestHistory : public QObject {
+    Q_OBJECT
+    QTemporaryDir temp;
+    std::unique_ptr<RecordsStore> store;
+    ScriptedPrompts prompts;
+    QList<RecordEvent> loaded;
+    RecordEvent older, newer, reset, otherMeter;
+
+    std::unique_ptr<HistoryWindow> openWindow() {
+        auto window = std::make_unique<HistoryWindow>(
+            *store, prompts, [this](const RecordEvent &e) { loaded << e; });
+        window->show();
+        auto *timeline = window->findChild<QTableWidget *>("tblTimeline");
+        [&] { QTRY_COMPARE(timeline->rowCount(), 3); }();
+        return window;
+    }
+
+    void selectTimelineRows(HistoryWindow &window, const QList<int> &rows) {
+        auto *timeline = window.findChild<QTableWidget *>("tblTimeline");
+        timeline->clearSelection();
+        for (int row : rows)
+            timeline->selectionModel()->select(timeline->model()->index(row, 0),
+                                               QItemSelectionModel::Select |
+                                                   QItemSelectionModel::Rows);
+    }
+
+private slots:
+    void init() {
+        store = std::make_unique<RecordsStore>(
+            localRecordsLocation(temp.filePath(QUuid::createUuid().toString(QUuid::Id128))));
+        older = stamped(EventKind::SettingsRetrieved, "QX740A01", 1, handMadeBlock());
+        newer = stamped(EventKind::SettingsTransmitted, "QX740A01", 2, changedBlock());
+        reset = stamped(EventKind::MemoryReset, "QX740A01", 3);
+        otherMeter = stamped(EventKind::ClockSet, "QX000002", 0);
+        for (const RecordEvent &e : {older, newer, reset, otherMeter})
+            store->record(e);
+        store->sync().waitForFinished();
+        loaded.clear();
+        prompts = ScriptedPrompts();
+    }
+
+    void listsMetersAndTheirEvents() {
+        auto window = openWindow();
+        auto *instruments = window->findChild<QTableWidget *>("tblInstruments");
+        auto *timeline = window->findChild<QTableWidget *>("tblTimeline");
+        QCOMPARE(window->windowTitle(), QStringLiteral("History"));
+        QCOMPARE(column(instruments, 0), (QStringList{"QX740A01", "QX000002"}));
+        QCOMPARE(column(instruments, 1),
+                 (QStringList{"2026-12-15 08:03:00", "2026-12-15 08:00:00"}));
+        QCOMPARE(column(instruments, 2), (QStringList{"3", "1"}));
+        QCOMPARE(column(timeline, 1),
+                 (QStringList{"Memory reset", "Settings transmitted", "Settings retrieved"}));
+        QCOMPARE(column(timeline, 3).first(), QStringLiteral("TECH00042"));
+
+        // Down arrow on the meters shows the other meter's events.
+        instruments->setFocus();
+        QTest::keyClick(instruments, Qt::Key_Down);
+        QTRY_COMPARE(column(timeline, 1), QStringList{"Clock set"});
+    }
+
+    void comparedSnapshotsMarkTheirDifferences() {
+        auto window = openWindow();
+        auto *compare = window->findChild<QPushButton *>("btnCompare");
+        auto *diff = window->findChild<QTableWidget *>("tblDiff");
+        selectTimelineRows(*window, {0, 1}); // a memory reset is no snapshot
+        QVERIFY(!compare->isEnabled());
+        selectTimelineRows(*window, {1, 2});
+        QVERIFY(compare->isEnabled());
+        QTest::mouseClick(compare, Qt::LeftButton);
+        QTRY_COMPARE(diff->rowCount(), 42);
+        QStringList changed;
+        for (int r = 0; r < diff->rowCount(); ++r) {
+            const bool marked = diff->item(r, 3)->text() == u"changed";
+            QCOMPARE(diff->item(r, 0)->font().bold(), marked);
+            if (marked)
+                changed << diff->item(r, 0)->text() + u' ' + diff->item(r, 1)->text() + u' ' +
+                               diff->item(r, 2)->text();
+        }
+        QCOMPARE(changed,
+                 (QStringList{"LogInterval \"10:15\" \"1:30 \"",
+                              "LogIntervalWire \"44 19 C0 00 = 615\" \"42 70 00 00 = 60\""}));
+    }
+
+    void loadIntoQXLinkHandsOverTheStoredBlock() {
+        auto window = openWindow();
+        auto *load = window->findChild<QPushButton *>("btnLoad");
+        QCOMPARE(load->text(), QStringLiteral("&Load into QXLink"));
+        selectTimelineRows(*window, {0});
+        QVERIFY(!load->isEnabled());
+        selectTimelineRows(*window, {1});
+        QVERIFY(load->isEnabled());
+        load->setFocus();
+        QTest::keyClick(load, Qt::Key_Space);
+        QTRY_COMPARE(loaded.size(), 1);
+        QCOMPARE(loaded.first(), newer);
+        QCOMPARE(loaded.first().payload, changedBlock());
+    }
+
+    void exportWritesTheMetersHistory() {
+        auto window = openWindow();
+        auto *exportButton = window->findChild<QPushButton *>("btnExport");
+        const QString path = temp.filePath("history.csv");
+        prompts.fileNames << QString() << path; // cancelled first, then a file
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QCOMPARE(prompts.saveRequests.size(), 1);
+        QVERIFY(!QFile::exists(path));
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QCOMPARE(prompts.saveRequests.last().defaultSuffix, QStringLiteral("csv"));
+        QTRY_VERIFY(QFile::exists(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        auto expected = store->exportCsv("QX740A01");
+        expected.waitForFinished();
+        QCOMPARE(file.readAll(), expected.result().value);
+    }
+
+    void keyboardOrderAndNames() {
+        auto window = openWindow();
+        const QStringList order{"tblInstruments", "tblTimeline", "tblDiff", "btnCompare",
+                                "btnLoad",        "btnExport",   "btnClose"};
+        QWidget *w = window->findChild<QWidget *>(order.first());
+        for (const QString &name : order) {
+            QCOMPARE(w->objectName(), name);
+            w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(window.get()))
+                w = w->nextInFocusChain();
+        }
+        for (const char *name : {"tblInstruments", "tblTimeline", "tblDiff"})
+            QVERIFY(!window->findChild<QWidget *>(name)->accessibleName().isEmpty());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
+
+    void databaseThatCannotBeReadIsSaidSo() {
+        const QString path = temp.filePath("broken/records.sqlite");
+        QDir().mkpath(temp.filePath("broken"));
+        QVERIFY(QFile::link("/dev/null/not-a-folder", path));
+        store = std::make_unique<RecordsStore>(localRecordsLocation(temp.filePath("broken")));
+        HistoryWindow window(*store, prompts, {});
+        auto *status = window.findChild<QLabel *>("sspStatus");
+        QTRY_COMPARE(status->text(), QStringLiteral(" The records database is unavailable."));
+    }
+};
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"
