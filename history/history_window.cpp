@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 namespace {
+const QString CompareHint = QStringLiteral("Select two settings snapshots and click Compare.");
+
 QPushButton *button(const QString &objectName, const QString &caption, QWidget *parent) {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
@@ -79,8 +81,7 @@ void HistoryWindow::buildControls() {
                        this);
     m_timeline->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_timeline->setMinimumSize(560, 180);
-    m_diffCaption =
-        new QLabel(QStringLiteral("Select two settings snapshots and click Compare."), this);
+    m_diffCaption = new QLabel(CompareHint, this);
     m_diff = table(QStringLiteral("tblDiff"), QStringLiteral("Settings compared"),
                    {QStringLiteral("Field"), QStringLiteral("Older"), QStringLiteral("Newer"),
                     QStringLiteral("Changed")},
@@ -169,6 +170,8 @@ void HistoryWindow::instrumentChosen() {
     m_btnExport->setEnabled(chosen);
     m_timelineRows.clear();
     m_timeline->setRowCount(0);
+    m_diff->setRowCount(0); // a comparison belongs to the meter it was made for
+    m_diffCaption->setText(CompareHint);
     selectionChanged();
     if (!chosen)
         return;
