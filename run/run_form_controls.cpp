@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,20 +40,6 @@ QGroupBox *frame(const QString &objectName, QWidget *parent) {
     return box;
 }
 
-QLabel *statusLabel(QWidget *chart) {
-    auto *label = new QLabel(chart);
-    label->setObjectName(QStringLiteral("StatOutput"));
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(24);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label->setPalette(palette);
-    label->move(8, 8);
-    return label;
-}
 } // namespace
 
 void Run_form::buildControls() {
@@ -62,11 +47,14 @@ void Run_form::buildControls() {
     m_stop = button(QStringLiteral("btnStop"), QStringLiteral("Stop"), this);
     m_clear = button(QStringLiteral("btnClear"), QStringLiteral("Clear"), this);
     m_save = button(QStringLiteral("btnSave"), QStringLiteral("Save"), this);
+    m_export = button(QStringLiteral("btnExport"), QStringLiteral("Ex&port CSV…"), this);
+    m_export->setToolTip(QStringLiteral("Save each reading with the time of its poll"));
     m_exit = button(QStringLiteral("btnExit"), QStringLiteral("E&xit"), this);
     controls->addWidget(m_stop, 0, 0);
     controls->addWidget(m_clear, 0, 1);
     controls->addWidget(m_save, 1, 0);
     controls->addWidget(m_exit, 1, 1);
+    controls->addWidget(m_export, 2, 0, 1, 2);
 
     auto *frame2 = frame(QStringLiteral("Frame2"), this);
     m_back1 = scrollButton(QStringLiteral("btnBack1"), QStringLiteral("<"),
@@ -92,7 +80,6 @@ void Run_form::buildControls() {
 
     m_chart = new ChartBox(m_series, m_scale, this);
     m_chart->setObjectName(QStringLiteral("GrOutput"));
-    m_status = statusLabel(m_chart);
     auto *strip = new ScaleStrip(m_scale, ChartBox::DrawingArea.height(), this);
     strip->setObjectName(QStringLiteral("LblOutput"));
 

@@ -1,6 +1,7 @@
 #include "scale_strip.h"
 
 #include "chart_box.h"
+#include "chart_colours.h"
 
 #include <QPainter>
 
@@ -13,7 +14,8 @@ QFont smallFont() {
     QFont font;
     font.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(6);
+    // At 6 points the digits were 5 pixels high.
+    font.setPointSizeF(8);
     return font;
 }
 } // namespace
@@ -35,7 +37,7 @@ void ScaleStrip::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRect(area);
     painter.translate(area.topLeft());
-    painter.setPen(Qt::black);
+    painter.setPen(chartColours(palette()).grid);
     const qreal pixelsPerTwip = qreal(m_height) / StripTwips;
     const QFontMetrics metrics(font());
     const QStringList labels = m_scale.labels();

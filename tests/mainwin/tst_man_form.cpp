@@ -57,6 +57,7 @@ private slots:
     void windowsOpenModally_data();
     void windowsOpenModally();
     void runWindowIsModalFromTheButtonOnly();
+    void oneRunWindowAtATime();
 };
 
 void TestManForm::startsWithLinkControlsDownButWindowsOpen() {
@@ -431,6 +432,43 @@ void TestManForm::runWindowIsModalFromTheButtonOnly() {
     QPointer<QDialog> closed(window);
     window->close();
     QTRY_VERIFY(closed.isNull()); // deleted once closed
+}
+
+// A second opening, from the menu or the button, raises the window that polls
+// already: two windows would poll the one meter against each other.
+void TestManForm::oneRunWindowAtATime() {
+    ManFormFixture f;
+    f.action("mnuWindowsItem1")->trigger();
+    QDialog *first = f.form->findChild<QDialog *>("Run_form");
+    QVERIFY(first);
+    f.action("mnuWindowsItem1")->trigger();
+    QCOMPARE(f.form->findChildren<QDialog *>("Run_form").size(), 1);
+
+    QString modalCaption = QStringLiteral("none");
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modalCaption = modal->windowTitle();
+            modal->close();
+        }
+    });
+    f.button("btn_Run")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(modalCaption, QStringLiteral("none"));
+    QCOMPARE(f.form->findChildren<QDialog *>("Run_form"), QList<QDialog *>{first});
+    QVERIFY(first->isVisible());
+
+    // Once it is closed, the next opening starts a new window.
+    QPointer<QDialog> closed(first);
+    first->close();
+    QTRY_VERIFY(closed.isNull());
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modalCaption = modal->windowTitle();
+            modal->close();
+        }
+    });
+    f.button("btn_Run")->click();
+    QCOMPARE(modalCaption, QStringLiteral("Run Window"));
 }
 
 QTEST_MAIN(TestManForm)
