@@ -2,6 +2,7 @@
 
 #include "chart_colours.h"
 #include "chart_picture.h"
+#include "window_font.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -24,11 +25,7 @@ QPen peakPen(const QColor &colour) {
 QLabel *readingLabel(QWidget *chart) {
     auto *label = new QLabel(chart);
     label->setObjectName(QStringLiteral("StatOutput"));
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(24);
-    label->setFont(font);
+    label->setFont(windowFont(QStringLiteral("MS Sans Serif"), 24));
     // On the chart's background a label would take the palette's text colour.
     label->setForegroundRole(QPalette::WindowText);
     label->move(8, 8);

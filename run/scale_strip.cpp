@@ -2,6 +2,7 @@
 
 #include "chart_box.h"
 #include "chart_colours.h"
+#include "window_font.h"
 
 #include <QPainter>
 
@@ -9,20 +10,12 @@ namespace {
 // The strip is 4500 twips high: the chart's quarter lines lie at 1125, 2250
 // and 3375.
 constexpr int StripTwips = 4500;
-
-QFont smallFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    // At 6 points the digits were 5 pixels high.
-    font.setPointSizeF(8);
-    return font;
-}
 } // namespace
 
 ScaleStrip::ScaleStrip(const ChartScale &scale, int height, QWidget *parent)
     : QFrame(parent), m_scale(scale), m_height(height) {
-    setFont(smallFont());
+    // At 6 points the digits were 5 pixels high.
+    setFont(windowFont(QStringLiteral("Small Fonts"), 8));
     setChartBorder(this, QSize(fontMetrics().horizontalAdvance(QStringLiteral(" 99999")), height));
 }
 
