@@ -1,37 +1,12 @@
 #include "chart_colours.h"
 
-#include <algorithm>
-#include <cmath>
-
-namespace {
-double linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor &colour) {
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-bool isDark(const QColor &background) {
-    return luminance(background) < 0.18;
-}
-} // namespace
-
-double contrastRatio(const QColor &a, const QColor &b) {
-    const double lighter = std::max(luminance(a), luminance(b));
-    const double darker = std::min(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
+#include "contrast_colours.h"
 
 ChartColours chartColours(const QPalette &palette) {
     const QColor background = palette.color(QPalette::Base);
-    if (!isDark(background)) {
-        return {background,        QColor(0, 0, 0),   QColor(0, 0, 255),
-                QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 0, 0)};
-    }
-    const QColor lightBlue(110, 160, 255);
-    return {background,        palette.color(QPalette::Text),
-            lightBlue,         lightBlue,
-            QColor(0, 255, 0), QColor(255, 70, 70)};
+    const QColor blue = blueOn(background);
+    if (!isDarkBackground(background))
+        return {background, QColor(0, 0, 0), blue, blue, QColor(0, 255, 0), QColor(255, 0, 0)};
+    return {background,         palette.color(QPalette::Text), blue, blue, QColor(0, 255, 0),
+            QColor(255, 70, 70)};
 }

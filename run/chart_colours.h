@@ -6,7 +6,8 @@
 // The run window's chart colours for the desktop's palette. On a light
 // background they are the window's own: black grid, blue trace and reading,
 // green STEL and red peak lines. On a dark one the grid takes the palette's
-// text colour and the blue is lightened, so that nothing fades into the dark.
+// text colour and the blue and red are lightened, so that nothing fades into
+// the dark.
 struct ChartColours {
     QColor background;
     QColor grid; // quarter lines, time marks and their labels, scale labels
@@ -17,6 +18,3 @@ struct ChartColours {
 };
 
 ChartColours chartColours(const QPalette &palette);
-
-// The contrast ratio of two colours, from 1 (none) to 21 (black on white).
-double contrastRatio(const QColor &a, const QColor &b);

@@ -1,5 +1,6 @@
 #include "chart_colours.h"
 #include "chart_picture.h"
+#include "contrast_colours.h"
 #include "run_fixture.h"
 #include "scale_strip.h"
 
