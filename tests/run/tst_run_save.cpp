@@ -17,6 +17,12 @@ void collect(RunBench &bench, const QList<QByteArray> &readings) {
         bench.tickWith(reading);
     bench.click("btnStop");
 }
+// A PC set to German, with a decimal comma, while it lives.
+struct GermanLocale {
+    QLocale before;
+    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~GermanLocale() { QLocale::setDefault(before); }
+};
 } // namespace
 
 class TestRunSave : public QObject {
@@ -99,13 +105,11 @@ private slots:
     void savedReadingsUseThePCsDecimalSeparator() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("comma.txt"));
-        const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const GermanLocale german;
         RunBench bench;
         collect(bench, {"12.3"});
         bench.prompts.fileNames << path;
         bench.click("btnSave");
-        QLocale::setDefault(before);
         QVERIFY(fileBytes(path).endsWith("\r\n\r\n12,3\r\n"));
     }
 
@@ -134,8 +138,7 @@ private slots:
     void exportWritesEachReadingWithItsTime() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("run.csv"));
-        const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const GermanLocale german;
         RunBench bench;
         bench.defs.Setup.European = 1;
         bench.open();
@@ -151,7 +154,6 @@ private slots:
         }
         bench.prompts.fileNames << path;
         bench.click("btnExport");
-        QLocale::setDefault(before);
 
         QCOMPARE(fileBytes(path), QByteArray("Time,Reading (ppm)\r\n"
                                              "2024-03-05T14:05:09+01:00,12.3\r\n"
