@@ -234,7 +234,8 @@ void HistoryWindow::showDiff(const RecordEvent &older, const RecordEvent &newer)
         rows << QStringList{change.name, shown(change.before), shown(change.after),
                             change.differs ? QStringLiteral("changed") : QString()};
     fill(m_diff, rows);
-    const QColor marked = palette().color(QPalette::Highlight).lighter(170);
+    // Both colours set, so a marked row reads the same on a dark desktop.
+    const QColor markedBackground(0xFF, 0xF2, 0xA8);
     for (int r = 0; r < changes.size(); ++r) {
         if (!changes[r].differs)
             continue;
@@ -243,7 +244,8 @@ void HistoryWindow::showDiff(const RecordEvent &older, const RecordEvent &newer)
             QFont bold = item->font();
             bold.setBold(true);
             item->setFont(bold);
-            item->setBackground(marked);
+            item->setBackground(markedBackground);
+            item->setForeground(Qt::black);
         }
     }
     m_diff->resizeColumnsToContents(); // again, for the bold rows
