@@ -29,6 +29,20 @@ RecordEvent someEvent(int second) {
     return event;
 }
 
+// A store on `location` that has been given two events, with its reports.
+struct TwoEvents {
+    explicit TwoEvents(const RecordsLocation &location) : store(location, RetryMs) {
+        store.record(first);
+        store.record(second);
+        store.sync().waitForFinished();
+    }
+    RecordsStore store;
+    QSignalSpy unavailable{&store, &RecordsStore::unavailable};
+    QSignalSpy restored{&store, &RecordsStore::restored};
+    const RecordEvent first = someEvent(0);
+    const RecordEvent second = someEvent(1);
+};
+
 // Runs `statements` on a new SQLite file at `path`.
 void makeSQLite(const QString &path, const QStringList &statements) {
     {
@@ -95,14 +109,8 @@ private slots:
         const RecordsLocation location = localRecordsLocation(temp.path());
         QVERIFY(QFile::link("/dev/null/not-a-folder", location.sqlitePath));
         QVERIFY(QFile::link("/dev/null/not-a-folder", location.queuePath));
-        RecordsStore store(location, RetryMs);
-        QSignalSpy unavailable(&store, &RecordsStore::unavailable);
-        QSignalSpy restored(&store, &RecordsStore::restored);
-        const RecordEvent first = someEvent(0);
-        const RecordEvent second = someEvent(1);
-        store.record(first);
-        store.record(second);
-        store.sync().waitForFinished();
+        TwoEvents run(location);
+        auto &[store, unavailable, restored, first, second] = run;
         QTRY_COMPARE(unavailable.count(), 2);
         QVERIFY(unavailable.last().first().toString().contains(location.queuePath));
 
@@ -140,14 +148,8 @@ private slots:
         }
         const QByteArray before = contents(location.sqlitePath);
 
-        RecordsStore store(location, RetryMs);
-        QSignalSpy unavailable(&store, &RecordsStore::unavailable);
-        QSignalSpy restored(&store, &RecordsStore::restored);
-        const RecordEvent first = someEvent(0);
-        const RecordEvent second = someEvent(1);
-        store.record(first);
-        store.record(second);
-        store.sync().waitForFinished();
+        TwoEvents run(location);
+        auto &[store, unavailable, restored, first, second] = run;
         QTRY_COMPARE(unavailable.count(), 1);
         QVERIFY2(unavailable.first().first().toString().contains(location.sqlitePath),
                  qPrintable(unavailable.first().first().toString()));
