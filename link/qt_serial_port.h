@@ -33,6 +33,10 @@ public:
     // The open device's descriptor (-1 when closed), for waiting on its data.
     int handle() const;
 
+signals:
+    // The device failed or went away while open; the port is closed already.
+    void lost(const QString &reason);
+
 private:
     void onError(QSerialPort::SerialPortError error);
     bool failOpen(int number, const QString &description);
