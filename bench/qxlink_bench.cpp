@@ -1,5 +1,6 @@
 // Figures of the command exchange over a real serial path: qx740-sim on a
 // pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
+#include "link_figures.h"
 #include "result_word.h"
 #include "sim_line.h"
 
@@ -100,6 +101,11 @@ int main(int argc, char *argv[]) {
     const double lag = uiLagMilliseconds();
     figures["ui_lag_ms"] = lag;
     std::printf("%-28s %12.3f\n", "ui_lag_ms", lag);
+    const QJsonObject link = linkFigures();
+    for (auto figure = link.begin(); figure != link.end(); ++figure) {
+        figures[figure.key()] = figure.value();
+        std::printf("%-28s %12.3f\n", qPrintable(figure.key()), figure.value().toDouble());
+    }
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
     return 0;
 }
