@@ -1,3 +1,4 @@
+#include "device_return_watch.h"
 #include "line_choice.h"
 #include "meter_finder.h"
 #include "port_list.h"
@@ -6,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,7 @@ private slots:
     void saysWhyEachDeviceFailed();
     void cancelStopsAtOnce();
     void portReportsALostDeviceOnce();
+    void deviceComingBackIsNoticed();
 };
 
 namespace {
@@ -167,6 +170,28 @@ void TestLinkE2e::portReportsALostDeviceOnce() {
     QTest::qWait(500);
     QVERIFY2(cpuSeconds() - cpuBefore < 0.1, "CPU busy after the device went away");
     QCOMPARE(lost.size(), 1);
+}
+
+// The meter's link goes with the simulator and comes back with a new one.
+void TestLinkE2e::deviceComingBackIsNoticed() {
+    QTemporaryDir dir;
+    const QString link = dir.filePath("qx740");
+    auto first = std::make_unique<SimProcess>();
+    QVERIFY(first->start({"--link", link}));
+    DeviceReturnWatch watch;
+    QSignalSpy returned(&watch, &DeviceReturnWatch::returned);
+    watch.watch(link);
+    QTest::qWait(1500);
+    QCOMPARE(returned.size(), 0); // present all along is not "back"
+
+    first.reset();
+    QVERIFY(!QFileInfo::exists(link));
+    QTest::qWait(1200);
+    QCOMPARE(returned.size(), 0);
+    SimProcess second;
+    QVERIFY(second.start({"--link", link}));
+    QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, 2500);
+    QCOMPARE(returned[0][0].toString(), link);
 }
 
 QTEST_MAIN(TestLinkE2e)
