@@ -71,7 +71,8 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
         return;
     const QString reason = m_port.errorString();
     close();
-    emit lost(reason);
+    if (m_lostHandler)
+        m_lostHandler(reason);
 }
 
 bool QtSerialPort::ctsHolding() {

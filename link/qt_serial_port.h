@@ -23,6 +23,7 @@ public:
     void close() override;
     bool isOpen() const override { return m_port.isOpen(); }
     OpenError openError() const override { return m_openError; }
+    void setLostHandler(LostHandler handler) override { m_lostHandler = std::move(handler); }
 
     bool ctsHolding() override;
     void output(const QByteArray &bytes) override;
@@ -32,10 +33,6 @@ public:
 
     // The open device's descriptor (-1 when closed), for waiting on its data.
     int handle() const;
-
-signals:
-    // The device failed or went away while open; the port is closed already.
-    void lost(const QString &reason);
 
 private:
     void onError(QSerialPort::SerialPortError error);
@@ -48,4 +45,5 @@ private:
     bool m_rtsEnable = false;
     bool m_hasModemLines = true;
     OpenError m_openError;
+    LostHandler m_lostHandler;
 };

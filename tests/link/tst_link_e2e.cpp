@@ -158,14 +158,15 @@ void TestLinkE2e::portReportsALostDeviceOnce() {
     QtSerialPort port([&](int) { return sim.devicePath(); });
     port.setRtsEnable(true);
     QVERIFY(port.open());
-    QSignalSpy lost(&port, &QtSerialPort::lost);
+    QStringList lost;
+    port.setLostHandler([&](const QString &reason) { lost.append(reason); });
     QElapsedTimer clock;
     clock.start();
     sim.stop();
     QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 1000);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!port.isOpen());
-    QVERIFY(!lost[0][0].toString().isEmpty());
+    QVERIFY(!lost[0].isEmpty());
     const double cpuBefore = cpuSeconds();
     QTest::qWait(500);
     QVERIFY2(cpuSeconds() - cpuBefore < 0.1, "CPU busy after the device went away");

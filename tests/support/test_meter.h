@@ -18,7 +18,7 @@ public:
     void arrive(const QByteArray &bytes, int afterPasses = 0, int passesPerByte = 0);
     void setCts(bool held) { m_cts = held; }
     void failNextOpen(int number, const QString &description);
-    void unplug() { m_open = false; } // the device disappears
+    void unplug(); // the device disappears
     void tick();
 
     // --- what the program did
@@ -38,6 +38,7 @@ public:
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
     OpenError openError() const override { return m_openError; }
+    void setLostHandler(LostHandler handler) override { m_lostHandler = std::move(handler); }
     bool ctsHolding() override;
     void output(const QByteArray &bytes) override;
     int inBufferCount() override { return int(m_received.size()); }
@@ -61,5 +62,6 @@ private:
     bool m_cts = true;
     bool m_failOpen = false;
     OpenError m_openError;
+    LostHandler m_lostHandler;
     int m_unsent = 0;
 };
