@@ -4,7 +4,7 @@
 #include "result_word.h"
 #include "sim_line.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,7 +85,7 @@ double uiLagMilliseconds() {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv); // the link-down figure needs the main window
     QJsonObject figures;
     std::printf("%-28s %12s\n", "figure", "value");
     for (int baud : {9600, 1200, 150}) {
