@@ -7,6 +7,7 @@
 #include "memory_settings_store.h"
 #include "meter_finder.h"
 #include "port_devices.h"
+#include "process_load.h"
 #include "qt_serial_port.h"
 #include "qt_text_printer.h"
 #include "scripted_prompts.h"
@@ -42,24 +43,14 @@ FindFigures findMeterOverSilentDevices() {
         found = outcome.found || outcome.failures.size() != devices.size();
         loop.quit();
     });
-    // A 1 ms timer is late by as long as anything holds the event loop.
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = std::max(longest, sinceTick.nsecsElapsed());
-        sinceTick.restart();
-    });
     QElapsedTimer clock;
     clock.start();
-    ticker.start(1);
-    sinceTick.start();
+    EventLoopStall stall(1);
     finder.start(devices);
     loop.exec();
     if (found)
         return {};
-    return {clock.nsecsElapsed() / 1e9, longest / 1e6 - 1.0};
+    return {clock.nsecsElapsed() / 1e9, stall.longestMs()};
 }
 // From the simulator's death, while linked and idle, to the main window's
 // Connect button being enabled again.

@@ -1,13 +1,8 @@
-#include "event_loop_pacer.h"
-#include "man_form.h"
-#include "memory_settings_store.h"
 #include "meter_search.h"
 #include "port_devices.h"
-#include "qt_serial_port.h"
-#include "qt_text_printer.h"
-#include "scripted_prompts.h"
+#include "process_load.h"
+#include "real_line.h"
 #include "setup_codec.h"
-#include "sim_process.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -17,7 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/resource.h>
 
 // The main window with the serial devices of the system: finding the meter,
 // losing the link and opening a device that is not there, over real
@@ -36,32 +30,13 @@ private slots:
 namespace {
 const QString Communications = QStringLiteral("Communications");
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-           usage.ru_stime.tv_usec / 1e6;
-}
-
-// The real serial path under the main window. The system's own serial ports
-// are left out of the Port menu, so no test ever talks to the machine's hardware.
-struct Window {
+// The main window over the real serial path, with helpers for its ports.
+struct Window : RealLine {
     QTemporaryDir dir;
-    MemorySettingsStore store;
-    ScriptedPrompts prompts;
-    QtTextPrinter printer;
-    QtSerialPort port{[this](int number) { return portDevice(store, number); }};
-    EventLoopPacer pacer{[this] { return port.handle(); }};
-    std::unique_ptr<Man_Form> form;
 
     void setPort(int number, const QString &device) { setPortDevice(store, number, device); }
     QString stored(const QString &name) const {
         return store.read(AppName, Communications, name, QString());
-    }
-    void open() {
-        form = std::make_unique<Man_Form>(
-            ManFormServices{port, pacer, store, prompts, printer, [] {},
-                            PortSource{[] { return QList<FoundPort>{}; }, {}}});
     }
     QAction *action(const QString &name) const { return form->findChild<QAction *>(name); }
     QPushButton *button(const QString &name) const { return form->findChild<QPushButton *>(name); }
@@ -98,7 +73,7 @@ void TestE2ePorts::findMeterLinksUpOnTheDeviceThatAnswers() {
         meter.start({"--baud", "1200", "--only-baud", "--record", record, "--link", meterLink}));
     w.setPort(1, silent.devicePath());
     w.setPort(3, meterLink);
-    w.open();
+    w.openWindow();
 
     w.action("mnuFindMeter")->trigger();
     QProgressDialog *progress = w.form->meterSearch().progressDialog();
@@ -126,7 +101,7 @@ void TestE2ePorts::findMeterSaysWhyItFailedOrThatItWasCancelled() {
     SimProcess silent;
     QVERIFY(silent.start({"--fault", "silent"}));
     w.setPort(4, silent.devicePath());
-    w.open();
+    w.openWindow();
     const QByteArray settingsBefore = w.setupBytes();
 
     w.action("mnuFindMeter")->trigger();
@@ -159,7 +134,7 @@ void TestE2ePorts::linkLostMidPollGoesDownAndOffersToLinkAgain() {
     auto sim = std::make_unique<SimProcess>();
     QVERIFY(sim->start({"--link", link}));
     w.setPort(2, link);
-    w.open();
+    w.openWindow();
     w.form->Connect_Communication();
     QVERIFY(w.form->Connected());
     const QByteArray settingsBefore = w.setupBytes();
@@ -201,7 +176,7 @@ void TestE2ePorts::linkLostMidTransferEndsTheTransfer() {
     auto sim = std::make_unique<SimProcess>();
     QVERIFY(sim->start({"--link", link, "--baud", "150"}));
     w.setPort(2, link);
-    w.open();
+    w.openWindow();
     w.action("mnuCommSetupBR6")->trigger(); // 150 baud: "S" takes 7.6 s
     w.form->Connect_Communication();
     QVERIFY(w.form->Connected());
@@ -235,7 +210,7 @@ void TestE2ePorts::missingDeviceIsExplained() {
     QVERIFY(sim.start({"--link", link}));
     w.setPort(2, missing);
     w.setPort(3, link);
-    w.open();
+    w.openWindow();
     w.form->Connect_Communication();
     QVERIFY(!w.form->Connected());
     QVERIFY2(w.status().startsWith(" ERROR =  1 "), qPrintable(w.status()));
