@@ -178,6 +178,7 @@ void Man_Form::Connect_Communication() {
         return;
     m_connecting = true;
     m_returnWatch.stop();
+    m_lossRepeat.stop();
     SerialPortService &port = m_services.port;
     setHourglass(true);
     m_status->setText(QStringLiteral("Attempting to establish Link!"));
