@@ -62,7 +62,6 @@ public:
     void linkLost(const QString &reason);
     // "Find 740QX": every device at every speed until the meter answers.
     void findMeter();
-    PortMenu &portMenu() { return *m_portMenu; }
     MeterSearch &meterSearch() { return *m_meterSearch; }
 
     void Show_Hint(const QString &text) { m_status->Show_Hint(text); }

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,6 +75,15 @@ void TestE2ePorts::findMeterLinksUpOnTheDeviceThatAnswers() {
     w.setPort(1, silent.devicePath());
     w.setPort(3, meterLink);
     w.openWindow();
+
+    // Both simulators are offered in the Port menu, each as it was named.
+    QMenu *portMenu = w.action("mnuCommSetupItem1")->menu();
+    emit portMenu->aboutToShow();
+    QStringList offered;
+    for (QAction *item : portMenu->actions())
+        offered << item->text();
+    QCOMPARE(offered.mid(4), (QStringList{QString(), silent.devicePath().mid(5),
+                                          "qx740 (" + meter.devicePath().mid(5) + ")"}));
 
     w.action("mnuFindMeter")->trigger();
     QProgressDialog *progress = w.form->meterSearch().progressDialog();
