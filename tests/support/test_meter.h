@@ -19,6 +19,9 @@ public:
     void setCts(bool held) { m_cts = held; }
     void failNextOpen(int number, const QString &description);
     void unplug(); // the device disappears
+    // Written bytes leave the PC `passes` passes after the write (-1: never, as
+    // on a line that does not take them).
+    void setOutputPasses(int passes) { m_outputPasses = passes; }
     void tick();
 
     // --- what the program did
@@ -33,6 +36,7 @@ public:
     // --- SerialPortService
     void setCommPort(int number) override { portNumber = number; }
     void setSettings(const QString &settings) override { lineSettings = settings; }
+    int baudRate() const override;
     void setRtsEnable(bool enable) override { rtsEnabled = enable; }
     bool open() override;
     void close() override { m_open = false; }
@@ -43,6 +47,7 @@ public:
     void output(const QByteArray &bytes) override;
     int inBufferCount() override { return int(m_received.size()); }
     QByteArray input() override;
+    void discardInput() override { m_received.clear(); }
     int outBufferCount() override { return m_unsent; }
 
 private:
@@ -64,4 +69,6 @@ private:
     OpenError m_openError;
     LostHandler m_lostHandler;
     int m_unsent = 0;
+    int m_outputPasses = 1;
+    int m_unsentUntil = 0;
 };
