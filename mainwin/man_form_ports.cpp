@@ -7,6 +7,7 @@
 #include "open_error.h"
 #include "port_devices.h"
 #include "port_menu.h"
+#include "settings_store.h"
 #include "user_prompts.h"
 
 void Man_Form::connectPortServices() {
@@ -70,7 +71,11 @@ void Man_Form::meterSearchEnded(const MeterFinder::Outcome &outcome) {
                                    UserPrompts::Buttons::Ok);
         return;
     }
-    setPortDevice(m_services.store, checkedPortNumber(), outcome.path);
+    // Linking up would open the port's old device.
+    if (!setPortDevice(m_services.store, checkedPortNumber(), outcome.path)) {
+        Show_Status(m_services.store.errorString());
+        return;
+    }
     chooseBaudRate(outcome.baudIndex);
     m_portMenu->refresh();
     // Link up once the search has let go of the device and its signal.
