@@ -16,6 +16,9 @@ int answerTimeMs(int baudRate) {
 MeterFinder::MeterFinder(QObject *parent) : QObject(parent) {
     m_answerTimer.setSingleShot(true);
     connect(&m_answerTimer, &QTimer::timeout, this, &MeterFinder::speedFailed);
+    m_nextDevice.setSingleShot(true);
+    m_nextDevice.setInterval(0);
+    connect(&m_nextDevice, &QTimer::timeout, this, &MeterFinder::tryDevice);
     connect(&m_port, &QSerialPort::readyRead, this, &MeterFinder::collectAnswer);
     connect(&m_port, &QSerialPort::errorOccurred, this, &MeterFinder::onPortError);
 }
@@ -109,11 +112,7 @@ void MeterFinder::deviceFailed(const QString &reason) {
     m_outcome.failures.append({m_devices[m_deviceIndex].path, reason});
     m_step = (m_deviceIndex + 1) * LineChoice::BaudItems;
     ++m_deviceIndex;
-    // The next device on a fresh turn of the event loop: one step at a time.
-    QTimer::singleShot(0, this, [this] {
-        if (m_running)
-            tryDevice();
-    });
+    m_nextDevice.start(); // one step at a time
 }
 
 void MeterFinder::onPortError(QSerialPort::SerialPortError error) {
@@ -132,6 +131,7 @@ void MeterFinder::onPortError(QSerialPort::SerialPortError error) {
 
 void MeterFinder::finish() {
     m_answerTimer.stop();
+    m_nextDevice.stop();
     if (m_port.isOpen())
         m_port.close();
     m_running = false;

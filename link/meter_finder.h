@@ -52,6 +52,7 @@ private:
     QList<PortListEntry> m_devices;
     QSerialPort m_port;
     QTimer m_answerTimer;
+    QTimer m_nextDevice; // the next device on a fresh turn of the event loop
     QByteArray m_answer;
     Outcome m_outcome;
     int m_deviceIndex = 0;

@@ -4,24 +4,23 @@
 
 #include <QProgressDialog>
 
-MeterSearch::MeterSearch(QWidget *window) : QObject(window), m_dialog(new QProgressDialog(window)) {
-    m_dialog->setObjectName(QStringLiteral("dlgFindMeter"));
-    m_dialog->setWindowTitle(QStringLiteral("Find 740QX"));
-    m_dialog->setWindowModality(Qt::WindowModal);
-    m_dialog->setMinimumDuration(0);
-    m_dialog->setAutoClose(false);
-    m_dialog->setAutoReset(false);
-    m_dialog->setMinimumWidth(420);
-    m_dialog->reset();
-    connect(m_dialog, &QProgressDialog::canceled, &m_finder, &MeterFinder::cancel);
+MeterSearch::MeterSearch(QWidget *window) : QObject(window), m_window(window) {
     connect(&m_finder, &MeterFinder::progress, this, &MeterSearch::showStep);
     connect(&m_finder, &MeterFinder::finished, this, &MeterSearch::end);
 }
 
+// The dialog lives while the search runs.
 void MeterSearch::start(const QList<PortListEntry> &devices) {
+    m_dialog = new QProgressDialog(m_window);
+    m_dialog->setObjectName(QStringLiteral("dlgFindMeter"));
+    m_dialog->setWindowTitle(QStringLiteral("Find 740QX"));
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+    m_dialog->setMinimumWidth(420);
     m_dialog->setRange(0, std::max(int(devices.size()) * LineChoice::BaudItems, 1));
-    m_dialog->setValue(0);
     m_dialog->setLabelText(QStringLiteral("Looking for the 740QX..."));
+    connect(m_dialog, &QProgressDialog::canceled, &m_finder, &MeterFinder::cancel);
     m_dialog->show();
     m_finder.start(devices);
 }
@@ -37,8 +36,9 @@ void MeterSearch::showStep(const PortListEntry &device, int baudRate, int step, 
 }
 
 void MeterSearch::end(const MeterFinder::Outcome &outcome) {
-    m_dialog->reset();
     m_dialog->hide();
+    m_dialog->deleteLater();
+    m_dialog = nullptr;
     emit finished(outcome);
 }
 

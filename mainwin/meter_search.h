@@ -16,7 +16,7 @@ public:
 
     void start(const QList<PortListEntry> &devices);
     bool isRunning() const { return m_finder.isRunning(); }
-    QProgressDialog *progressDialog() const { return m_dialog; }
+    QProgressDialog *progressDialog() const { return m_dialog; } // while running
 
     // What to tell the user when the meter was not found.
     static QString failureText(const MeterFinder::Outcome &outcome);
@@ -28,6 +28,7 @@ private:
     void showStep(const PortListEntry &device, int baudRate, int step, int steps);
     void end(const MeterFinder::Outcome &outcome);
 
+    QWidget *m_window;
     MeterFinder m_finder;
-    QProgressDialog *m_dialog;
+    QProgressDialog *m_dialog = nullptr;
 };

@@ -27,6 +27,6 @@ QStringList configuredPortDevices(const SettingsStore &store) {
     return devices;
 }
 
-void setPortDevice(SettingsStore &store, int portNumber, const QString &device) {
-    store.write(AppName, Communications, valueName(portNumber), device);
+bool setPortDevice(SettingsStore &store, int portNumber, const QString &device) {
+    return store.write(AppName, Communications, valueName(portNumber), device);
 }

@@ -12,5 +12,6 @@ QString portDevice(const SettingsStore &store, int portNumber);
 // The devices the store points Com1 to Com4 at, leaving out the defaults.
 QStringList configuredPortDevices(const SettingsStore &store);
 
-// Points port 1 to 4 at `device`, writing that one value only.
-void setPortDevice(SettingsStore &store, int portNumber, const QString &device);
+// Points port 1 to 4 at `device`, writing that one value only. False when the
+// store could not keep it; its errorString() says why.
+bool setPortDevice(SettingsStore &store, int portNumber, const QString &device);

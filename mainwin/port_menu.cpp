@@ -2,6 +2,7 @@
 
 #include "line_choice.h"
 #include "port_devices.h"
+#include "settings_store.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -68,7 +69,10 @@ void PortMenu::assign(const PortListEntry &device) {
             checked = index;
     }
     const int number = LineChoice::portNumber(checked);
-    setPortDevice(m_store, number, device.path);
+    if (!setPortDevice(m_store, number, device.path)) {
+        emit assigned(m_store.errorString());
+        return;
+    }
     describeComItems(devices());
     emit assigned(
         QStringLiteral("Com%1 now opens %2, %3.").arg(number).arg(device.caption, device.path));

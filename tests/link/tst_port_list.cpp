@@ -203,23 +203,22 @@ void TestPortList::deniedDeviceNamesTheGroupAndTheCommand() {
     QVERIFY(terminal.isValid());
     const QByteArray path = QFile::encodeName(terminal.device());
     QStringList command{probe(), QStringLiteral("open"), terminal.device()};
-    // Our own terminal, closed to everyone: its group is the tty group.
-    QString group = QStringLiteral("tty");
     mode_t mode = 0;
     if (geteuid() == 0) {
         const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
         if (runuser.isEmpty() || !QFileInfo(probe()).isExecutable())
             QSKIP("running as root without runuser: no user to be refused");
-        // The group of serial adapters, which "nobody" does not belong to.
+        // Group 20 is dialout, the group of serial adapters; "nobody" is not in it.
         QCOMPARE(::chown(path.constData(), 0, 20), 0);
-        group = QStringLiteral("dialout");
         mode = 0660;
         command =
             QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} +
             command;
         command.prepend(runuser);
     }
+    // Without root, our own terminal closed to everyone, in whatever group it has.
     QCOMPARE(::chmod(path.constData(), mode), 0);
+    const QString group = QFileInfo(terminal.device()).group();
     QProcess run;
     run.start(command.takeFirst(), command);
     QVERIFY(run.waitForFinished(10000));

@@ -2,6 +2,7 @@
 #include "line_choice.h"
 #include "meter_finder.h"
 #include "port_list.h"
+#include "process_load.h"
 #include "qt_serial_port.h"
 #include "sim_process.h"
 
@@ -11,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(MeterFinder::Outcome)
 
@@ -41,7 +41,7 @@ struct Search {
     MeterFinder finder;
     QList<Progress> steps;
     std::optional<MeterFinder::Outcome> outcome;
-    qint64 longestStallMs = 0;
+    double longestStallMs = 0;
 
     explicit Search(const QList<PortListEntry> &devices) {
         QObject::connect(&finder, &MeterFinder::progress,
@@ -50,15 +50,10 @@ struct Search {
                          });
         QObject::connect(&finder, &MeterFinder::finished,
                          [this](const MeterFinder::Outcome &result) { outcome = result; });
-        QElapsedTimer sinceTick;
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&ticker, &QTimer::timeout,
-                         [&] { longestStallMs = std::max(longestStallMs, sinceTick.restart()); });
-        ticker.start(5);
-        sinceTick.start();
+        const EventLoopStall stall(5);
         finder.start(devices);
         QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 60000);
+        longestStallMs = stall.longestMs();
     }
 };
 
@@ -66,12 +61,6 @@ PortListEntry entryFor(const QString &path) {
     return {path, path, path};
 }
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-           usage.ru_stime.tv_usec / 1e6;
-}
 } // namespace
 
 void TestSerialDevicesE2e::findsTheMeterAtItsSpeedPastASilentDevice() {

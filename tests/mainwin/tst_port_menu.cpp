@@ -13,14 +13,17 @@
 class TestPortMenu : public QObject {
     Q_OBJECT
 
-    // Remembers every value written, in order.
+    // Remembers every value written, in order; refuses them when told to.
     struct RecordingStore : MemorySettingsStore {
         QStringList writes;
-        void write(const QString &application, const QString &section, const QString &name,
+        QString refusal;
+        bool write(const QString &application, const QString &section, const QString &name,
                    const QString &text) override {
             writes << section + u'/' + name + u'=' + text;
-            MemorySettingsStore::write(application, section, name, text);
+            return refusal.isEmpty() &&
+                   MemorySettingsStore::write(application, section, name, text);
         }
+        QString errorString() const override { return refusal; }
     };
 
     struct Fixture {
@@ -60,6 +63,7 @@ class TestPortMenu : public QObject {
 private slots:
     void devicesAreListedAfreshEachTimeTheMenuOpens();
     void choosingADevicePointsTheCheckedPortAtItsStableName();
+    void aChoiceTheStoreCannotKeepSaysWhy();
     void hoveringAComItemNamesItsDevice();
 };
 
@@ -88,6 +92,17 @@ void TestPortMenu::choosingADevicePointsTheCheckedPortAtItsStableName() {
     QVERIFY(f.comItems[1]->isChecked());
     QCOMPARE(f.comItems[1]->statusTip(),
              QStringLiteral("Com2: FTDI USB Serial (ttyUSB0), %1").arg(stable));
+}
+
+void TestPortMenu::aChoiceTheStoreCannotKeepSaysWhy() {
+    Fixture f;
+    f.store.refusal = QStringLiteral("Cannot save QXLink.conf: No space left on device.");
+    QSignalSpy assigned(f.ports.get(), &PortMenu::assigned);
+    f.open();
+    f.ports->deviceItems().last()->trigger();
+    QCOMPARE(assigned.size(), 1);
+    QCOMPARE(assigned[0][0].toString(), f.store.refusal);
+    QCOMPARE(f.comItems[1]->statusTip(), QStringLiteral("Com2: /dev/ttyS1, not found now"));
 }
 
 void TestPortMenu::hoveringAComItemNamesItsDevice() {
