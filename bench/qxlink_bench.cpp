@@ -1,26 +1,20 @@
 // Figures of the command exchange over a real serial path: qx740-sim on a
 // pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
+#include "link_figures.h"
+#include "process_load.h"
 #include "records_bench.h"
 #include "result_word.h"
 #include "sim_line.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // Median time of an "S" exchange over its time on the wire.
 double ratioLine(int baud) {
     SimLine line;
@@ -66,26 +60,15 @@ double uiLagMilliseconds() {
     SimLine line;
     if (!line.open({}, 1200))
         return -1;
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        longest = std::max(longest, sinceTick.nsecsElapsed());
-        sinceTick.restart();
-    });
-    timer.start(10);
-    sinceTick.start();
+    EventLoopStall stall(10);
     const QByteArray reply = line.exchange.Get_Comm_Data("F", 460);
-    timer.stop();
-    if (reply.size() != 460)
-        return -1;
-    return longest / 1e6 - 10.0;
+    stall.stop();
+    return reply.size() == 460 ? stall.longestMs() : -1;
 }
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv); // the link-down figure needs the main window
     QJsonObject figures;
     std::printf("%-28s %12s\n", "figure", "value");
     for (int baud : {9600, 1200, 150}) {
@@ -101,10 +84,11 @@ int main(int argc, char *argv[]) {
     const double lag = uiLagMilliseconds();
     figures["ui_lag_ms"] = lag;
     std::printf("%-28s %12.3f\n", "ui_lag_ms", lag);
-    const QJsonObject records = recordsFigures();
-    for (auto it = records.begin(); it != records.end(); ++it) {
-        figures[it.key()] = it.value();
-        std::printf("%-28s %12.3f\n", qPrintable(it.key()), it.value().toDouble());
+    for (const QJsonObject &group : {linkFigures(), recordsFigures()}) {
+        for (auto figure = group.begin(); figure != group.end(); ++figure) {
+            figures[figure.key()] = figure.value();
+            std::printf("%-28s %12.3f\n", qPrintable(figure.key()), figure.value().toDouble());
+        }
     }
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
     return 0;

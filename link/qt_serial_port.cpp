@@ -59,9 +59,15 @@ void QtSerialPort::close() {
 void QtSerialPort::onError(QSerialPort::SerialPortError error) {
     // An unplugged adapter leaves Qt reporting the same error in a tight loop:
     // close at once, and let the exchange in progress see a closed port.
-    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
-        error == QSerialPort::WriteError)
-        close();
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
+        error != QSerialPort::WriteError)
+        return;
+    if (!m_port.isOpen())
+        return;
+    const QString reason = m_port.errorString();
+    close();
+    if (m_lostHandler)
+        m_lostHandler(reason);
 }
 
 bool QtSerialPort::ctsHolding() {

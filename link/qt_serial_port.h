@@ -28,6 +28,7 @@ public:
     void close() override;
     bool isOpen() const override { return m_port.isOpen(); }
     OpenError openError() const override { return m_openError; }
+    void setLostHandler(LostHandler handler) override { m_lostHandler = std::move(handler); }
 
     bool ctsHolding() override;
     void output(const QByteArray &bytes) override;
@@ -50,4 +51,5 @@ private:
     bool m_rtsEnable = false;
     bool m_hasModemLines = true;
     OpenError m_openError;
+    LostHandler m_lostHandler;
 };

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // What the program asks of a serial port. One real implementation talks to a
 // device; the test double is an in-memory meter.
@@ -12,6 +13,10 @@ public:
         int number = 0;
         QString description;
     };
+
+    // Told why, once, when an open device fails or goes away (cable pulled,
+    // adapter unplugged); the port is closed by then.
+    using LostHandler = std::function<void(const QString &reason)>;
 
     virtual ~SerialPortService() = default;
 
@@ -26,6 +31,7 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual OpenError openError() const = 0;
+    virtual void setLostHandler(LostHandler handler) = 0;
 
     virtual bool ctsHolding() = 0;
     virtual void output(const QByteArray &bytes) = 0;

@@ -58,6 +58,7 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     connectSettingsDialogs();
     connectResponseFactorCommands();
     connectRunWindow();
+    connectPortServices();
 
     setLinkControls(false);
     // At start the Data and Run windows can be opened without a link.
@@ -67,6 +68,10 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     centreOnScreen(*this);
     restoreLineChoice();
     Fill_Default_Setup(m_services.store, m_setupdef);
+}
+
+Man_Form::~Man_Form() {
+    m_services.port.setLostHandler({});
 }
 
 void Man_Form::connectSettingsCommands() {
@@ -189,6 +194,8 @@ void Man_Form::Connect_Communication() {
     if (m_connecting)
         return;
     m_connecting = true;
+    m_returnWatch.stop();
+    m_lossRepeat.stop();
     SerialPortService &port = m_services.port;
     const BusyHold busy(*this, BusyHold::Input::Taken);
     m_status->setStanding(QStringLiteral("Attempting to establish Link!"));
@@ -201,7 +208,8 @@ void Man_Form::Connect_Communication() {
             port.setSettings(LineChoice::lineSettings(LineChoice::baudRate(i)));
     m_connected = false;
     port.setRtsEnable(true);
-    if (!port.open()) {
+    const bool opened = port.open();
+    if (!opened) {
         m_status->setTag(QStringLiteral("FALSE"));
         Show_Status(errorText(port.openError()));
     } else {
@@ -218,6 +226,8 @@ void Man_Form::Connect_Communication() {
         }
     }
     m_connecting = false;
+    if (!opened)
+        explainOpenFailure(checkedPortNumber(), port.openError());
 }
 
 void Man_Form::Disconnect_Communication() {
@@ -231,11 +241,20 @@ void Man_Form::setLinkControls(bool linkUp) {
     m_buttons["btn_Connect"]->setEnabled(!linkUp);
     mnuCommItem[0]->setEnabled(!linkUp);
     mnuCommItem[3]->setEnabled(!linkUp);
+    mnuFindMeter->setEnabled(!linkUp);
     for (const char *name : {"btn_Disconnect", "btn_Retrieve", "btn_Apply", "btn_Get", "btn_Send"})
         m_buttons[QLatin1String(name)]->setEnabled(linkUp);
     for (QAction *item : {mnuCommItem[1], mnuSettingsItem[5], mnuSettingsItem[6], mnuRFItem[2],
                           mnuRFItem[3], mnuWindowsItem[0], mnuWindowsItem[1]})
         item->setEnabled(linkUp);
+}
+
+int Man_Form::checkedPortNumber() const {
+    int number = LineChoice::portNumber(LineChoice::DefaultPortIndex);
+    for (int i = 0; i < LineChoice::PortItems; ++i)
+        if (mnuCommSetupPort[i]->isChecked())
+            number = LineChoice::portNumber(i);
+    return number;
 }
 
 void Man_Form::setHourglass(bool on) {

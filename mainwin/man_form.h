@@ -1,7 +1,10 @@
 #pragma once
 
 #include "command_exchange.h"
+#include "device_return_watch.h"
 #include "instrument_link.h"
+#include "meter_finder.h"
+#include "port_list.h"
 #include "rf_editor_state.h"
 #include "setupdef.h"
 #include "status_line.h"
@@ -13,11 +16,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <functional>
 
-class SerialPortService;
+class MeterSearch;
 class PassPacer;
+class PortMenu;
 class Run_form;
+class SerialPortService;
 class SettingsStore;
 class UserPrompts;
 class TextPrinter;
@@ -30,7 +36,8 @@ struct ManFormServices {
     SettingsStore &store;
     UserPrompts &prompts;
     TextPrinter &printer;
-    std::function<void()> exitProgram; // ends the process at once
+    std::function<void()> exitProgram;          // ends the process at once
+    PortSource portSource = systemPortSource(); // the serial devices the Port menu lists
 };
 
 // The main window: the hub from which every function is reached, the link
@@ -39,6 +46,7 @@ class Man_Form : public QMainWindow, public TransferHost {
     Q_OBJECT
 public:
     explicit Man_Form(const ManFormServices &services, QWidget *parent = nullptr);
+    ~Man_Form() override;
 
     QByteArray Get_Comm_Data(const QByteArray &command, qint16 count) {
         return m_exchange.Get_Comm_Data(command, count);
@@ -51,6 +59,12 @@ public:
     void Connect_Communication();
     void Disconnect_Communication();
     void Do_Exit();
+
+    // The device failed or went away while linked: down at once, as Disconnect would.
+    void linkLost(const QString &reason);
+    // "Find 740QX": every device at every speed until the meter answers.
+    void findMeter();
+    MeterSearch &meterSearch() { return *m_meterSearch; }
 
     void Show_Hint(const QString &text) { m_status->Show_Hint(text); }
     StatusLine &statusLine() { return *m_status; }
@@ -92,6 +106,13 @@ private:
     void choosePort(int index);
     void chooseBaudRate(int index);
     void setLinkControls(bool linkUp);
+    int checkedPortNumber() const;
+
+    // Serial devices: open failures, loss, the search (man_form_ports.cpp).
+    void connectPortServices();
+    void explainOpenFailure(int portNumber, const SerialPortService::OpenError &error);
+    void meterSearchEnded(const MeterFinder::Outcome &outcome);
+    void offerRelink(const QString &path);
     void showAbout();
 
     ManFormServices m_services;
@@ -103,6 +124,12 @@ private:
     RFEditorState m_rfEditorState;
     QPointer<Run_form> m_runWindow; // while one is open
     StatusLine *m_status = nullptr;
+    PortMenu *m_portMenu = nullptr;
+    MeterSearch *m_meterSearch = nullptr;
+    QAction *mnuFindMeter = nullptr;
+    DeviceReturnWatch m_returnWatch; // the lost device, until it is back
+    QString m_lossText;
+    QTimer m_lossRepeat; // says the loss again once the exchange under it has ended
 
     // Controls by their names; menu items by index, nullptr where an index has no item.
     QHash<QString, QPushButton *> m_buttons;

@@ -4,6 +4,7 @@
 #include "line_choice.h"
 
 #include "logo_widget.h"
+#include "port_menu.h"
 #include "window_font.h"
 
 #include <QFrame>
@@ -208,6 +209,11 @@ void Man_Form::buildCommMenu() {
         mnuCommSetupPort[i]->setCheckable(true);
         connect(mnuCommSetupPort[i], &QAction::triggered, this, [this, i] { choosePort(i); });
     }
+    // Under the Com items: the serial devices present now.
+    m_portMenu =
+        new PortMenu(port, mnuCommSetupPort, m_services.store, m_services.portSource, this);
+    mnuFindMeter = menu->addAction(QStringLiteral("&Find 740QX"));
+    mnuFindMeter->setObjectName(QStringLiteral("mnuFindMeter"));
 }
 
 void Man_Form::buildSettingsMenu() {

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <QStringList>
+
 class QString;
 class SettingsStore;
 
 // The device that the Comm menu's port 1 to 4 opens: the store's
 // "Communications" values "Com1" to "Com4", else /dev/ttyS0 to /dev/ttyS3.
 QString portDevice(const SettingsStore &store, int portNumber);
+
+// The devices the store points Com1 to Com4 at, leaving out the defaults.
+QStringList configuredPortDevices(const SettingsStore &store);
+
+// Points port 1 to 4 at `device`, writing that one value only. False when the
+// store could not keep it; its errorString() says why.
+bool setPortDevice(SettingsStore &store, int portNumber, const QString &device);

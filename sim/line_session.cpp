@@ -75,6 +75,8 @@ bool LineSession::receiveWaitingBytes() {
         if (count > 0) {
             const std::string_view received(buffer, static_cast<std::size_t>(count));
             m_recorder.append(received);
+            if (m_onlyBaud && m_line.lineRate() != m_onlyBaud)
+                continue;
             const Bytes reply = m_model.receive(received, WallClock::now());
             m_output.enqueue(reply, PacedOutput::Clock::now());
             continue;

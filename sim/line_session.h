@@ -28,6 +28,10 @@ public:
     // Closes the line once this many bytes have been sent.
     void hangUpAfter(std::uint64_t bytes) { m_hangupAfter = bytes; }
 
+    // Hears only what arrives while the line is set to `baud`; other bytes
+    // are recorded but never reach the meter.
+    void answerOnlyAt(int baud) { m_onlyBaud = baud; }
+
     // Runs until `stop` is set. Signals are let in only while waiting, with
     // `waitMask` in force, so a stop is never missed between check and wait.
     End run(const volatile std::sig_atomic_t &stop, const sigset_t &waitMask);
@@ -42,6 +46,7 @@ private:
     PacedOutput &m_output;
     ByteRecorder &m_recorder;
     std::optional<std::uint64_t> m_hangupAfter;
+    std::optional<int> m_onlyBaud;
     std::uint64_t m_sentTotal = 0;
     bool m_writeBlocked = false;
 };

@@ -98,6 +98,8 @@ int main(int argc, char **argv) {
     const bool slow = options->fault.kind == FaultKind::Slow;
     PacedOutput output(options->baud, slow ? std::optional(SlowMeterBursts) : std::nullopt);
     LineSession session(*line, model, output, recorder);
+    if (options->onlyAtBaud)
+        session.answerOnlyAt(options->baud);
     if (options->fault.kind == FaultKind::Hangup)
         session.hangUpAfter(options->fault.hangupAfterBytes);
 

@@ -98,6 +98,18 @@ std::optional<SerialEndpoint> SerialEndpoint::openDevice(const std::string &path
     return SerialEndpoint(fd, -1, path);
 }
 
+std::optional<int> SerialEndpoint::lineRate() const {
+    termios tio{};
+    if (tcgetattr(m_slaveKeeper >= 0 ? m_slaveKeeper : m_fd, &tio) != 0)
+        return std::nullopt;
+    const speed_t speed = cfgetispeed(&tio);
+    for (const auto &[rate, code] : MeterRates) {
+        if (code == speed)
+            return rate;
+    }
+    return std::nullopt;
+}
+
 SerialEndpoint::SerialEndpoint(SerialEndpoint &&other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_slaveKeeper(std::exchange(other.m_slaveKeeper, -1)),
       m_devicePath(std::move(other.m_devicePath)) {}

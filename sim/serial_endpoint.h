@@ -24,6 +24,10 @@ public:
     int fd() const { return m_fd; }
     const std::string &devicePath() const { return m_devicePath; }
 
+    // The rate the line is set to now: on a pseudo-terminal the one the
+    // program chose, since nothing there enforces it; nothing if unknown.
+    std::optional<int> lineRate() const;
+
     // Vanishes like an unplugged adapter, but only after the other side has
     // taken the bytes already sent: closing a pseudo-terminal's master
     // discards whatever the slave has not read yet.

@@ -56,6 +56,10 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string> &args, std
             options.help = true;
             continue;
         }
+        if (arg == "--only-baud") {
+            options.onlyAtBaud = true;
+            continue;
+        }
         std::string name = arg;
         std::string value;
         if (const auto equals = arg.find('=');
@@ -91,6 +95,9 @@ Options:
   --device PATH   serve a real serial port instead (raw 8N1 at --baud, RTS held up)
   --fault MODE    misbehave: silent, partial, garbage, extra, slow, nope, lamp,
                   nohash, bigdump, or hangup=N (vanish after sending N bytes)
+  --only-baud     ignore bytes that arrive while the line is set to another rate
+                  than --baud, as a real meter hears only noise then (on a
+                  pseudo-terminal the rate the program chose is read from it)
   --record FILE   append every byte received to FILE
   --state DIR     load DIR/settings.bin and DIR/rftable.bin at start if present,
                   and rewrite them whenever the meter receives a new block

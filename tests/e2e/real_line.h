@@ -20,16 +20,21 @@ struct RealLine {
     QtTextPrinter printer;
     QtSerialPort port{[this](int number) { return portDevice(store, number); }};
     EventLoopPacer pacer{[this] { return port.handle(); }};
+    // The machine's own serial ports stay out of the Port menu and Find 740QX:
+    // no test talks to real hardware.
+    PortSource portSource{[] { return QList<FoundPort>{}; }, {}};
     std::unique_ptr<Man_Form> form;
 
     // Starts the simulator with `options` and opens the main window on it.
     bool start(const QStringList &options = {}) {
         if (!sim.start(options))
             return false;
-        store.write(AppName, QStringLiteral("Communications"), QStringLiteral("Com2"),
-                    sim.devicePath());
-        form = std::make_unique<Man_Form>(
-            ManFormServices{port, pacer, store, prompts, printer, [] {}});
+        setPortDevice(store, 2, sim.devicePath());
+        openWindow();
         return true;
+    }
+    void openWindow() {
+        form = std::make_unique<Man_Form>(
+            ManFormServices{port, pacer, store, prompts, printer, [] {}, portSource});
     }
 };

@@ -1,20 +1,13 @@
+#include "process_load.h"
 #include "real_line.h"
 #include "result_word.h"
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <sys/resource.h>
 
 // The link over the real serial path against the simulator.
 class TestE2eLink : public QObject {
     Q_OBJECT
-
-    static double cpuSeconds() {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-               usage.ru_stime.tv_usec / 1e6;
-    }
 
 private slots:
     void handshakeLinksUp();

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <termios.h>
 
 namespace {
 
@@ -85,6 +86,27 @@ void TestSim::executableSendsInBursts() {
     pause.start();
     QCOMPARE(port.read(1, 2000).size(), 1);
     QVERIFY2(pause.elapsed() >= 450, qPrintable(QString::number(pause.elapsed())));
+}
+
+// A pseudo-terminal carries bytes at any rate; --only-baud makes the meter
+// hear only the rate it was started with, as on a real line.
+void TestSim::executableAnswersOnlyAtItsRate() {
+    QTemporaryDir dir;
+    const QString record = dir.filePath("received");
+    SimProcess sim;
+    QVERIFY(sim.start({"--baud", "1200", "--only-baud", "--record", record}));
+    PtyClient port;
+    QVERIFY(port.open(sim.devicePath()));
+    for (const unsigned wrongRate : {B9600, B150}) {
+        QVERIFY(port.setRate(wrongRate));
+        QVERIFY(port.write("X"));
+        QCOMPARE(port.read(2, 400), QByteArray());
+    }
+    QVERIFY(port.setRate(B1200));
+    QVERIFY(port.write("X"));
+    QCOMPARE(port.read(2, 2000), QByteArray("OK"));
+    // Every byte is recorded, heard or not.
+    QTRY_COMPARE_WITH_TIMEOUT(fileContents(record), QByteArray("XXX"), 2000);
 }
 
 void TestSim::executableRejectsBadCommandLine() {

@@ -28,6 +28,12 @@ bool PtyClient::write(const QByteArray &bytes) {
     return ::write(m_fd, bytes.constData(), bytes.size()) == bytes.size();
 }
 
+bool PtyClient::setRate(unsigned speed) {
+    termios tio{};
+    return tcgetattr(m_fd, &tio) == 0 && cfsetspeed(&tio, speed) == 0 &&
+           tcsetattr(m_fd, TCSANOW, &tio) == 0;
+}
+
 QByteArray PtyClient::read(int count, int timeoutMs) {
     QByteArray received;
     const QDeadlineTimer deadline(timeoutMs);

@@ -14,6 +14,8 @@ public:
 
     bool open(const QString &path);
     bool write(const QByteArray &bytes);
+    // Sets the line rate, e.g. B1200, as a program choosing a speed would.
+    bool setRate(unsigned speed);
     // Reads until `count` bytes have come, the time is up or the line hangs up.
     QByteArray read(int count, int timeoutMs);
     bool hungUp() const { return m_hungUp; }

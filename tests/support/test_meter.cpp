@@ -27,6 +27,13 @@ void TestMeter::tick() {
         m_received.append(m_arrivals.takeFirst().byte);
 }
 
+void TestMeter::unplug() {
+    const bool wasOpen = m_open;
+    m_open = false;
+    if (wasOpen && m_lostHandler)
+        m_lostHandler(QStringLiteral("Input/output error"));
+}
+
 bool TestMeter::open() {
     ++opens;
     if (m_failOpen || m_open) {

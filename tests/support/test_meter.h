@@ -18,7 +18,7 @@ public:
     void arrive(const QByteArray &bytes, int afterPasses = 0, int passesPerByte = 0);
     void setCts(bool held) { m_cts = held; }
     void failNextOpen(int number, const QString &description);
-    void unplug() { m_open = false; } // the device disappears
+    void unplug(); // the device disappears
     // Written bytes leave the PC `passes` passes after the write (-1: never, as
     // on a line that does not take them).
     void setOutputPasses(int passes) { m_outputPasses = passes; }
@@ -42,6 +42,7 @@ public:
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
     OpenError openError() const override { return m_openError; }
+    void setLostHandler(LostHandler handler) override { m_lostHandler = std::move(handler); }
     bool ctsHolding() override;
     void output(const QByteArray &bytes) override;
     int inBufferCount() override { return int(m_received.size()); }
@@ -66,6 +67,7 @@ private:
     bool m_cts = true;
     bool m_failOpen = false;
     OpenError m_openError;
+    LostHandler m_lostHandler;
     int m_unsent = 0;
     int m_outputPasses = 1;
     int m_unsentUntil = 0;

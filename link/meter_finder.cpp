@@ -1,0 +1,139 @@
+#include "meter_finder.h"
+
+#include "line_choice.h"
+#include "open_error.h"
+
+namespace {
+const QByteArray Handshake = "X";
+const QByteArray Answer = "OK";
+
+// The handshake out and its answer back, 10 bits a byte, and the margin.
+int answerTimeMs(int baudRate) {
+    return (Handshake.size() + Answer.size()) * 10 * 1000 / baudRate + MeterFinder::AnswerMarginMs;
+}
+} // namespace
+
+MeterFinder::MeterFinder(QObject *parent) : QObject(parent) {
+    m_answerTimer.setSingleShot(true);
+    connect(&m_answerTimer, &QTimer::timeout, this, &MeterFinder::speedFailed);
+    m_nextDevice.setSingleShot(true);
+    m_nextDevice.setInterval(0);
+    connect(&m_nextDevice, &QTimer::timeout, this, &MeterFinder::tryDevice);
+    connect(&m_port, &QSerialPort::readyRead, this, &MeterFinder::collectAnswer);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &MeterFinder::onPortError);
+}
+
+int MeterFinder::steps() const {
+    return int(m_devices.size()) * LineChoice::BaudItems;
+}
+
+void MeterFinder::start(const QList<PortListEntry> &devices) {
+    m_devices = devices;
+    m_outcome = {};
+    m_deviceIndex = 0;
+    m_step = 0;
+    m_running = true;
+    tryDevice();
+}
+
+void MeterFinder::cancel() {
+    if (!m_running)
+        return;
+    m_outcome.cancelled = true;
+    finish();
+}
+
+void MeterFinder::tryDevice() {
+    if (m_deviceIndex >= m_devices.size()) {
+        finish();
+        return;
+    }
+    m_baudIndex = 0;
+    m_port.setPortName(m_devices[m_deviceIndex].device);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        const OpenTrouble trouble = diagnoseOpenFailure(m_devices[m_deviceIndex].device,
+                                                        m_port.error(), m_port.errorString());
+        m_port.clearError();
+        deviceFailed(openTroubleSummary(trouble));
+        return;
+    }
+    // As the link's own open does: RTS and DTR up.
+    m_port.setRequestToSend(true);
+    m_port.setDataTerminalReady(true);
+    trySpeed();
+}
+
+void MeterFinder::trySpeed() {
+    const int rate = LineChoice::baudRate(m_baudIndex);
+    ++m_step;
+    emit progress(m_devices[m_deviceIndex], rate, m_step, steps());
+    if (!m_running || !m_port.isOpen())
+        return; // cancelled from the progress display
+    m_port.setBaudRate(rate);
+    // A late answer to the last speed must not count for this one.
+    m_port.clear(QSerialPort::Input);
+    m_port.readAll();
+    m_answer.clear();
+    m_port.write(Handshake);
+    m_answerTimer.start(answerTimeMs(rate));
+}
+
+void MeterFinder::collectAnswer() {
+    if (!m_answerTimer.isActive())
+        return;
+    m_answer += m_port.readAll();
+    if (m_answer.size() < Answer.size())
+        return;
+    m_answerTimer.stop();
+    if (m_answer != Answer) {
+        speedFailed();
+        return;
+    }
+    m_outcome.found = true;
+    m_outcome.path = m_devices[m_deviceIndex].path;
+    m_outcome.baudIndex = m_baudIndex;
+    finish();
+}
+
+void MeterFinder::speedFailed() {
+    if (++m_baudIndex < LineChoice::BaudItems) {
+        trySpeed();
+        return;
+    }
+    m_port.close();
+    deviceFailed(QStringLiteral("no answer at any speed"));
+}
+
+void MeterFinder::deviceFailed(const QString &reason) {
+    m_outcome.failures.append({m_devices[m_deviceIndex].path, reason});
+    m_step = (m_deviceIndex + 1) * LineChoice::BaudItems;
+    ++m_deviceIndex;
+    m_nextDevice.start(); // one step at a time
+}
+
+void MeterFinder::onPortError(QSerialPort::SerialPortError error) {
+    // A device that vanishes mid-search makes Qt repeat its error: close at once.
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
+        error != QSerialPort::WriteError)
+        return;
+    if (!m_running || !m_port.isOpen())
+        return;
+    const QString reason = QStringLiteral("failed while trying (%1)").arg(m_port.errorString());
+    m_answerTimer.stop();
+    m_port.close();
+    m_port.clearError();
+    deviceFailed(reason);
+}
+
+void MeterFinder::finish() {
+    m_answerTimer.stop();
+    m_nextDevice.stop();
+    if (m_port.isOpen())
+        m_port.close();
+    m_running = false;
+    emit finished(m_outcome);
+}

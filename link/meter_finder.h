@@ -1,0 +1,62 @@
+#pragma once
+
+#include "port_list.h"
+
+#include <QObject>
+#include <QSerialPort>
+#include <QTimer>
+
+// Looks for the meter: tries each device at each of the Comm menu's speeds,
+// fastest first, with the link handshake ("X", answered by "OK"). It runs on
+// the event loop, one step per timer or arrival of data, so the user interface
+// never waits on it; the meter hears nothing but "X".
+class MeterFinder : public QObject {
+    Q_OBJECT
+public:
+    // How long after the answer could have arrived at a speed it is given up.
+    static constexpr int AnswerMarginMs = 300;
+
+    struct Failure {
+        QString path;
+        QString reason; // "no answer at any speed", "no permission (group dialout)"
+    };
+    struct Outcome {
+        bool found = false;
+        bool cancelled = false;
+        QString path;       // the device that answered
+        int baudIndex = -1; // its speed as a Comm menu index
+        QList<Failure> failures;
+    };
+
+    explicit MeterFinder(QObject *parent = nullptr);
+
+    void start(const QList<PortListEntry> &devices);
+    void cancel();
+    bool isRunning() const { return m_running; }
+    int steps() const;
+
+signals:
+    // Step `step` of `steps` (1-based) tries `device` at `baudRate`.
+    void progress(const PortListEntry &device, int baudRate, int step, int steps);
+    void finished(const MeterFinder::Outcome &outcome);
+
+private:
+    void tryDevice();
+    void trySpeed();
+    void collectAnswer();
+    void speedFailed();
+    void deviceFailed(const QString &reason);
+    void onPortError(QSerialPort::SerialPortError error);
+    void finish();
+
+    QList<PortListEntry> m_devices;
+    QSerialPort m_port;
+    QTimer m_answerTimer;
+    QTimer m_nextDevice; // the next device on a fresh turn of the event loop
+    QByteArray m_answer;
+    Outcome m_outcome;
+    int m_deviceIndex = 0;
+    int m_baudIndex = 0;
+    int m_step = 0;
+    bool m_running = false;
+};

@@ -1,0 +1,83 @@
+// The main window and its serial devices: what a failed open means, a link
+// lost under it, and the search for the meter.
+#include "man_form.h"
+
+#include "line_choice.h"
+#include "meter_search.h"
+#include "open_error.h"
+#include "port_devices.h"
+#include "port_menu.h"
+#include "settings_store.h"
+#include "user_prompts.h"
+
+void Man_Form::connectPortServices() {
+    m_services.port.setLostHandler([this](const QString &reason) { linkLost(reason); });
+    connect(&m_returnWatch, &DeviceReturnWatch::returned, this, &Man_Form::offerRelink);
+    m_lossRepeat.setInterval(50);
+    connect(&m_lossRepeat, &QTimer::timeout, this, [this] {
+        if (m_exchange.CommBusy())
+            return;
+        m_lossRepeat.stop();
+        Show_Status(m_lossText);
+    });
+    connect(m_portMenu, &PortMenu::hint, this, &Man_Form::Show_Hint);
+    connect(m_portMenu, &PortMenu::assigned, this, &Man_Form::Show_Status);
+    m_meterSearch = new MeterSearch(this);
+    connect(mnuFindMeter, &QAction::triggered, this, &Man_Form::findMeter);
+    connect(m_meterSearch, &MeterSearch::finished, this, &Man_Form::meterSearchEnded);
+}
+
+void Man_Form::explainOpenFailure(int portNumber, const SerialPortService::OpenError &error) {
+    const QString device = portDevice(m_services.store, portNumber);
+    const OpenTrouble trouble = diagnoseOpenFailure(device, error.number, error.description);
+    m_services.prompts.message(openTroubleAdvice(trouble, m_portMenu->devices()),
+                               UserPrompts::Icon::Critical, UserPrompts::Buttons::Ok);
+}
+
+void Man_Form::linkLost(const QString &reason) {
+    // A handshake that loses its device fails by itself.
+    if (!m_connected)
+        return;
+    m_connected = false;
+    setLinkControls(false);
+    m_lossText = QStringLiteral(" Link to 740QX lost: %1.").arg(reason);
+    Show_Status(m_lossText);
+    m_returnWatch.watch(portDevice(m_services.store, checkedPortNumber()));
+    // The exchange under us ends with its own failure text; ours is the last word.
+    if (m_exchange.CommBusy())
+        m_lossRepeat.start();
+}
+
+// Never links again by itself: a transfer may be waiting in a dialog.
+void Man_Form::offerRelink(const QString &path) {
+    if (!m_connected)
+        Show_Status(QStringLiteral("%1 is back: click Connect to link again.").arg(path));
+}
+
+void Man_Form::findMeter() {
+    if (m_connected || m_meterSearch->isRunning())
+        return;
+    m_returnWatch.stop();
+    m_meterSearch->start(m_portMenu->devices());
+}
+
+void Man_Form::meterSearchEnded(const MeterFinder::Outcome &outcome) {
+    if (outcome.cancelled) {
+        Show_Status(QStringLiteral("The search for the 740QX was cancelled."));
+        return;
+    }
+    if (!outcome.found) {
+        m_services.prompts.message(MeterSearch::failureText(outcome), UserPrompts::Icon::Warning,
+                                   UserPrompts::Buttons::Ok);
+        return;
+    }
+    // Linking up would open the port's old device.
+    if (!setPortDevice(m_services.store, checkedPortNumber(), outcome.path)) {
+        Show_Status(m_services.store.errorString());
+        return;
+    }
+    chooseBaudRate(outcome.baudIndex);
+    m_portMenu->refresh();
+    // Link up once the search has let go of the device and its signal.
+    QTimer::singleShot(0, this, &Man_Form::Connect_Communication);
+}

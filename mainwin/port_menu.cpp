@@ -1,0 +1,79 @@
+#include "port_menu.h"
+
+#include "line_choice.h"
+#include "port_devices.h"
+#include "settings_store.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+QString menuText(const QString &text) {
+    return QString(text).replace(u'&', QStringLiteral("&&"));
+}
+} // namespace
+
+PortMenu::PortMenu(QMenu *menu, const QList<QAction *> &comItems, SettingsStore &store,
+                   PortSource source, QObject *parent)
+    : QObject(parent), m_menu(menu), m_comItems(comItems), m_store(store),
+      m_source(std::move(source)) {
+    m_menu->setToolTipsVisible(true);
+    connect(m_menu, &QMenu::aboutToShow, this, &PortMenu::refresh);
+    for (QAction *item : std::as_const(m_comItems))
+        connect(item, &QAction::hovered, this, [this, item] { emit hint(item->statusTip()); });
+    refresh();
+}
+
+QList<PortListEntry> PortMenu::devices() const {
+    return listPorts(m_source, configuredPortDevices(m_store));
+}
+
+void PortMenu::refresh() {
+    qDeleteAll(m_deviceItems);
+    m_deviceItems.clear();
+    delete m_separator;
+    const QList<PortListEntry> present = devices();
+    describeComItems(present);
+    m_separator = m_menu->addSeparator();
+    for (const PortListEntry &device : present) {
+        QAction *item = m_menu->addAction(menuText(device.caption));
+        item->setStatusTip(QStringLiteral("Let the checked port open %1").arg(device.path));
+        item->setToolTip(item->statusTip());
+        connect(item, &QAction::triggered, this, [this, device] { assign(device); });
+        connect(item, &QAction::hovered, this, [this, item] { emit hint(item->statusTip()); });
+        m_deviceItems.append(item);
+    }
+}
+
+// "Com2: FTDI USB Serial (ttyUSB0), /dev/serial/by-id/..." or "Com2: /dev/ttyS1, not found now".
+void PortMenu::describeComItems(const QList<PortListEntry> &present) {
+    for (int index = 0; index < m_comItems.size(); ++index) {
+        const int number = LineChoice::portNumber(index);
+        const QString path = portDevice(m_store, number);
+        const QString device = QFileInfo(path).canonicalFilePath();
+        QString text = QStringLiteral("Com%1: %2, not found now").arg(number).arg(path);
+        for (const PortListEntry &entry : present) {
+            if (entry.device == device)
+                text = QStringLiteral("Com%1: %2, %3").arg(number).arg(entry.caption, path);
+        }
+        m_comItems[index]->setStatusTip(text);
+        m_comItems[index]->setToolTip(text);
+    }
+}
+
+void PortMenu::assign(const PortListEntry &device) {
+    int checked = 0;
+    for (int index = 0; index < m_comItems.size(); ++index) {
+        if (m_comItems[index]->isChecked())
+            checked = index;
+    }
+    const int number = LineChoice::portNumber(checked);
+    if (!setPortDevice(m_store, number, device.path)) {
+        emit assigned(m_store.errorString());
+        return;
+    }
+    describeComItems(devices());
+    emit assigned(
+        QStringLiteral("Com%1 now opens %2, %3.").arg(number).arg(device.caption, device.path));
+}

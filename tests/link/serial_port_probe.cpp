@@ -1,0 +1,30 @@
+// A second program on the serial line, for the tests of what the user is told
+// when a device will not open:
+//   serial_port_probe hold PATH   opens PATH as QXLink would, says "held", waits
+//   serial_port_probe open PATH   tries to open PATH as QXLink would and prints
+//                                 the advice the user would read
+#include "open_error.h"
+#include "qt_serial_port.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3)
+        return 2;
+    const QString path = args[2];
+    QtSerialPort port([path](int) { return path; });
+    if (port.open()) {
+        if (args[1] != QLatin1String("hold"))
+            return 1;
+        std::puts("held");
+        std::fflush(stdout);
+        return app.exec();
+    }
+    const SerialPortService::OpenError error = port.openError();
+    const OpenTrouble trouble = diagnoseOpenFailure(path, error.number, error.description);
+    std::puts(qPrintable(openTroubleAdvice(trouble, {})));
+    return 0;
+}

@@ -1,0 +1,234 @@
+#include "open_error.h"
+#include "port_list.h"
+#include "pseudo_terminal.h"
+#include "qt_serial_port.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSerialPortInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The serial devices offered for the Com slots, and what the user is told
+// when one will not open.
+class TestPortList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void entries_data();
+    void entries();
+    void realSourceListsThePseudoTerminalsTheSlotsNameOnly();
+    void missingDeviceNamesTheDevicesFoundNow();
+    void busyDeviceNamesTheProgramHoldingIt();
+    void deniedDeviceNamesTheGroupAndTheCommand();
+
+private:
+    // Fake device nodes and a by-id folder of links to them.
+    QString device(const QString &name) const {
+        return m_dir->filePath(QStringLiteral("dev/") + name);
+    }
+    QString byId(const QString &name) const {
+        return m_dir->filePath(QStringLiteral("by-id/") + name);
+    }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestPortList::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QDir(m_dir->path()).mkpath(QStringLiteral("dev"));
+    QDir(m_dir->path()).mkpath(QStringLiteral("by-id"));
+    for (const char *name : {"ttyUSB0", "ttyUSB1", "ttyACM0", "pts9"}) {
+        QFile node(device(QLatin1String(name)));
+        QVERIFY(node.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(device("ttyUSB0"), byId("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0")));
+    QVERIFY(QFile::link(device("ttyACM0"), byId("usb-Arduino_Uno_7563-if00")));
+    QVERIFY(QFile::link(device("gone"), byId("usb-Prolific_unplugged-if00-port0")));
+}
+
+// Each row: what the system reports, what the slots name; the entries offered.
+void TestPortList::entries_data() {
+    QTest::addColumn<QStringList>("systemDevices");
+    QTest::addColumn<QStringList>("descriptions");
+    QTest::addColumn<QStringList>("configured");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("USB adapter with a stable name")
+        << QStringList{"ttyUSB0"} << QStringList{"FTDI USB Serial"} << QStringList{}
+        << QStringList{"by-id:usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"}
+        << QStringList{"FTDI USB Serial (ttyUSB0)"};
+    QTest::newRow("no stable name, no description")
+        << QStringList{"ttyUSB1"} << QStringList{""} << QStringList{} << QStringList{"dev:ttyUSB1"}
+        << QStringList{"ttyUSB1"};
+    QTest::newRow("two adapters in the system's order")
+        << QStringList{"ttyACM0", "ttyUSB1"} << QStringList{"Arduino Uno", "CP2102 USB to UART"}
+        << QStringList{} << QStringList{"by-id:usb-Arduino_Uno_7563-if00", "dev:ttyUSB1"}
+        << QStringList{"Arduino Uno (ttyACM0)", "CP2102 USB to UART (ttyUSB1)"};
+    QTest::newRow("a slot's own link to a device the system lacks")
+        << QStringList{"ttyUSB1"} << QStringList{""} << QStringList{"link:meter", "dev:missing"}
+        << QStringList{"dev:ttyUSB1", "link:meter"} << QStringList{"ttyUSB1", "meter (pts9)"};
+    QTest::newRow("a slot naming a listed device adds nothing")
+        << QStringList{"ttyUSB0"} << QStringList{"FTDI USB Serial"}
+        << QStringList{"dev:ttyUSB0", "by-id:usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"}
+        << QStringList{"by-id:usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"}
+        << QStringList{"FTDI USB Serial (ttyUSB0)"};
+    QTest::newRow("the same device reported twice")
+        << QStringList{"ttyUSB1", "ttyUSB1"} << QStringList{"", ""} << QStringList{}
+        << QStringList{"dev:ttyUSB1"} << QStringList{"ttyUSB1"};
+}
+
+void TestPortList::entries() {
+    QFETCH(QStringList, systemDevices);
+    QFETCH(QStringList, descriptions);
+    QFETCH(QStringList, configured);
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, captions);
+    QVERIFY(QFile::link(device("pts9"), m_dir->filePath("meter")));
+    // "by-id:x", "dev:x" and "link:x" stand for paths in the fixture.
+    auto path = [this](const QString &code) {
+        const QString name = code.section(u':', 1);
+        if (code.startsWith(u"by-id:"))
+            return byId(name);
+        return code.startsWith(u"dev:") ? device(name) : m_dir->filePath(name);
+    };
+    QList<FoundPort> found;
+    for (int i = 0; i < systemDevices.size(); ++i)
+        found.append({device(systemDevices[i]), descriptions[i]});
+    QStringList configuredPaths;
+    for (const QString &code : configured)
+        configuredPaths.append(path(code));
+
+    const QList<PortListEntry> list =
+        listPorts({[&] { return found; }, m_dir->filePath("by-id")}, configuredPaths);
+    QStringList gotPaths, gotCaptions;
+    for (const PortListEntry &entry : list) {
+        gotPaths.append(entry.path);
+        gotCaptions.append(entry.caption);
+        // The device behind a stable name is the node itself.
+        QCOMPARE(entry.device, QFileInfo(entry.path).canonicalFilePath());
+    }
+    QStringList expectedPaths;
+    for (const QString &code : paths)
+        expectedPaths.append(path(code));
+    QCOMPARE(gotPaths, expectedPaths);
+    QCOMPARE(gotCaptions, captions);
+}
+
+// The system does not list pseudo-terminals, so one appears only when a slot
+// names it; other terminals of the machine (shells) stay out of the list.
+void TestPortList::realSourceListsThePseudoTerminalsTheSlotsNameOnly() {
+    PseudoTerminal named, other;
+    QVERIFY(named.isValid() && other.isValid());
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        QVERIFY(info.systemLocation() != named.device());
+
+    const QString link = m_dir->filePath("qx740");
+    QVERIFY(QFile::link(named.device(), link));
+    const QList<PortListEntry> list = listPorts(systemPortSource(), {link});
+    const auto entryOf = [&](const QString &device) {
+        return std::find_if(list.begin(), list.end(),
+                            [&](const PortListEntry &entry) { return entry.device == device; });
+    };
+    QVERIFY(entryOf(named.device()) != list.end());
+    QCOMPARE(entryOf(named.device())->path, link);
+    QCOMPARE(entryOf(named.device())->caption,
+             QStringLiteral("qx740 (%1)").arg(shortDeviceName(named.device())));
+    QVERIFY(entryOf(other.device()) == list.end());
+}
+
+void TestPortList::missingDeviceNamesTheDevicesFoundNow() {
+    const QString missing = device("ttyUSB7");
+    QtSerialPort port([&](int) { return missing; });
+    QVERIFY(!port.open());
+    const OpenTrouble trouble =
+        diagnoseOpenFailure(missing, port.openError().number, port.openError().description);
+    QCOMPARE(trouble.kind, OpenTrouble::Kind::NoDevice);
+
+    const QList<PortListEntry> foundNow{
+        {byId("usb-FTDI"), device("ttyUSB0"), QStringLiteral("FTDI USB Serial (ttyUSB0)")}};
+    QCOMPARE(openTroubleAdvice(trouble, foundNow),
+             missing +
+                 QStringLiteral(" does not exist: the adapter is not plugged in, or the system has "
+                                "given it another name.\n\nSerial devices found now:\n"
+                                "    FTDI USB Serial (ttyUSB0): ") +
+                 byId("usb-FTDI") +
+                 QStringLiteral("\n\nPlug the adapter in, or choose one of these under Comm, "
+                                "Setup, Port."));
+    QVERIFY(openTroubleAdvice(trouble, {})
+                .endsWith(QStringLiteral("No serial devices are found now. Plug the adapter in "
+                                         "and connect again.")));
+    QCOMPARE(openTroubleSummary(trouble), QStringLiteral("not present"));
+}
+
+namespace {
+QString probe() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/serial_port_probe");
+}
+} // namespace
+
+// Another program holds the device as QXLink would (Qt's lock file).
+void TestPortList::busyDeviceNamesTheProgramHoldingIt() {
+    PseudoTerminal terminal;
+    QVERIFY(terminal.isValid());
+    QProcess holder;
+    holder.start(probe(), {QStringLiteral("hold"), terminal.device()});
+    QVERIFY(holder.waitForReadyRead(5000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+    const qint64 holderPid = holder.processId();
+
+    QtSerialPort port([&](int) { return terminal.device(); });
+    QVERIFY(!port.open());
+    const OpenTrouble trouble = diagnoseOpenFailure(terminal.device(), port.openError().number,
+                                                    port.openError().description);
+    holder.kill();
+    holder.waitForFinished(3000);
+    QCOMPARE(trouble.kind, OpenTrouble::Kind::Busy);
+    // The kernel keeps the first 15 characters of a program's name.
+    const QString who = QStringLiteral("serial_port_pro (process %1)").arg(holderPid);
+    QCOMPARE(trouble.holders, QStringList{who});
+    QCOMPARE(openTroubleAdvice(trouble, {}),
+             terminal.device() + QStringLiteral(" is in use by another program: ") + who +
+                 QStringLiteral(".\n\nClose that program, then connect again."));
+}
+
+// Root may open anything, so as root the probe runs as a user without rights.
+void TestPortList::deniedDeviceNamesTheGroupAndTheCommand() {
+    PseudoTerminal terminal;
+    QVERIFY(terminal.isValid());
+    const QByteArray path = QFile::encodeName(terminal.device());
+    QStringList command{probe(), QStringLiteral("open"), terminal.device()};
+    mode_t mode = 0;
+    if (geteuid() == 0) {
+        const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
+        if (runuser.isEmpty() || !QFileInfo(probe()).isExecutable())
+            QSKIP("running as root without runuser: no user to be refused");
+        // Group 20 is dialout, the group of serial adapters; "nobody" is not in it.
+        QCOMPARE(::chown(path.constData(), 0, 20), 0);
+        mode = 0660;
+        command =
+            QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} +
+            command;
+        command.prepend(runuser);
+    }
+    // Without root, our own terminal closed to everyone, in whatever group it has.
+    QCOMPARE(::chmod(path.constData(), mode), 0);
+    const QString group = QFileInfo(terminal.device()).group();
+    QProcess run;
+    run.start(command.takeFirst(), command);
+    QVERIFY(run.waitForFinished(10000));
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed(),
+             QStringLiteral("QXLink may not open %1: it belongs to the group \"%2\", and you are "
+                            "not a member of that group.\n\nJoin the group with this command, then "
+                            "log out and log in again:\n\n    sudo usermod -aG %2 $USER")
+                 .arg(terminal.device(), group));
+}
+
+QTEST_MAIN(TestPortList)
+#include "tst_port_list.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <sys/resource.h>
+
+// CPU seconds this process has used, user and system together.
+inline double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// How long the event loop was held: a precise timer of `intervalMs` is late
+// by as long as anything keeps the loop from it.
+class EventLoopStall {
+public:
+    explicit EventLoopStall(int intervalMs) : m_intervalMs(intervalMs) {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longestNs = std::max(m_longestNs, m_sinceTick.nsecsElapsed());
+            m_sinceTick.restart();
+        });
+        m_timer.start(intervalMs);
+        m_sinceTick.start();
+    }
+    void stop() { m_timer.stop(); }
+    // The longest wait beyond the interval, in milliseconds.
+    double longestMs() const { return double(m_longestNs) / 1e6 - m_intervalMs; }
+
+private:
+    int m_intervalMs;
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestNs = 0;
+};
