@@ -1,0 +1,187 @@
+#include "log_line.h"
+
+#include <QList>
+#include <optional>
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool allDigits(QByteArrayView text) {
+    for (char c : text) {
+        if (!isDigit(c))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+int number(QByteArrayView digits) {
+    return digits.toInt();
+}
+
+// Words separated by blanks or tabs.
+QList<QByteArrayView> words(QByteArrayView line) {
+    QList<QByteArrayView> result;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        const bool blank = i == line.size() || line[i] == ' ' || line[i] == '\t';
+        if (!blank && start < 0)
+            start = i;
+        if (blank && start >= 0) {
+            result.append(line.sliced(start, i - start));
+            start = -1;
+        }
+    }
+    return result;
+}
+
+// Comma-separated fields; a field in double quotes may hold commas and "".
+QList<QByteArray> commaFields(QByteArrayView line) {
+    QList<QByteArray> fields{QByteArray()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.last() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.append(QByteArray());
+        } else {
+            fields.last() += c;
+        }
+    }
+    for (QByteArray &field : fields)
+        field = field.trimmed();
+    return fields;
+}
+
+// "09/24/27", also with "." or "-" and four-digit years.
+std::optional<LogDate> readDate(QByteArrayView text) {
+    const qsizetype a = text.indexOf('/') >= 0   ? text.indexOf('/')
+                        : text.indexOf('.') >= 0 ? text.indexOf('.')
+                                                 : text.indexOf('-');
+    if (a < 0)
+        return std::nullopt;
+    const char separator = text[a];
+    const qsizetype b = text.indexOf(separator, a + 1);
+    if (b < 0)
+        return std::nullopt;
+    const QByteArrayView first = text.first(a), second = text.sliced(a + 1, b - a - 1),
+                         year = text.sliced(b + 1);
+    if (!allDigits(first) || !allDigits(second) || !allDigits(year) || first.size() > 2 ||
+        second.size() > 2 || (year.size() != 2 && year.size() != 4))
+        return std::nullopt;
+    return LogDate{number(first), number(second), number(year), year.size() == 2};
+}
+
+std::optional<QTime> readTime(QByteArrayView text) {
+    const QList<QByteArray> parts = text.toByteArray().split(':');
+    if (parts.size() < 2 || parts.size() > 3)
+        return std::nullopt;
+    for (const QByteArray &part : parts) {
+        if (!allDigits(part) || part.size() > 2)
+            return std::nullopt;
+    }
+    const QTime time(parts[0].toInt(), parts[1].toInt(), parts.size() == 3 ? parts[2].toInt() : 0);
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+struct Value {
+    double ppm;
+    DecimalMark mark;
+};
+
+// "12.3", "12,3", "123", "-0.4".
+std::optional<Value> readValue(QByteArrayView text) {
+    const QByteArrayView digits = text.startsWith('-') ? text.sliced(1) : text;
+    const qsizetype at = std::max(digits.indexOf('.'), digits.indexOf(','));
+    if (at < 0) {
+        if (!allDigits(digits))
+            return std::nullopt;
+        return Value{text.toDouble(), DecimalMark::None};
+    }
+    if (!allDigits(digits.first(at)) || !allDigits(digits.sliced(at + 1)))
+        return std::nullopt;
+    QByteArray plain = text.toByteArray();
+    plain[plain.size() - digits.size() + at] = '.';
+    return Value{plain.toDouble(), digits[at] == '.' ? DecimalMark::Point : DecimalMark::Comma};
+}
+
+std::optional<LogDataFields> readData(QByteArrayView date, QByteArrayView time,
+                                      QByteArrayView value) {
+    const auto d = readDate(date);
+    const auto t = readTime(time);
+    const auto v = readValue(value);
+    if (!d || !t || !v)
+        return std::nullopt;
+    LogDataFields fields;
+    fields.date = *d;
+    fields.time = *t;
+    fields.ppm = v->ppm;
+    fields.mark = v->mark;
+    return fields;
+}
+
+bool sameWords(QByteArrayView line, const char *expected) {
+    return line.toByteArray().simplified().toUpper() == expected;
+}
+
+LogLine kindOnly(LogLineKind kind) {
+    LogLine line;
+    line.kind = kind;
+    return line;
+}
+
+// "INST ID 00000000  USER ID 000000000"
+std::optional<LogLine> readIdentifiers(QByteArrayView line) {
+    const QByteArray upper = line.toByteArray().toUpper();
+    const qsizetype inst = upper.indexOf("INST ID");
+    const qsizetype user = upper.indexOf("USER ID");
+    if (inst != 0 || user < 0)
+        return std::nullopt;
+    LogLine result = kindOnly(LogLineKind::Identifiers);
+    result.instrumentId = line.sliced(7, user - 7).trimmed().toByteArray();
+    result.userId = line.sliced(user + 7).trimmed().toByteArray();
+    return result;
+}
+
+} // namespace
+
+LogLine readLogLine(QByteArrayView raw) {
+    const QByteArrayView line = QByteArrayView(raw).trimmed();
+    if (line.isEmpty())
+        return kindOnly(LogLineKind::Blank);
+    if (sameWords(line, "740QX DATA LOG") || sameWords(line, "INST ID,USER ID,DATE,TIME,PPM"))
+        return kindOnly(LogLineKind::SectionStart);
+    if (sameWords(line, "DATE TIME PPM"))
+        return kindOnly(LogLineKind::ColumnNames);
+    if (auto ids = readIdentifiers(line))
+        return *ids;
+
+    LogLine result = kindOnly(LogLineKind::Unknown);
+    const QList<QByteArray> fields = commaFields(line);
+    if (fields.size() == 5) {
+        if (auto data = readData(fields[2], fields[3], fields[4])) {
+            result.kind = LogLineKind::Data;
+            result.data = *data;
+            result.data.hasIds = true;
+            result.data.instrumentId = fields[0];
+            result.data.userId = fields[1];
+        }
+        return result;
+    }
+    const QList<QByteArrayView> columns = words(line);
+    if (columns.size() == 3) {
+        if (auto data = readData(columns[0], columns[1], columns[2])) {
+            result.kind = LogLineKind::Data;
+            result.data = *data;
+        }
+    }
+    return result;
+}
