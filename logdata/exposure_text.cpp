@@ -1,0 +1,73 @@
+#include "exposure_text.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+QString clockText(const QDateTime &clock) {
+    return clock.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString ppmText(double ppm) {
+    return QString::number(ppm, 'f', 1) + QStringLiteral(" ppm");
+}
+
+QString duration(qint64 seconds) {
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The distinct values in order of appearance; "none" when all are empty.
+QString distinct(const QList<LogReading> &records, QString LogReading::*field) {
+    QStringList values;
+    QSet<QString> seen;
+    for (const LogReading &record : records) {
+        const QString &value = record.*field;
+        if (!value.isEmpty() && !seen.contains(value)) {
+            seen.insert(value);
+            values.append(value);
+        }
+    }
+    return values.isEmpty() ? QStringLiteral("not in the log") : values.join(QStringLiteral(", "));
+}
+
+QString windowText(const WindowAverage &average, qint64 loggedSeconds) {
+    QString text = ppmText(average.ppm) + QStringLiteral(", ") + clockText(average.from) +
+                   QStringLiteral(" to ") + clockText(average.to);
+    if (!average.complete)
+        text += QStringLiteral(" (only %1 logged)").arg(duration(loggedSeconds));
+    return text;
+}
+
+} // namespace
+
+TextRows readingsIdentity(const QList<LogReading> &records) {
+    TextRows rows{{QStringLiteral("Instrument"), distinct(records, &LogReading::instrumentId)},
+                  {QStringLiteral("User"), distinct(records, &LogReading::userId)},
+                  {QStringLiteral("Readings"), QString::number(records.size())}};
+    if (!records.isEmpty())
+        rows.append({QStringLiteral("Period"), clockText(records.first().clock) +
+                                                   QStringLiteral(" to ") +
+                                                   clockText(records.last().clock)});
+    return rows;
+}
+
+TextRows exposureRows(const ExposureSummary &summary, const ExposureLimits &limits) {
+    if (!summary.hasReadings)
+        return {{QStringLiteral("Exposure"), QStringLiteral("no readings")}};
+    return {
+        {QStringLiteral("Peak"),
+         ppmText(summary.peakPpm) + QStringLiteral(" at ") + clockText(summary.peakAt)},
+        {QStringLiteral("STEL (15 min)"), windowText(summary.stel, summary.loggedSeconds)},
+        {QStringLiteral("TWA (8 h)"), windowText(summary.twa, summary.loggedSeconds)},
+        {QStringLiteral("At or above peak alarm (%1)").arg(ppmText(limits.peakAlarm)),
+         duration(summary.secondsAtPeakAlarm)},
+        {QStringLiteral("At or above STEL alarm (%1)").arg(ppmText(limits.stelAlarm)),
+         duration(summary.secondsAtStelAlarm)},
+        {QStringLiteral("Logged time"),
+         QStringLiteral("%1, gaps: %2").arg(duration(summary.loggedSeconds)).arg(summary.gaps)},
+    };
+}
