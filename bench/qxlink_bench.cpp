@@ -1,9 +1,10 @@
 // Figures of the command exchange over a real serial path: qx740-sim on a
 // pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
+#include "readings_bench.h"
 #include "result_word.h"
 #include "sim_line.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,7 +85,10 @@ double uiLagMilliseconds() {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QCoreApplication app(argc, argv);
+    // The readings chart needs widgets but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QJsonObject figures;
     std::printf("%-28s %12s\n", "figure", "value");
     for (int baud : {9600, 1200, 150}) {
@@ -100,6 +104,12 @@ int main(int argc, char *argv[]) {
     const double lag = uiLagMilliseconds();
     figures["ui_lag_ms"] = lag;
     std::printf("%-28s %12.3f\n", "ui_lag_ms", lag);
+    const ReadingsFigures readings = parseAndChart100k();
+    const double parseChart =
+        readings.chartSeconds < 0 ? -1 : readings.parseSeconds + readings.chartSeconds;
+    figures["parse_chart_100k_s"] = parseChart;
+    std::printf("%-28s %12.3f\n%-28s %12.3f\n", "parse_chart_100k_s", parseChart, "parse_100k_s",
+                readings.parseSeconds);
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
     return 0;
 }

@@ -41,19 +41,23 @@ QList<QByteArrayView> words(QByteArrayView line) {
 QList<QByteArray> commaFields(QByteArrayView line) {
     QList<QByteArray> fields{QByteArray()};
     bool quoted = false;
+    qsizetype run = 0; // start of the characters not yet taken
     for (qsizetype i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-            fields.last() += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
+        if (c != '"' && (c != ',' || quoted))
+            continue;
+        fields.last().append(line.sliced(run, i - run));
+        run = i + 1;
+        if (c == ',') {
             fields.append(QByteArray());
+        } else if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.last().append('"');
+            run = ++i + 1;
         } else {
-            fields.last() += c;
+            quoted = !quoted;
         }
     }
+    fields.last().append(line.sliced(run));
     for (QByteArray &field : fields)
         field = field.trimmed();
     return fields;
@@ -78,16 +82,23 @@ std::optional<LogDate> readDate(QByteArrayView text) {
     return LogDate{number(first), number(second), number(year), year.size() == 2};
 }
 
+// "14:05:09" or "14:05".
 std::optional<QTime> readTime(QByteArrayView text) {
-    const QList<QByteArray> parts = text.toByteArray().split(':');
-    if (parts.size() < 2 || parts.size() > 3)
-        return std::nullopt;
-    for (const QByteArray &part : parts) {
-        if (!allDigits(part) || part.size() > 2)
+    int parts[3] = {0, 0, 0};
+    int count = 0, digits = 0;
+    for (char c : text) {
+        if (c == ':' && digits > 0 && count < 2) {
+            ++count;
+            digits = 0;
+        } else if (isDigit(c) && digits < 2) {
+            parts[count] = parts[count] * 10 + (c - '0');
+            ++digits;
+        } else {
             return std::nullopt;
+        }
     }
-    const QTime time(parts[0].toInt(), parts[1].toInt(), parts.size() == 3 ? parts[2].toInt() : 0);
-    if (!time.isValid())
+    const QTime time(parts[0], parts[1], parts[2]);
+    if (count == 0 || digits == 0 || !time.isValid())
         return std::nullopt;
     return time;
 }
@@ -128,8 +139,31 @@ std::optional<LogDataFields> readData(QByteArrayView date, QByteArrayView time,
     return fields;
 }
 
-bool sameWords(QByteArrayView line, const char *expected) {
-    return line.toByteArray().simplified().toUpper() == expected;
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// Whether `line` reads `expected` (capitals, single blanks) in any case and
+// with any run of blanks where `expected` has one.
+bool sameWords(QByteArrayView line, QByteArrayView expected) {
+    qsizetype at = 0;
+    for (char wanted : expected) {
+        if (at >= line.size())
+            return false;
+        if (wanted == ' ') {
+            if (!isBlank(line[at]))
+                return false;
+            while (at < line.size() && isBlank(line[at]))
+                ++at;
+        } else if (upper(line[at++]) != wanted) {
+            return false;
+        }
+    }
+    return at == line.size();
 }
 
 LogLine kindOnly(LogLineKind kind) {
@@ -140,10 +174,10 @@ LogLine kindOnly(LogLineKind kind) {
 
 // "INST ID 00000000  USER ID 000000000"
 std::optional<LogLine> readIdentifiers(QByteArrayView line) {
-    const QByteArray upper = line.toByteArray().toUpper();
-    const qsizetype inst = upper.indexOf("INST ID");
-    const qsizetype user = upper.indexOf("USER ID");
-    if (inst != 0 || user < 0)
+    if (line.size() < 7 || !sameWords(line.first(7), "INST ID"))
+        return std::nullopt;
+    const qsizetype user = line.toByteArray().toUpper().indexOf("USER ID");
+    if (user < 0)
         return std::nullopt;
     LogLine result = kindOnly(LogLineKind::Identifiers);
     result.instrumentId = line.sliced(7, user - 7).trimmed().toByteArray();
@@ -157,15 +191,18 @@ LogLine readLogLine(QByteArrayView raw) {
     const QByteArrayView line = QByteArrayView(raw).trimmed();
     if (line.isEmpty())
         return kindOnly(LogLineKind::Blank);
-    if (sameWords(line, "740QX DATA LOG") || sameWords(line, "INST ID,USER ID,DATE,TIME,PPM"))
-        return kindOnly(LogLineKind::SectionStart);
-    if (sameWords(line, "DATE TIME PPM"))
-        return kindOnly(LogLineKind::ColumnNames);
-    if (auto ids = readIdentifiers(line))
-        return *ids;
+    // Headers start with a letter or the meter's name; most data lines with a digit.
+    if (!isDigit(line[0]) || line.startsWith("740")) {
+        if (sameWords(line, "740QX DATA LOG") || sameWords(line, "INST ID,USER ID,DATE,TIME,PPM"))
+            return kindOnly(LogLineKind::SectionStart);
+        if (sameWords(line, "DATE TIME PPM"))
+            return kindOnly(LogLineKind::ColumnNames);
+        if (auto ids = readIdentifiers(line))
+            return *ids;
+    }
 
     LogLine result = kindOnly(LogLineKind::Unknown);
-    const QList<QByteArray> fields = commaFields(line);
+    const QList<QByteArray> fields = line.contains(',') ? commaFields(line) : QList<QByteArray>();
     if (fields.size() == 5) {
         if (auto data = readData(fields[2], fields[3], fields[4])) {
             result.kind = LogLineKind::Data;
