@@ -1,7 +1,9 @@
 #include "data_text_file.h"
 #include "log_readings.h"
 #include "readings_chart.h"
+#include "readings_options.h"
 #include "readings_report.h"
+#include "wire_forms.h"
 
 #include <QDateTimeAxis>
 #include <QLineSeries>
@@ -139,6 +141,20 @@ private slots:
         QVERIFY(value);
         QCOMPARE(value->max(), top);
         QCOMPARE(value->min(), 0.0);
+    }
+
+    void optionsComeFromTheSettings() {
+        SetupRecord setup;
+        setSetupText(setup, SetupText::PeakAlarm, "0150");
+        setSetupText(setup, SetupText::StelAlarm, "50");
+        setSetupText(setup, SetupText::LogInterval, "01:30");
+        setSetupText(setup, SetupText::RecorderRange, "2000");
+        const ReadingsChartOptions scaled = readingsOptions(setup, true);
+        QCOMPARE(scaled.limits.peakAlarm, 150.0);
+        QCOMPARE(scaled.limits.stelAlarm, 50.0);
+        QCOMPARE(scaled.limits.logIntervalSeconds, 90);
+        QCOMPARE(scaled.recorderRange, 2000.0);
+        QCOMPARE(readingsOptions(setup, false).recorderRange, 0.0);
     }
 };
 
