@@ -108,8 +108,10 @@ int main(int argc, char *argv[]) {
     const double parseChart =
         readings.chartSeconds < 0 ? -1 : readings.parseSeconds + readings.chartSeconds;
     figures["parse_chart_100k_s"] = parseChart;
-    std::printf("%-28s %12.3f\n%-28s %12.3f\n", "parse_chart_100k_s", parseChart, "parse_100k_s",
-                readings.parseSeconds);
+    figures["parse_chart_100k_cpu_s"] = readings.cpuSeconds;
+    std::printf("%-28s %12.3f\n%-28s %12.3f\n%-28s %12.3f\n", "parse_chart_100k_s", parseChart,
+                "parse_100k_s", readings.parseSeconds, "parse_chart_100k_cpu_s",
+                readings.cpuSeconds);
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
     return 0;
 }

@@ -7,10 +7,17 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <ctime>
 
 namespace {
 
 constexpr int RecordCount = 100000;
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 QByteArray meterLog() {
     QByteArray text = "740QX DATA LOG\r\nINST ID QX000123  USER ID J SMITH\r\n"
@@ -27,6 +34,7 @@ QByteArray meterLog() {
 
 ReadingsFigures parseAndChart100k() {
     const QByteArray text = meterLog();
+    const double cpuBefore = threadCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     const LogReadings readings = parseLogReadings(text, QDate(2026, 12, 15));
@@ -43,5 +51,6 @@ ReadingsFigures parseAndChart100k() {
     QPainter painter(&image);
     scene.render(&painter);
     figures.chartSeconds = clock.nsecsElapsed() / 1e9;
+    figures.cpuSeconds = threadCpuSeconds() - cpuBefore;
     return figures;
 }
