@@ -108,20 +108,24 @@ struct Value {
     DecimalMark mark;
 };
 
+// Longer numbers are no reading in ppm: a million ppm is the whole air.
+constexpr qsizetype MostWholeDigits = 7;
+constexpr qsizetype MostDecimals = 6;
+
 // "12.3", "12,3", "123", "-0.4".
 std::optional<Value> readValue(QByteArrayView text) {
-    const QByteArrayView digits = text.startsWith('-') ? text.sliced(1) : text;
-    const qsizetype at = std::max(digits.indexOf('.'), digits.indexOf(','));
-    if (at < 0) {
-        if (!allDigits(digits))
-            return std::nullopt;
-        return Value{text.toDouble(), DecimalMark::None};
-    }
-    if (!allDigits(digits.first(at)) || !allDigits(digits.sliced(at + 1)))
+    const QByteArrayView number = text.startsWith('-') ? text.sliced(1) : text;
+    const qsizetype at = std::max(number.indexOf('.'), number.indexOf(','));
+    const QByteArrayView whole = at < 0 ? number : number.first(at);
+    const QByteArrayView decimals = at < 0 ? QByteArrayView() : number.sliced(at + 1);
+    if (!allDigits(whole) || whole.size() > MostWholeDigits || decimals.size() > MostDecimals ||
+        (at >= 0 && !allDigits(decimals)))
         return std::nullopt;
+    if (at < 0)
+        return Value{text.toDouble(), DecimalMark::None};
     QByteArray plain = text.toByteArray();
-    plain[plain.size() - digits.size() + at] = '.';
-    return Value{plain.toDouble(), digits[at] == '.' ? DecimalMark::Point : DecimalMark::Comma};
+    plain[plain.size() - number.size() + at] = '.';
+    return Value{plain.toDouble(), number[at] == '.' ? DecimalMark::Point : DecimalMark::Comma};
 }
 
 std::optional<LogDataFields> readData(QByteArrayView date, QByteArrayView time,

@@ -117,6 +117,10 @@ private slots:
                           "A,B,09/24/27,14:06:09,\"12,3\"\r\n#\r\nOK") // 8, 9 after the mark
             << QList{at(2027, 9, 24, 14, 5, 9), at(2027, 9, 24, 14, 6, 9)} << QList{12.3, 12.3}
             << QList{1, 4, 5, 6, 7, 10} << false;
+        QTest::newRow("a number no meter reads is no reading")
+            << QByteArray("09/24/27 14:05:09 99999999.0\n09/24/27 14:05:09 1.0000001\n"
+                          "09/24/27 14:05:09 9999999.999999\n")
+            << QList{at(2027, 9, 24, 14, 5, 9)} << QList{9999999.999999} << QList{1, 2} << false;
         QTest::newRow("bare CR and LF end lines too")
             << QByteArray("09/24/27 14:05:09 1.0\rjunk\n09/24/27 14:06:09 2.0")
             << QList{at(2027, 9, 24, 14, 5, 9), at(2027, 9, 24, 14, 6, 9)} << QList{1.0, 2.0}
