@@ -71,3 +71,11 @@ TextRows exposureRows(const ExposureSummary &summary, const ExposureLimits &limi
          QStringLiteral("%1, gaps: %2").arg(duration(summary.loggedSeconds)).arg(summary.gaps)},
     };
 }
+
+QString htmlRows(const TextRows &rows) {
+    QString html = QStringLiteral("<table cellspacing='0' cellpadding='3'>");
+    for (const auto &[caption, value] : rows)
+        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(caption.toHtmlEscaped(), value.toHtmlEscaped());
+    return html + QStringLiteral("</table>");
+}

@@ -15,3 +15,6 @@ using TextRows = QList<QPair<QString, QString>>;
 TextRows readingsIdentity(const QList<LogReading> &records);
 
 TextRows exposureRows(const ExposureSummary &summary, const ExposureLimits &limits);
+
+// The rows as an HTML table, captions in bold.
+QString htmlRows(const TextRows &rows);

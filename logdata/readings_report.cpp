@@ -17,14 +17,6 @@ const QString Title = QStringLiteral("740QX exposure report");
 // its fonts keep their proportions.
 const QSizeF ChartLayoutSize(960, 540);
 
-QString htmlRows(const TextRows &rows) {
-    QString html = QStringLiteral("<table cellspacing='0' cellpadding='3'>");
-    for (const auto &[caption, value] : rows)
-        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(caption.toHtmlEscaped(), value.toHtmlEscaped());
-    return html + QStringLiteral("</table>");
-}
-
 // Draws `html` at the top of `area` and returns its height.
 qreal drawHtml(QPainter &painter, QPaintDevice &device, const QRectF &area, const QString &html) {
     QTextDocument document;
