@@ -17,10 +17,6 @@ bool allDigits(QByteArrayView text) {
     return !text.isEmpty();
 }
 
-int number(QByteArrayView digits) {
-    return digits.toInt();
-}
-
 // Words separated by blanks or tabs.
 QList<QByteArrayView> words(QByteArrayView line) {
     QList<QByteArrayView> result;
@@ -65,21 +61,21 @@ QList<QByteArray> commaFields(QByteArrayView line) {
 
 // "09/24/27", also with "." or "-" and four-digit years.
 std::optional<LogDate> readDate(QByteArrayView text) {
-    const qsizetype a = text.indexOf('/') >= 0   ? text.indexOf('/')
-                        : text.indexOf('.') >= 0 ? text.indexOf('.')
-                                                 : text.indexOf('-');
-    if (a < 0)
+    const qsizetype slash = text.indexOf('/') >= 0   ? text.indexOf('/')
+                            : text.indexOf('.') >= 0 ? text.indexOf('.')
+                                                     : text.indexOf('-');
+    if (slash < 0)
         return std::nullopt;
-    const char separator = text[a];
-    const qsizetype b = text.indexOf(separator, a + 1);
-    if (b < 0)
+    const qsizetype secondSlash = text.indexOf(text[slash], slash + 1);
+    if (secondSlash < 0)
         return std::nullopt;
-    const QByteArrayView first = text.first(a), second = text.sliced(a + 1, b - a - 1),
-                         year = text.sliced(b + 1);
+    const QByteArrayView first = text.first(slash),
+                         second = text.sliced(slash + 1, secondSlash - slash - 1),
+                         year = text.sliced(secondSlash + 1);
     if (!allDigits(first) || !allDigits(second) || !allDigits(year) || first.size() > 2 ||
         second.size() > 2 || (year.size() != 2 && year.size() != 4))
         return std::nullopt;
-    return LogDate{number(first), number(second), number(year), year.size() == 2};
+    return LogDate{first.toInt(), second.toInt(), year.toInt(), year.size() == 2};
 }
 
 // "14:05:09" or "14:05".
