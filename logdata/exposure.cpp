@@ -65,9 +65,9 @@ QDateTime clockAt(const QList<Piece> &pieces, qint64 x, bool closing) {
 WindowAverage highestAverage(const QList<Piece> &pieces, qint64 window) {
     const qint64 total = pieces.last().end();
     if (total <= window) {
-        RunningSum sum(pieces);
-        return {sum.at(total) / double(total), clockAt(pieces, 0, false),
-                clockAt(pieces, total, true), total == window};
+        const double sum = RunningSum(pieces).at(total);
+        return {sum / double(total), clockAt(pieces, 0, false), clockAt(pieces, total, true),
+                total == window, sum / double(window)};
     }
     double best = -std::numeric_limits<double>::infinity();
     qint64 bestStart = 0;
@@ -90,7 +90,7 @@ WindowAverage highestAverage(const QList<Piece> &pieces, qint64 window) {
     scan([](const Piece &piece) { return piece.start; });
     scan([&](const Piece &piece) { return piece.end() - window; });
     return {best / double(window), clockAt(pieces, bestStart, false),
-            clockAt(pieces, bestStart + window, true), true};
+            clockAt(pieces, bestStart + window, true), true, best / double(window)};
 }
 
 } // namespace
@@ -130,7 +130,9 @@ QString exposureMethod(const ExposureLimits &limits) {
                "interval (%3 s) and the rest is left out, not counted as zero. STEL is the "
                "highest average over 15 minutes of logged time, TWA the highest average over "
                "8 hours of logged time: value × time summed, over the time. With less time "
-               "logged, the average is over all of it. Time above an alarm level counts the "
+               "logged, the average is over all of it, and the sum over the whole 15 minutes or "
+               "8 hours is given too, as if nothing was there where nothing was logged. Time "
+               "above an alarm level counts the "
                "readings at or above the level.")
         .arg(GapInLogIntervals)
         .arg(qint64(GapInLogIntervals * interval))

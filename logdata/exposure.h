@@ -21,6 +21,9 @@ struct WindowAverage {
     QDateTime from; // meter clock, like LogReading::clock
     QDateTime to;
     bool complete = false; // false: less was logged, the average is over all of it
+    // The same sum over the whole window, as if it had none where nothing
+    // was logged; the average itself when complete.
+    double ppmOverWindow = 0;
 };
 
 struct ExposureSummary {

@@ -34,11 +34,12 @@ QString distinct(const QList<LogReading> &records, QString LogReading::*field) {
     return values.isEmpty() ? QStringLiteral("not in the log") : values.join(QStringLiteral(", "));
 }
 
-QString windowText(const WindowAverage &average, qint64 loggedSeconds) {
+QString windowText(const WindowAverage &average, qint64 loggedSeconds, const QString &window) {
     QString text = ppmText(average.ppm) + QStringLiteral(", ") + clockText(average.from) +
                    QStringLiteral(" to ") + clockText(average.to);
     if (!average.complete)
-        text += QStringLiteral(" (only %1 logged)").arg(duration(loggedSeconds));
+        text += QStringLiteral(" (only %1 logged; %2 if the rest of the %3 had none)")
+                    .arg(duration(loggedSeconds), ppmText(average.ppmOverWindow), window);
     return text;
 }
 
@@ -61,8 +62,10 @@ TextRows exposureRows(const ExposureSummary &summary, const ExposureLimits &limi
     return {
         {QStringLiteral("Peak"),
          ppmText(summary.peakPpm) + QStringLiteral(" at ") + clockText(summary.peakAt)},
-        {QStringLiteral("STEL (15 min)"), windowText(summary.stel, summary.loggedSeconds)},
-        {QStringLiteral("TWA (8 h)"), windowText(summary.twa, summary.loggedSeconds)},
+        {QStringLiteral("STEL (15 min)"),
+         windowText(summary.stel, summary.loggedSeconds, QStringLiteral("15 min"))},
+        {QStringLiteral("TWA (8 h)"),
+         windowText(summary.twa, summary.loggedSeconds, QStringLiteral("8 h"))},
         {QStringLiteral("At or above peak alarm (%1)").arg(ppmText(limits.peakAlarm)),
          duration(summary.secondsAtPeakAlarm)},
         {QStringLiteral("At or above STEL alarm (%1)").arg(ppmText(limits.stelAlarm)),

@@ -91,6 +91,10 @@ private slots:
         QCOMPARE(summary.stel.from, Start);
         QCOMPARE(summary.stel.to, Start.addSecs(600));
         QCOMPARE(summary.twa.ppm, 15.0);
+        QVERIFY(!summary.twa.complete);
+        // 9000 ppm × s logged, over the whole window.
+        QCOMPARE(summary.stel.ppmOverWindow, 10.0);
+        QCOMPARE(summary.twa.ppmOverWindow, 9000.0 / (8 * 3600));
         QCOMPARE(summary.secondsAtPeakAlarm, 300);
     }
 
