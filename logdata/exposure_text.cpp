@@ -20,7 +20,10 @@ QString duration(qint64 seconds) {
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-// The distinct values in order of appearance; "none" when all are empty.
+// Named one by one; the rest are counted, so a report keeps to its pages.
+constexpr qsizetype ValuesNamed = 5;
+
+// The distinct values in order of appearance.
 QString distinct(const QList<LogReading> &records, QString LogReading::*field) {
     QStringList values;
     QSet<QString> seen;
@@ -31,7 +34,12 @@ QString distinct(const QList<LogReading> &records, QString LogReading::*field) {
             values.append(value);
         }
     }
-    return values.isEmpty() ? QStringLiteral("not in the log") : values.join(QStringLiteral(", "));
+    if (values.isEmpty())
+        return QStringLiteral("not in the log");
+    QString text = values.first(std::min(values.size(), ValuesNamed)).join(QStringLiteral(", "));
+    if (values.size() > ValuesNamed)
+        text += QStringLiteral(" and %1 more").arg(values.size() - ValuesNamed);
+    return text;
 }
 
 QString windowText(const WindowAverage &average, qint64 loggedSeconds, const QString &window) {

@@ -57,6 +57,11 @@ private slots:
                                                     "STEL alarm 50 ppm",
                                                     "Method",
                                                     "not counted as zero"};
+        QByteArray manyIds = "INST ID,USER ID,DATE,TIME,PPM\r\n";
+        for (int i = 0; i < 200; ++i)
+            manyIds += "QX" + QByteArray::number(i) + ",U,09/24/27,14:05:09,1.0\r\n";
+        QTest::newRow("two hundred instruments")
+            << manyIds << QStringList{"QX0, QX1, QX2, QX3, QX4 and 195 more"};
         QTest::newRow("no readings")
             << QByteArray("#") << QStringList{"740QX exposure report", "no readings", "Method"};
     }
