@@ -52,7 +52,7 @@ ReadingsView::ReadingsView(QWidget *parent)
       m_table(new QTableView), m_summary(wrappingLabel(QStringLiteral("Exposure summary"))),
       m_method(wrappingLabel(QStringLiteral("Method"))),
       m_notRead(wrappingLabel(QStringLiteral("Lines not understood"))),
-      m_recorderRange(new QCheckBox(QStringLiteral("Scale to the &recorder range"))) {
+      m_recorderRange(new QCheckBox(QStringLiteral("&Scale to the recorder range"))) {
     m_table->setModel(m_model);
     m_table->setAccessibleName(QStringLiteral("Readings"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
