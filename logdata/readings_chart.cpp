@@ -78,7 +78,9 @@ std::unique_ptr<QChart> makeReadingsChart(const QList<LogReading> &records,
     auto chart = std::make_unique<QChart>();
     chart->legend()->setAlignment(Qt::AlignBottom);
     Axes axes{new QDateTimeAxis, new QValueAxis};
-    axes.time->setFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
+    // Short enough for four labels in a small window; the period gives the year.
+    axes.time->setFormat(QStringLiteral("d MMM HH:mm"));
+    axes.time->setTickCount(4);
     axes.time->setTitleText(QStringLiteral("Meter clock"));
     axes.value->setTitleText(QStringLiteral("ppm"));
     chart->addAxis(axes.time, Qt::AlignBottom);

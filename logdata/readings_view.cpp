@@ -108,5 +108,9 @@ ReadingsChartOptions ReadingsView::chartOptions() const {
 }
 
 void ReadingsView::redrawChart() {
-    m_chart->replaceChart(makeReadingsChart(m_records, chartOptions()).release());
+    QChart *chart = makeReadingsChart(m_records, chartOptions()).release();
+    // The window is small: the plot takes the room a page gives to margins.
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setBackgroundRoundness(0);
+    m_chart->replaceChart(chart);
 }
