@@ -3,6 +3,7 @@
 #include "link_figures.h"
 #include "process_load.h"
 #include "records_bench.h"
+#include "readings_bench.h"
 #include "result_word.h"
 #include "sim_line.h"
 
@@ -68,7 +69,10 @@ double uiLagMilliseconds() {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv); // the link-down figure needs the main window
+    // The link-down figure needs the main window and the readings chart widgets, but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QJsonObject figures;
     std::printf("%-28s %12s\n", "figure", "value");
     for (int baud : {9600, 1200, 150}) {
@@ -90,6 +94,14 @@ int main(int argc, char *argv[]) {
             std::printf("%-28s %12.3f\n", qPrintable(figure.key()), figure.value().toDouble());
         }
     }
+    const ReadingsFigures readings = parseAndChart100k();
+    const double parseChart =
+        readings.chartSeconds < 0 ? -1 : readings.parseSeconds + readings.chartSeconds;
+    figures["parse_chart_100k_s"] = parseChart;
+    figures["parse_chart_100k_cpu_s"] = readings.cpuSeconds;
+    std::printf("%-28s %12.3f\n%-28s %12.3f\n%-28s %12.3f\n", "parse_chart_100k_s", parseChart,
+                "parse_100k_s", readings.parseSeconds, "parse_chart_100k_cpu_s",
+                readings.cpuSeconds);
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
     return 0;
 }

@@ -30,8 +30,10 @@ QPushButton *button(const QString &objectName, const QString &caption, QWidget *
 }
 } // namespace
 
-Dat_form::Dat_form(InstrumentLink link, UserPrompts &prompts, TextPrinter &printer, QWidget *parent)
-    : QDialog(parent, fixedDialogFlags()), m_link(link), m_prompts(prompts), m_printer(printer) {
+Dat_form::Dat_form(InstrumentLink link, const SetupRecord &setup, UserPrompts &prompts,
+                   TextPrinter &printer, QWidget *parent)
+    : QDialog(parent, fixedDialogFlags()), m_link(link), m_setup(setup), m_prompts(prompts),
+      m_printer(printer) {
     setObjectName(QStringLiteral("Dat_form"));
     setWindowTitle(QStringLiteral("Data Window"));
     setModal(true);
@@ -74,7 +76,7 @@ void Dat_form::buildControls() {
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menus);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(m_txtoutput);
+    layout->addWidget(buildTabs());
     layout->addLayout(bottom);
 
     setTabOrder(m_txtoutput, m_btnRetrieve);
@@ -108,8 +110,9 @@ void Dat_form::download() {
     const DownloadEnd end = LogDownload(m_link.port, m_link.pacer).run(box);
     box.finish();
     setDownloading(false);
+    showReadingsIfCurrent();
     Status_Output(end == DownloadEnd::PortClosed ? LinkLost : Retrieved);
-    enableSaveAndPrint();
+    enableItemsForText();
 }
 
 // The download serves the event loop: nothing may start a second download

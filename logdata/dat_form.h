@@ -2,6 +2,7 @@
 
 #include "busy_hold.h"
 #include "instrument_link.h"
+#include "setup_record.h"
 #include "text_printer.h"
 #include "user_prompts.h"
 
@@ -12,16 +13,20 @@ class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
+class ReadingsView;
 class TimedStatusLine;
 
 // "Data Window": downloads the meter's data log as plain text on Retrieve, and
 // saves, opens and prints that text. The box is the only store of the data;
-// the window keeps nothing once closed.
+// the window keeps nothing once closed. A second tab shows the readings the
+// box's text holds, and the File menu exports them as CSV or a PDF report.
 class Dat_form : public QDialog, public BusyWindow {
     Q_OBJECT
 public:
-    Dat_form(InstrumentLink link, UserPrompts &prompts, TextPrinter &printer,
-             QWidget *parent = nullptr);
+    // `setup` gives the readings their alarm levels, log interval and recorder range.
+    Dat_form(InstrumentLink link, const SetupRecord &setup, UserPrompts &prompts,
+             TextPrinter &printer, QWidget *parent = nullptr);
 
     // Shows `text` on the status line for a fresh 5 seconds.
     void Status_Output(const QString &text);
@@ -47,10 +52,19 @@ private:
     void openFile();
     void saveFile();
     void printText();
-    void enableSaveAndPrint();
+    void enableItemsForText();
     void warn(const QString &text);
+    // The readings tab and its File menu items (dat_form_readings.cpp).
+    QWidget *buildTabs();
+    void addReadingsItems(QMenu *menu);
+    void showReadingsIfCurrent();
+    const ReadingsView &freshReadings();
+    void exportCsv();
+    void saveReport();
+    void saveReadingsFile(const UserPrompts::FileRequest &request, const QByteArray &bytes);
 
     InstrumentLink m_link;
+    const SetupRecord &m_setup;
     UserPrompts &m_prompts;
     TextPrinter &m_printer;
     TimedStatusLine *m_status = nullptr;
@@ -59,6 +73,10 @@ private:
     QPushButton *m_btnExit = nullptr;
     QMenu *m_mnuFile = nullptr;
     QList<QAction *> m_mnuFileItem;
-    QString m_lastFileName; // the file dialog's, while the window is open
+    QTabWidget *m_tabs = nullptr;
+    ReadingsView *m_readings = nullptr;
+    QList<QAction *> m_readingsItems; // "Export CSV…", "Report…"
+    bool m_readingsStale = true;      // the box changed since the readings were read
+    QString m_lastFileName;           // the file dialog's, while the window is open
     bool m_downloading = false;
 };

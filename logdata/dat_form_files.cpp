@@ -24,6 +24,7 @@ void Dat_form::buildFileMenu(QMenu *menu) {
     }
     m_mnuFileItem[SaveItem]->setEnabled(false);
     m_mnuFileItem[PrintItem]->setEnabled(false);
+    addReadingsItems(menu);
 }
 
 void Dat_form::fileItemClicked(int index) {
@@ -67,7 +68,8 @@ void Dat_form::openFile() {
         return;
     }
     Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
-    enableSaveAndPrint();
+    enableItemsForText();
+    showReadingsIfCurrent();
 }
 
 void Dat_form::saveFile() {
@@ -99,9 +101,11 @@ void Dat_form::printText() {
         warn(QStringLiteral("The data could not be printed: ") + problem);
 }
 
-void Dat_form::enableSaveAndPrint() {
+void Dat_form::enableItemsForText() {
     m_mnuFileItem[SaveItem]->setEnabled(true);
     m_mnuFileItem[PrintItem]->setEnabled(true);
+    for (QAction *item : std::as_const(m_readingsItems))
+        item->setEnabled(true);
 }
 
 void Dat_form::warn(const QString &text) {

@@ -130,7 +130,7 @@ void Man_Form::connectResponseFactorCommands() {
 }
 
 void Man_Form::showDataWindow() {
-    Dat_form window(link(), m_services.prompts, m_services.printer, this);
+    Dat_form window(link(), m_setupdef.Setup, m_services.prompts, m_services.printer, this);
     window.exec();
 }
 

@@ -15,7 +15,8 @@
 struct DataWindowFixture : MemoryLine {
     ScriptedPrompts prompts;
     RecordingPrinter printer;
-    Dat_form form{link(), prompts, printer};
+    SetupRecord setup;
+    Dat_form form{link(), setup, prompts, printer};
 
     QPlainTextEdit *box() const { return form.findChild<QPlainTextEdit *>("txtoutput"); }
     QPushButton *button(const char *name) const { return form.findChild<QPushButton *>(name); }

@@ -20,12 +20,13 @@ namespace {
 struct SimDataWindow : SimLine {
     ScriptedPrompts prompts;
     RecordingPrinter printer;
+    SetupRecord setup;
     std::unique_ptr<Dat_form> form;
 
     bool start(const QStringList &options = {}) {
         if (!open(options))
             return false;
-        form = std::make_unique<Dat_form>(link(), prompts, printer);
+        form = std::make_unique<Dat_form>(link(), setup, prompts, printer);
         return true;
     }
     // Seconds the download took.

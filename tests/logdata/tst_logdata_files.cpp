@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -217,6 +218,8 @@ private slots:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.button("btnExit"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.form.findChild<QTabBar *>()); // text or readings
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.box());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // leaves the box

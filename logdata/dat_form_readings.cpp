@@ -1,0 +1,89 @@
+// Dat_form's "Readings" tab beside the text box, and the File menu items that
+// export the readings as CSV or a PDF report.
+#include "box_text.h"
+#include "dat_form.h"
+#include "readings_csv.h"
+#include "readings_options.h"
+#include "readings_report.h"
+#include "readings_view.h"
+#include "whole_file_save.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace {
+constexpr int ReadingsTab = 1;
+const QString AllFiles = QStringLiteral("|All Files (*.*)|*.*");
+} // namespace
+
+QWidget *Dat_form::buildTabs() {
+    m_readings = new ReadingsView;
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("tabsData"));
+    m_tabs->addTab(m_txtoutput, QStringLiteral("&Text"));
+    m_tabs->addTab(m_readings, QStringLiteral("&Readings"));
+    // Reading a large log takes a moment: only when the readings are looked at.
+    connect(m_txtoutput, &QPlainTextEdit::textChanged, this, [this] { m_readingsStale = true; });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &Dat_form::showReadingsIfCurrent);
+    return m_tabs;
+}
+
+void Dat_form::addReadingsItems(QMenu *menu) {
+    QAction *beforeExit = m_mnuFileItem[m_mnuFileItem.size() - 2];
+    auto add = [&](const QString &caption, const QString &name, void (Dat_form::*slot)()) {
+        auto *item = new QAction(caption, menu);
+        item->setObjectName(name);
+        item->setEnabled(false);
+        connect(item, &QAction::triggered, this, slot);
+        menu->insertAction(beforeExit, item);
+        m_readingsItems.append(item);
+    };
+    menu->insertSeparator(beforeExit);
+    add(QStringLiteral("Export CSV…"), QStringLiteral("mnuExportCsv"), &Dat_form::exportCsv);
+    add(QStringLiteral("Report…"), QStringLiteral("mnuReport"), &Dat_form::saveReport);
+}
+
+void Dat_form::showReadingsIfCurrent() {
+    if (m_tabs->currentIndex() == ReadingsTab)
+        freshReadings();
+}
+
+const ReadingsView &Dat_form::freshReadings() {
+    if (m_readingsStale) {
+        m_readings->showReadings(parseLogReadings(boxFileBytes(*m_txtoutput), QDate::currentDate()),
+                                 readingsOptions(m_setup, true));
+        m_readingsStale = false;
+    }
+    return *m_readings;
+}
+
+void Dat_form::exportCsv() {
+    saveReadingsFile(UserPrompts::FileRequest::toSave(QStringLiteral("Export readings as CSV"),
+                                                      QStringLiteral("csv"),
+                                                      QStringLiteral("CSV File|*.csv") + AllFiles),
+                     readingsCsv(freshReadings().records()));
+}
+
+void Dat_form::saveReport() {
+    const ReadingsView &readings = freshReadings();
+    saveReadingsFile(UserPrompts::FileRequest::toSave(QStringLiteral("Save readings report"),
+                                                      QStringLiteral("pdf"),
+                                                      QStringLiteral("PDF File|*.pdf") + AllFiles),
+                     readingsReportPdf(readings.records(), readings.chartOptions()));
+}
+
+void Dat_form::saveReadingsFile(const UserPrompts::FileRequest &request, const QByteArray &bytes) {
+    const QString path = m_prompts.saveFileName(request);
+    if (path.isEmpty())
+        return;
+    const std::optional<QString> problem =
+        bytes.isEmpty() ? std::optional(QStringLiteral("the file could not be made"))
+                        : saveWholeFile(path, bytes);
+    if (problem)
+        warn(QStringLiteral("The readings could not be saved as %1: %2. An earlier file of that "
+                            "name is unchanged.")
+                 .arg(path, *problem));
+    else
+        Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" saved."));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <limits>
+
+// Places the meter's clock readings (see LogReading::clock) in the PC's time
+// zone. Zones change their offset only on a quarter hour, so the offset is
+// looked up once a quarter hour rather than for every reading.
+class LocalClock {
+public:
+    // The same wall-clock reading with the zone's offset from UTC.
+    QDateTime withOffset(const QDateTime &clock);
+    qint64 msecsSinceEpoch(const QDateTime &clock);
+
+private:
+    int offsetSeconds(const QDateTime &clock);
+
+    qint64 m_quarter = std::numeric_limits<qint64>::min();
+    int m_offset = 0;
+};

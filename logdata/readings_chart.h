@@ -1,0 +1,18 @@
+#pragma once
+
+#include "exposure.h"
+#include "log_readings.h"
+
+#include <QChart>
+#include <memory>
+
+struct ReadingsChartOptions {
+    ExposureLimits limits;
+    double recorderRange = 0; // the value axis's top; 0 scales it to the readings
+};
+
+// The readings over the meter's clock (shown in the PC's time zone), as lines
+// broken at gaps, with the peak and STEL alarm levels as labelled lines. The
+// window shows it in a view; the report draws it on a page.
+std::unique_ptr<QChart> makeReadingsChart(const QList<LogReading> &records,
+                                          const ReadingsChartOptions &options);

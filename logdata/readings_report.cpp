@@ -1,0 +1,81 @@
+#include "readings_report.h"
+
+#include "exposure_text.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace {
+
+const QString Title = QStringLiteral("740QX exposure report");
+
+// The chart is laid out at a screen-like size and scaled onto the page, so
+// its fonts keep their proportions.
+const QSizeF ChartLayoutSize(960, 540);
+
+// Draws `html` at the top of `area` and returns its height.
+qreal drawHtml(QPainter &painter, QPaintDevice &device, const QRectF &area, const QString &html) {
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setPageSize(QSizeF(area.width(), 1e9));
+    document.setHtml(html);
+    painter.save();
+    painter.translate(area.topLeft());
+    document.drawContents(&painter);
+    painter.restore();
+    return document.size().height();
+}
+
+void drawChart(QPainter &painter, const QRectF &area, const QList<LogReading> &records,
+               const ReadingsChartOptions &options) {
+    QGraphicsScene scene;
+    QChart *chart = makeReadingsChart(records, options).release();
+    scene.addItem(chart); // the scene owns it now
+    chart->setGeometry(QRectF(QPointF(0, 0), ChartLayoutSize));
+    scene.render(&painter, area, QRectF(QPointF(0, 0), ChartLayoutSize), Qt::KeepAspectRatio);
+}
+
+} // namespace
+
+QByteArray readingsReportPdf(const QList<LogReading> &records,
+                             const ReadingsChartOptions &options) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(Title);
+        writer.setCreator(QStringLiteral("QXLink"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {};
+        const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(300).size());
+        const ExposureSummary summary = summariseExposure(records, options.limits);
+        const qreal top =
+            drawHtml(painter, writer, page,
+                     QStringLiteral("<h2>%1</h2>").arg(Title) +
+                         htmlRows(readingsIdentity(records)) + QStringLiteral("<h3>Exposure</h3>") +
+                         htmlRows(exposureRows(summary, options.limits)));
+        const QRectF chartArea(page.left(), top, page.width(), page.width() * 9 / 16);
+        drawChart(painter, chartArea, records, options);
+        const QString method = QStringLiteral("<h3>Method</h3><p>%1</p>")
+                                   .arg(exposureMethod(options.limits).toHtmlEscaped());
+        QRectF methodArea(page.left(), chartArea.bottom() + page.height() / 50, page.width(),
+                          page.height());
+        // The method goes over the page when the chart leaves too little room.
+        if (methodArea.top() > page.height() * 0.8) {
+            writer.newPage();
+            methodArea.moveTop(page.top());
+        }
+        drawHtml(painter, writer, methodArea, method);
+        painter.end();
+    }
+    return pdf;
+}

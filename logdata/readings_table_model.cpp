@@ -1,0 +1,57 @@
+#include "readings_table_model.h"
+
+#include <QLocale>
+
+namespace {
+enum Column { Clock, Ppm, Instrument, User, ColumnCount };
+}
+
+void ReadingsTableModel::setReadings(QList<LogReading> records) {
+    beginResetModel();
+    m_records = std::move(records);
+    endResetModel();
+}
+
+int ReadingsTableModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_records.size());
+}
+
+int ReadingsTableModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ReadingsTableModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= m_records.size())
+        return {};
+    const LogReading &record = m_records[index.row()];
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == Ppm ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                     : int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    switch (index.column()) {
+    case Clock:
+        return record.clock.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case Ppm: {
+        // All the digits read, and at least the tenths the meter writes.
+        const QString value = QString::number(record.ppm, 'f', QLocale::FloatingPointShortest);
+        return value.contains(u'.') ? value : value + QStringLiteral(".0");
+    }
+    case Instrument:
+        return record.instrumentId;
+    case User:
+        return record.userId;
+    }
+    return {};
+}
+
+QVariant ReadingsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    static const QString captions[ColumnCount] = {
+        QStringLiteral("Date and time"), QStringLiteral("PPM"), QStringLiteral("Instrument ID"),
+        QStringLiteral("User ID")};
+    return section >= 0 && section < ColumnCount ? captions[section] : QVariant();
+}

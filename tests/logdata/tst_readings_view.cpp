@@ -1,0 +1,123 @@
+#include "day_log_fixture.h"
+#include "readings_chart_view.h"
+#include "readings_view.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTimeAxis>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+#include <QValueAxis>
+
+namespace {
+
+const ReadingsChartOptions Options{{100, 50, 60}, 1000};
+
+struct Shown {
+    ReadingsView view;
+    ReadingsChartView *chart;
+    QTableView *table;
+
+    explicit Shown(const QByteArray &log) {
+        view.showReadings(parseLogReadings(log, QDate(2026, 12, 15)), Options);
+        view.resize(900, 700);
+        view.show();
+        chart = view.findChild<ReadingsChartView *>();
+        table = view.findChild<QTableView *>();
+    }
+
+    QDateTimeAxis *time() const {
+        return qobject_cast<QDateTimeAxis *>(chart->chart()->axes(Qt::Horizontal).value(0));
+    }
+    QValueAxis *value() const {
+        return qobject_cast<QValueAxis *>(chart->chart()->axes(Qt::Vertical).value(0));
+    }
+    QLabel *label(const QString &name) const {
+        for (QLabel *label : view.findChildren<QLabel *>()) {
+            if (label->accessibleName() == name)
+                return label;
+        }
+        return nullptr;
+    }
+};
+
+qint64 span(QDateTimeAxis *axis) {
+    return axis->min().secsTo(axis->max());
+}
+
+} // namespace
+
+class TestReadingsView : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheReadingsTheirSummaryAndMethod() {
+        Shown shown(dayLog());
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+        QCOMPARE(shown.table->model()->rowCount(), 660);
+        QCOMPARE(shown.table->model()->index(120, 0).data().toString(),
+                 QStringLiteral("2027-09-24 08:00:00"));
+        QCOMPARE(shown.table->model()->index(120, 1).data().toString(), QStringLiteral("123.4"));
+        QCOMPARE(shown.table->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Date and time"));
+        QVERIFY(shown.label(QStringLiteral("Exposure summary"))
+                    ->text()
+                    .contains(QStringLiteral("123.4 ppm at 2027-09-24 08:00:00")));
+        QVERIFY(shown.label(QStringLiteral("Method"))->text().contains(QStringLiteral("gap")));
+        QVERIFY(!shown.label(QStringLiteral("Lines not understood"))->isVisible());
+    }
+
+    void saysWhichLinesItCouldNotRead() {
+        Shown shown("09/24/27 14:05:09 1.0\r\nnoise\r\n09/24/27 14:06:09 1.0\r\n??\r\n");
+        QLabel *notRead = shown.label(QStringLiteral("Lines not understood"));
+        QVERIFY(notRead->isVisible());
+        QCOMPARE(notRead->text(), QStringLiteral("Lines not understood: 2 (line 2, 4)."));
+    }
+
+    void theKeyboardZoomsAndPansTheChart() {
+        Shown shown(dayLog());
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+        shown.chart->setFocus();
+        const qint64 whole = span(shown.time());
+        const QDateTime start = shown.time()->min();
+        QTest::keyClick(shown.chart, Qt::Key_Plus);
+        QVERIFY2(span(shown.time()) < whole * 0.7, qPrintable(QString::number(span(shown.time()))));
+        const QDateTime zoomedStart = shown.time()->min();
+        QVERIFY(zoomedStart > start);
+        QTest::keyClick(shown.chart, Qt::Key_Right);
+        QVERIFY(shown.time()->min() > zoomedStart);
+        QTest::keyClick(shown.chart, Qt::Key_Left);
+        QTest::keyClick(shown.chart, Qt::Key_Left);
+        QVERIFY(shown.time()->min() < zoomedStart);
+        QTest::keyClick(shown.chart, Qt::Key_Home);
+        QCOMPARE(shown.time()->min(), start);
+        QCOMPARE(span(shown.time()), whole);
+    }
+
+    void theWheelZoomsAlongTime() {
+        Shown shown(dayLog());
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+        const qint64 whole = span(shown.time());
+        const double valueTop = shown.value()->max();
+        const QPointF at = shown.chart->rect().center();
+        QWheelEvent wheel(at, shown.chart->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(shown.chart->viewport(), &wheel);
+        QVERIFY(span(shown.time()) < whole * 0.7);
+        QCOMPARE(shown.value()->max(), valueTop);
+    }
+
+    void theRecorderRangeIsAnOption() {
+        Shown shown(dayLog());
+        QCOMPARE(shown.value()->max(), 150.0);
+        QCOMPARE(shown.view.chartOptions().recorderRange, 0.0);
+        auto *box = shown.view.findChild<QCheckBox *>();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(shown.value()->max(), 1000.0);
+        QCOMPARE(shown.view.chartOptions().recorderRange, 1000.0);
+    }
+};
+
+QTEST_MAIN(TestReadingsView)
+#include "tst_readings_view.moc"
