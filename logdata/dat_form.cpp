@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,9 @@ const QString NotReady = QStringLiteral(" 740QX not ready.");
 const QString Retrieved = QStringLiteral(" Data retrieved.");
 const QString LinkLost =
     QStringLiteral(" The link to the 740QX was lost. The data received so far is shown.");
+const QString Stopped = QStringLiteral(" Download stopped: the text received so far is kept.");
+const QString RetrieveCaption = QStringLiteral("Retrieve");
+const QString StopCaption = QStringLiteral("Stop");
 
 // Linux desktops rarely have the Windows face: Liberation Sans has Arial's metrics.
 QFont statusFont() {
@@ -63,7 +67,7 @@ void Dat_form::buildControls() {
     m_txtoutput->setMinimumSize(600, 340);
 
     m_status = new TimedStatusLine(statusFont(), this);
-    m_btnRetrieve = button(QStringLiteral("btnRetrieve"), QStringLiteral("Retrieve"), this);
+    m_btnRetrieve = button(QStringLiteral("btnRetrieve"), RetrieveCaption, this);
     m_btnExit = button(QStringLiteral("btnExit"), QStringLiteral("Exit"), this);
     connect(m_btnRetrieve, &QPushButton::clicked, this, &Dat_form::retrieve);
     connect(m_btnExit, &QPushButton::clicked, this, &Dat_form::reject);
@@ -100,6 +104,10 @@ void Dat_form::Status_Output(const QString &text) {
 }
 
 void Dat_form::retrieve() {
+    if (m_download) { // the button reads "Stop"
+        stopDownload();
+        return;
+    }
     if (!m_link.Connected) {
         Status_Output(NotConnected);
         return;
@@ -117,22 +125,40 @@ void Dat_form::download() {
         Status_Output(NotReady);
         return;
     }
+    LogDownload download(m_link.port, m_link.pacer);
+    m_download = &download;
     setDownloading(true);
-    BoxAppender box(*m_txtoutput);
-    const DownloadEnd end = LogDownload(m_link.port, m_link.pacer).run(box);
+    BoxAppender box(*m_txtoutput->document());
+    const DownloadEnd end = download.run(box);
     box.finish();
+    m_download = nullptr;
     setDownloading(false);
-    Status_Output(end == DownloadEnd::PortClosed ? LinkLost : Retrieved);
+    switch (end) {
+    case DownloadEnd::PortClosed:
+        Status_Output(LinkLost);
+        break;
+    case DownloadEnd::Stopped:
+        Status_Output(Stopped);
+        break;
+    default:
+        Status_Output(Retrieved);
+    }
     enableSaveAndPrint();
+    if (m_closeAfterDownload)
+        QDialog::reject();
 }
 
-// The download serves the event loop: nothing may start a second download
-// inside the first, nor close the window under it.
+void Dat_form::stopDownload() {
+    if (m_download)
+        m_download->stop();
+}
+
+// The download serves the event loop: Retrieve becomes Stop, and the File
+// menu keeps only Exit, so that nothing replaces or reads the text under it.
 void Dat_form::setDownloading(bool downloading) {
-    m_downloading = downloading;
-    m_btnRetrieve->setEnabled(!downloading);
-    m_btnExit->setEnabled(!downloading);
-    m_mnuFile->menuAction()->setEnabled(!downloading);
+    m_btnRetrieve->setText(downloading ? StopCaption : RetrieveCaption);
+    for (const FileItem item : {OpenItem, SaveItem, PrintItem})
+        m_mnuFileItem[item]->setEnabled(!downloading);
     m_txtoutput->setReadOnly(downloading);
     // A download replaces the whole text: an undo history of its chunks would
     // only hold a second copy of a large log.
@@ -142,13 +168,26 @@ void Dat_form::setDownloading(bool downloading) {
 }
 
 void Dat_form::reject() {
-    if (!m_downloading)
+    if (!m_download) {
         QDialog::reject();
+        return;
+    }
+    m_closeAfterDownload = true;
+    stopDownload();
 }
 
 void Dat_form::closeEvent(QCloseEvent *event) {
-    if (m_downloading)
-        event->ignore();
-    else
+    if (!m_download) {
         QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    reject();
+}
+
+void Dat_form::keyPressEvent(QKeyEvent *event) {
+    if (m_download && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        stopDownload();
+    else
+        QDialog::keyPressEvent(event);
 }

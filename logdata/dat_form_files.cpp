@@ -8,8 +8,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-enum FileItem { OpenItem = 0, SaveItem = 2, PrintItem = 4, ExitItem = 6 };
-
 // The hourglass for the life of a step, put back on every way out.
 class Hourglass {
 public:
@@ -90,7 +88,7 @@ void Dat_form::saveFile() {
         return;
     m_lastFileName = path;
     QString problem;
-    if (writeDataTextFile(path, boxFileBytes(*m_txtoutput), problem))
+    if (writeDataTextFile(path, boxFileBytes(*m_txtoutput->document()), problem))
         Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" saved."));
     else
         warn(problem);

@@ -6,6 +6,8 @@ DownloadEnd LogDownload::run(BoxAppender &box) {
     m_port.output(QByteArrayLiteral("D"));
     qint32 idle = 0;
     for (;;) {
+        if (m_stopAsked)
+            return DownloadEnd::Stopped;
         if (!m_port.isOpen())
             return DownloadEnd::PortClosed;
         if (m_port.inBufferCount() > 0) {

@@ -7,14 +7,16 @@ class BoxAppender;
 
 // How a log download ended.
 enum class DownloadEnd {
-    EndMark,   // the chunk holding "#" has been appended
-    Silence,   // IdlePolls polls in a row found no byte
-    PortClosed // the device went away (unplugged adapter)
+    EndMark,    // the chunk holding "#" has been appended
+    Silence,    // IdlePolls polls in a row found no byte
+    PortClosed, // the device went away (unplugged adapter)
+    Stopped     // the user stopped it
 };
 
 // Sends "D" and appends whatever arrives, chunk by chunk, until a chunk holds
-// the end mark "#" or the line stays silent. Only a poll that finds no byte
-// serves the event loop (one pass of `pacer`). Bytes after the chunk holding
+// the end mark "#", the line stays silent or the user stops it. Only a poll
+// that finds no byte serves the event loop (one pass of `pacer`); a stop asked
+// for there ends the loop before the next poll. Bytes after the chunk holding
 // "#" stay in the receive buffer.
 class LogDownload {
 public:
@@ -23,8 +25,10 @@ public:
 
     LogDownload(SerialPortService &port, PassPacer &pacer) : m_port(port), m_pacer(pacer) {}
     DownloadEnd run(BoxAppender &box);
+    void stop() { m_stopAsked = true; }
 
 private:
     SerialPortService &m_port;
     PassPacer &m_pacer;
+    bool m_stopAsked = false;
 };
