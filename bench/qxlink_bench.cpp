@@ -1,9 +1,10 @@
 // Figures of the command exchange over a real serial path: qx740-sim on a
 // pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
+#include "data_window_figures.h"
 #include "result_word.h"
 #include "sim_line.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,7 +85,10 @@ double uiLagMilliseconds() {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QCoreApplication app(argc, argv);
+    // The data window needs widgets but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QJsonObject figures;
     std::printf("%-28s %12s\n", "figure", "value");
     for (int baud : {9600, 1200, 150}) {
@@ -100,6 +104,11 @@ int main(int argc, char *argv[]) {
     const double lag = uiLagMilliseconds();
     figures["ui_lag_ms"] = lag;
     std::printf("%-28s %12.3f\n", "ui_lag_ms", lag);
+    const QJsonObject dataWindow = dataWindowFigures();
+    for (auto figure = dataWindow.begin(); figure != dataWindow.end(); ++figure) {
+        figures[figure.key()] = figure.value();
+        std::printf("%-28s %12.3f\n", qPrintable(figure.key()), figure.value().toDouble());
+    }
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
     return 0;
 }

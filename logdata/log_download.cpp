@@ -16,6 +16,7 @@ DownloadEnd LogDownload::run(BoxAppender &box) {
             idle = 0;
             if (chunk.contains(EndMark))
                 return DownloadEnd::EndMark;
+            m_pacer.gather(GatherTime);
         } else {
             m_pacer.pass();
             if (++idle >= IdlePolls)

@@ -16,12 +16,15 @@ enum class DownloadEnd {
 // Sends "D" and appends whatever arrives, chunk by chunk, until a chunk holds
 // the end mark "#", the line stays silent or the user stops it. Only a poll
 // that finds no byte serves the event loop (one pass of `pacer`); a stop asked
-// for there ends the loop before the next poll. Bytes after the chunk holding
-// "#" stay in the receive buffer.
+// for there ends the loop before the next poll. After a chunk the loop lets
+// bytes gather for GatherTime, so that a flowing line is read in a few
+// chunks a second rather than byte by byte. Bytes after the chunk holding "#"
+// stay in the receive buffer.
 class LogDownload {
 public:
     static constexpr int IdlePolls = 50000;
     static constexpr char EndMark = '#';
+    static constexpr std::chrono::milliseconds GatherTime{10};
 
     LogDownload(SerialPortService &port, PassPacer &pacer) : m_port(port), m_pacer(pacer) {}
     DownloadEnd run(BoxAppender &box);
