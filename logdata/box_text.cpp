@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 // Text for the box: line ends (CR LF, a lone CR or LF) become "\n", and a line
@@ -46,9 +47,15 @@ BoxLines boxLines(const QByteArray &bytes, int column) {
     return lines;
 }
 
-void markContinued(QTextDocument &text, int firstBlock, const QList<int> &continued) {
-    for (const int block : continued)
-        text.findBlockByNumber(firstBlock + block).setUserState(ContinuedLine);
+// Appends `bytes` at the end of `text` as one insert.
+void appendToBox(QTextDocument &text, const QByteArray &bytes) {
+    const QTextBlock last = text.lastBlock();
+    const BoxLines lines = boxLines(bytes, last.length() - 1);
+    QTextCursor end(&text);
+    end.movePosition(QTextCursor::End);
+    end.insertText(lines.text);
+    for (const int block : lines.continued)
+        text.findBlockByNumber(last.blockNumber() + block).setUserState(ContinuedLine);
 }
 
 // The characters from `from` to `to`, continued blocks joined, other block
@@ -91,14 +98,8 @@ void BoxAppender::finish() {
 
 void BoxAppender::show(const QByteArray &bytes) {
     m_sinceShown.restart();
-    if (bytes.isEmpty())
-        return;
-    const QTextBlock last = m_text.lastBlock();
-    const BoxLines lines = boxLines(bytes, last.length() - 1);
-    QTextCursor end(&m_text);
-    end.movePosition(QTextCursor::End);
-    end.insertText(lines.text);
-    markContinued(m_text, last.blockNumber(), lines.continued);
+    if (!bytes.isEmpty())
+        appendToBox(m_text, bytes);
 }
 
 QByteArray boxFileBytes(const QTextDocument &text) {
@@ -106,9 +107,14 @@ QByteArray boxFileBytes(const QTextDocument &text) {
 }
 
 void setBoxFromFileBytes(QPlainTextEdit &box, const QByteArray &bytes) {
-    const BoxLines lines = boxLines(bytes, 0);
-    box.setPlainText(lines.text);
-    markContinued(*box.document(), 0, lines.continued);
+    box.clear();
+    // Loaded outside the undo history, as setPlainText() would: a history of
+    // the load would hold a second copy of the text. Inserting into the empty
+    // box also spares setPlainText()'s second pass over the whole text.
+    const bool undo = box.isUndoRedoEnabled();
+    box.setUndoRedoEnabled(false);
+    appendToBox(*box.document(), bytes);
+    box.setUndoRedoEnabled(undo);
 }
 
 QString boxPrintText(const QPlainTextEdit &box) {
