@@ -6,6 +6,9 @@
 // so that pass counts stand for a stable amount of time.
 class PassPacer {
 public:
+    // The time a pass stands for.
+    static constexpr std::chrono::microseconds Slice{100};
+
     virtual ~PassPacer() = default;
     virtual void pass() = 0;
     // Waits `time` without serving events, so that bytes arriving meanwhile

@@ -3,20 +3,10 @@
 #include "dat_form.h"
 #include "data_text_file.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 
 namespace {
-// The hourglass for the life of a step, put back on every way out.
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass &) = delete;
-    Hourglass &operator=(const Hourglass &) = delete;
-};
-
 const QString TextSuffix = QStringLiteral("txt");
 } // namespace
 
@@ -65,7 +55,7 @@ void Dat_form::openFile() {
     QString problem;
     std::optional<QByteArray> bytes;
     {
-        Hourglass busy;
+        const BusyHold busy(*this, BusyHold::Input::Taken);
         bytes = readDataTextFile(path, problem);
         if (bytes)
             setBoxFromFileBytes(*m_txtoutput, *bytes);
@@ -98,7 +88,7 @@ void Dat_form::printText() {
     QString problem;
     bool printed = false;
     {
-        Hourglass busy;
+        const BusyHold busy(*this, BusyHold::Input::Taken);
         printed = m_printer.printText(boxPrintText(*m_txtoutput), problem);
     }
     if (printed)
