@@ -2,6 +2,7 @@
 
 #include "dat_form.h"
 #include "memory_line.h"
+#include "process_cpu.h"
 #include "recording_printer.h"
 #include "scripted_prompts.h"
 #include "sim_line.h"
@@ -13,16 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 namespace {
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // The peak resident set since the last resetPeakResident(), in MB.
 double peakResidentMb() {
     QFile status(QStringLiteral("/proc/self/status"));

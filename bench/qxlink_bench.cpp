@@ -1,6 +1,7 @@
 // Figures of the command exchange over a real serial path: qx740-sim on a
 // pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
 #include "data_window_figures.h"
+#include "process_cpu.h"
 #include "result_word.h"
 #include "sim_line.h"
 
@@ -11,16 +12,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // Median time of an "S" exchange over its time on the wire.
 double ratioLine(int baud) {
     SimLine line;

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 const QString NotConnected = QStringLiteral(" The Model 740QX is not connected.");
@@ -130,7 +131,7 @@ void Dat_form::download() {
         Status_Output(Retrieved);
     }
     enableSaveAndPrint();
-    if (m_closeAfterDownload)
+    if (std::exchange(m_closeAfterDownload, false))
         QDialog::reject();
 }
 
