@@ -1,9 +1,11 @@
 // Figures of the command exchange over a real serial path: qx740-sim on a
 // pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
+#include "data_window_figures.h"
 #include "link_figures.h"
 #include "process_load.h"
 #include "records_bench.h"
 #include "readings_bench.h"
+#include "process_cpu.h"
 #include "result_word.h"
 #include "sim_line.h"
 
@@ -69,7 +71,7 @@ double uiLagMilliseconds() {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    // The link-down figure needs the main window and the readings chart widgets, but no screen.
+    // The link-down figure, the readings chart and the data window need widgets, but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -88,7 +90,7 @@ int main(int argc, char *argv[]) {
     const double lag = uiLagMilliseconds();
     figures["ui_lag_ms"] = lag;
     std::printf("%-28s %12.3f\n", "ui_lag_ms", lag);
-    for (const QJsonObject &group : {linkFigures(), recordsFigures()}) {
+    for (const QJsonObject &group : {linkFigures(), recordsFigures(), dataWindowFigures()}) {
         for (auto figure = group.begin(); figure != group.end(); ++figure) {
             figures[figure.key()] = figure.value();
             std::printf("%-28s %12.3f\n", qPrintable(figure.key()), figure.value().toDouble());

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <thread>
 
 EventLoopPacer::EventLoopPacer(std::function<int()> descriptor)
     : m_descriptor(std::move(descriptor)) {
@@ -24,4 +25,8 @@ void EventLoopPacer::pass() {
     pollfd serialData{fd, POLLIN, 0};
     // A negative descriptor is skipped by ppoll: then it only waits.
     ppoll(&serialData, 1, &wait, nullptr);
+}
+
+void EventLoopPacer::gather(std::chrono::milliseconds time) {
+    std::this_thread::sleep_for(time);
 }

@@ -19,6 +19,7 @@ public:
     // `descriptor` gives the serial device to wait on, or -1 for none.
     explicit EventLoopPacer(std::function<int()> descriptor);
     void pass() override;
+    void gather(std::chrono::milliseconds time) override;
 
 private:
     std::function<int()> m_descriptor;

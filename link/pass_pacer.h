@@ -11,4 +11,8 @@ public:
 
     virtual ~PassPacer() = default;
     virtual void pass() = 0;
+    // Waits `time` without serving events, so that bytes arriving meanwhile
+    // are taken in one read: a loop that takes each byte as it comes wakes a
+    // thousand times a second at 9600 baud. A counting pacer takes no time.
+    virtual void gather(std::chrono::milliseconds time) { (void)time; }
 };

@@ -10,10 +10,12 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 const QString NotConnected = QStringLiteral(" The Model 740QX is not connected.");
@@ -22,6 +24,9 @@ const QString NotReady = QStringLiteral(" 740QX not ready.");
 const QString Retrieved = QStringLiteral(" Data retrieved.");
 const QString LinkLost =
     QStringLiteral(" The link to the 740QX was lost. The data received so far is shown.");
+const QString Stopped = QStringLiteral(" Download stopped: the text received so far is kept.");
+const QString RetrieveCaption = QStringLiteral("Retrieve");
+const QString StopCaption = QStringLiteral("Stop");
 
 QPushButton *button(const QString &objectName, const QString &caption, QWidget *parent) {
     auto *button = new QPushButton(caption, parent);
@@ -58,7 +63,7 @@ void Dat_form::buildControls() {
         new TimedStatusLine(windowFont(QStringLiteral("MS Sans Serif"), 8.25, QFont::Bold), this);
     // A long file name must not widen the fixed window: the line clips it.
     m_status->sspStatus()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_btnRetrieve = button(QStringLiteral("btnRetrieve"), QStringLiteral("Retrieve"), this);
+    m_btnRetrieve = button(QStringLiteral("btnRetrieve"), RetrieveCaption, this);
     m_btnExit = button(QStringLiteral("btnExit"), QStringLiteral("Exit"), this);
     connect(m_btnRetrieve, &QPushButton::clicked, this, &Dat_form::retrieve);
     connect(m_btnExit, &QPushButton::clicked, this, &Dat_form::reject);
@@ -88,6 +93,10 @@ void Dat_form::Status_Output(const QString &text) {
 }
 
 void Dat_form::retrieve() {
+    if (m_download) { // the button reads "Stop"
+        stopDownload();
+        return;
+    }
     if (!m_link.Connected) {
         Status_Output(NotConnected);
         return;
@@ -105,23 +114,41 @@ void Dat_form::download() {
         Status_Output(NotReady);
         return;
     }
+    LogDownload download(m_link.port, m_link.pacer);
+    m_download = &download;
     setDownloading(true);
-    BoxAppender box(*m_txtoutput);
-    const DownloadEnd end = LogDownload(m_link.port, m_link.pacer).run(box);
+    BoxAppender box(*m_txtoutput->document());
+    const DownloadEnd end = download.run(box);
     box.finish();
+    m_download = nullptr;
     setDownloading(false);
     showReadingsIfCurrent();
-    Status_Output(end == DownloadEnd::PortClosed ? LinkLost : Retrieved);
+    switch (end) {
+    case DownloadEnd::PortClosed:
+        Status_Output(LinkLost);
+        break;
+    case DownloadEnd::Stopped:
+        Status_Output(Stopped);
+        break;
+    default:
+        Status_Output(Retrieved);
+    }
     enableItemsForText();
+    if (std::exchange(m_closeAfterDownload, false))
+        QDialog::reject();
 }
 
-// The download serves the event loop: nothing may start a second download
-// inside the first, nor close the window under it.
+void Dat_form::stopDownload() {
+    if (m_download)
+        m_download->stop();
+}
+
+// The download serves the event loop: Retrieve becomes Stop, and the File
+// menu keeps only Exit, so that nothing replaces or reads the text under it.
 void Dat_form::setDownloading(bool downloading) {
-    m_downloading = downloading;
-    m_btnRetrieve->setEnabled(!downloading);
-    m_btnExit->setEnabled(!downloading);
-    m_mnuFile->menuAction()->setEnabled(!downloading);
+    m_btnRetrieve->setText(downloading ? StopCaption : RetrieveCaption);
+    for (const FileItem item : {OpenItem, SaveItem, PrintItem})
+        m_mnuFileItem[item]->setEnabled(!downloading);
     m_txtoutput->setReadOnly(downloading);
     // A download replaces the whole text: an undo history of its chunks would
     // only hold a second copy of a large log.
@@ -131,8 +158,12 @@ void Dat_form::setDownloading(bool downloading) {
 }
 
 void Dat_form::reject() {
-    if (!m_downloading)
+    if (!m_download) {
         QDialog::reject();
+        return;
+    }
+    m_closeAfterDownload = true;
+    stopDownload();
 }
 
 // The hourglass stands over the whole program, as the window is modal.
@@ -144,8 +175,17 @@ void Dat_form::setHourglass(bool on) {
 }
 
 void Dat_form::closeEvent(QCloseEvent *event) {
-    if (m_downloading)
-        event->ignore();
-    else
+    if (!m_download) {
         QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    reject();
+}
+
+void Dat_form::keyPressEvent(QKeyEvent *event) {
+    if (m_download && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        stopDownload();
+    else
+        QDialog::keyPressEvent(event);
 }

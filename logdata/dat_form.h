@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QList>
 
+class LogDownload;
 class QAction;
 class QMenu;
 class QPlainTextEdit;
@@ -31,8 +32,8 @@ public:
     // Shows `text` on the status line for a fresh 5 seconds.
     void Status_Output(const QString &text);
 
-    // Closing is refused while a download runs: the download loop lives on
-    // this window's stack.
+    // Exit, File Exit and the close box during a download stop it and close
+    // the window once the loop has ended: the loop lives on this window's stack.
     void reject() override;
 
     // BusyWindow, for steps that keep the window busy.
@@ -41,13 +42,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override; // Escape stops a download
 
 private:
+    enum FileItem { OpenItem = 0, SaveItem = 2, PrintItem = 4, ExitItem = 6 };
+
     void buildControls();
     void buildFileMenu(QMenu *menu);
     void retrieve();
     void download();
     void setDownloading(bool downloading);
+    void stopDownload();
     void fileItemClicked(int index);
     void openFile();
     void saveFile();
@@ -77,6 +82,7 @@ private:
     ReadingsView *m_readings = nullptr;
     QList<QAction *> m_readingsItems; // "Export CSV…", "Report…"
     bool m_readingsStale = true;      // the box changed since the readings were read
-    QString m_lastFileName;           // the file dialog's, while the window is open
-    bool m_downloading = false;
+    QString m_lastFileName;            // the file dialog's, while the window is open
+    LogDownload *m_download = nullptr; // while one runs
+    bool m_closeAfterDownload = false;
 };

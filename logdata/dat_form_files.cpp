@@ -7,8 +7,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-enum FileItem { OpenItem = 0, SaveItem = 2, PrintItem = 4, ExitItem = 6 };
-
 const QString TextSuffix = QStringLiteral("txt");
 } // namespace
 
@@ -82,7 +80,7 @@ void Dat_form::saveFile() {
         return;
     m_lastFileName = path;
     QString problem;
-    if (writeDataTextFile(path, boxFileBytes(*m_txtoutput), problem))
+    if (writeDataTextFile(path, boxFileBytes(*m_txtoutput->document()), problem))
         Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" saved."));
     else
         warn(problem);

@@ -6,6 +6,8 @@ DownloadEnd LogDownload::run(BoxAppender &box) {
     m_port.output(QByteArrayLiteral("D"));
     qint32 idle = 0;
     for (;;) {
+        if (m_stopAsked)
+            return DownloadEnd::Stopped;
         if (!m_port.isOpen())
             return DownloadEnd::PortClosed;
         if (m_port.inBufferCount() > 0) {
@@ -14,6 +16,7 @@ DownloadEnd LogDownload::run(BoxAppender &box) {
             idle = 0;
             if (chunk.contains(EndMark))
                 return DownloadEnd::EndMark;
+            m_pacer.gather(GatherTime);
         } else {
             m_pacer.pass();
             if (++idle >= IdlePolls)

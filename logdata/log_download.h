@@ -7,24 +7,31 @@ class BoxAppender;
 
 // How a log download ended.
 enum class DownloadEnd {
-    EndMark,   // the chunk holding "#" has been appended
-    Silence,   // IdlePolls polls in a row found no byte
-    PortClosed // the device went away (unplugged adapter)
+    EndMark,    // the chunk holding "#" has been appended
+    Silence,    // IdlePolls polls in a row found no byte
+    PortClosed, // the device went away (unplugged adapter)
+    Stopped     // the user stopped it
 };
 
 // Sends "D" and appends whatever arrives, chunk by chunk, until a chunk holds
-// the end mark "#" or the line stays silent. Only a poll that finds no byte
-// serves the event loop (one pass of `pacer`). Bytes after the chunk holding
-// "#" stay in the receive buffer.
+// the end mark "#", the line stays silent or the user stops it. Only a poll
+// that finds no byte serves the event loop (one pass of `pacer`); a stop asked
+// for there ends the loop before the next poll. After a chunk the loop lets
+// bytes gather for GatherTime, so that a flowing line is read in a few
+// chunks a second rather than byte by byte. Bytes after the chunk holding "#"
+// stay in the receive buffer.
 class LogDownload {
 public:
     static constexpr int IdlePolls = 50000;
     static constexpr char EndMark = '#';
+    static constexpr std::chrono::milliseconds GatherTime{10};
 
     LogDownload(SerialPortService &port, PassPacer &pacer) : m_port(port), m_pacer(pacer) {}
     DownloadEnd run(BoxAppender &box);
+    void stop() { m_stopAsked = true; }
 
 private:
     SerialPortService &m_port;
     PassPacer &m_pacer;
+    bool m_stopAsked = false;
 };

@@ -8,7 +8,7 @@
 namespace qx740sim {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, FaultKind>, 9> PlainModes{{
+constexpr std::array<std::pair<std::string_view, FaultKind>, 10> PlainModes{{
     {"silent", FaultKind::Silent},
     {"partial", FaultKind::Partial},
     {"garbage", FaultKind::Garbage},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<std::string_view, FaultKind>, 9> PlainModes{{
     {"lamp", FaultKind::Lamp},
     {"nohash", FaultKind::NoHash},
     {"bigdump", FaultKind::BigDump},
+    {"noise", FaultKind::Noise},
 }};
 
 constexpr std::string_view HangupPrefix = "hangup=";

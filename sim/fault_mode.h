@@ -22,6 +22,7 @@ enum class FaultKind {
     NoHash,  // the log lacks its end mark
     Hangup,  // vanishes after a number of bytes, like an unplugged adapter
     BigDump, // a log of several hundred kilobytes
+    Noise,   // the log's start, then line noise without line ends or end mark for hours
 };
 
 struct FaultMode {

@@ -104,6 +104,8 @@ Bytes MeterModel::answer(char command, WallTime now) {
             return "LAMP";
         return ReadingSignal::formatReading(ppmAt(now));
     case 'D':
+        if (m_fault.kind == FaultKind::Noise)
+            return noisyLogText();
         return m_fault.kind == FaultKind::BigDump ? bigLogText(now) : logText();
     default:
         return {}; // line noise and unknown commands go unanswered
@@ -176,6 +178,17 @@ Bytes MeterModel::bigLogText(WallTime now) const {
         text += report.line({m_clock.now(at), ppmAt(at)});
     }
     return text + LogReport::EndMark;
+}
+
+Bytes MeterModel::noisyLogText() const {
+    // A line that never goes quiet: printable bytes, none of them a line end or "#".
+    Bytes text = logText();
+    text.pop_back(); // the end mark
+    const std::size_t start = text.size();
+    text.resize(start + NoiseBytes);
+    for (std::size_t i = 0; i < NoiseBytes; ++i)
+        text[start + i] = static_cast<char>('$' + i % 90);
+    return text;
 }
 
 } // namespace qx740sim

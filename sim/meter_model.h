@@ -41,6 +41,8 @@ public:
 
     // Smallest size of the log sent by the "bigdump" fault.
     static constexpr std::size_t BigDumpBytes = 300 * 1024;
+    // Size of the line noise sent by the "noise" fault: over an hour at 9600 baud.
+    static constexpr std::size_t NoiseBytes = 4 * 1024 * 1024;
 
 private:
     Bytes answer(char command, WallTime now);
@@ -51,6 +53,7 @@ private:
     double ppmAt(WallTime pcTime) const;
     Bytes logText() const;
     Bytes bigLogText(WallTime now) const;
+    Bytes noisyLogText() const;
 
     FaultMode m_fault;
     WallTime m_start;

@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(f.meter.written, QByteArray("DD"));
     }
 
-    // While the loop serves the event loop: the status stands, nothing can
-    // start a second download or close the window, no exchange can slip in.
+    // While the loop serves the event loop: the status stands, Retrieve reads
+    // "Stop", nothing can replace or read the text, no exchange can slip in.
     void theWindowIsHeldWhileDownloading() {
         DataWindowFixture f;
         f.form.show();
@@ -152,22 +152,72 @@ private slots:
                 return;
             seen << f.status();
             QVERIFY(!f.form.findChild<QTimer *>("tmrStatus")->isActive());
-            QVERIFY(!f.button("btnRetrieve")->isEnabled());
-            QVERIFY(!f.button("btnExit")->isEnabled());
-            QVERIFY(!f.form.findChild<QMenu *>("mnuFile")->menuAction()->isEnabled());
-            f.retrieve();
-            f.form.reject();
-            f.form.close();
+            QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("Stop"));
+            QVERIFY(f.button("btnExit")->isEnabled());
+            for (int item : {0, 2, 4})
+                QVERIFY(!f.fileItem(item)->isEnabled());
+            QVERIFY(f.fileItem(6)->isEnabled());
             QCOMPARE(f.exchange.Get_Comm_Data("P", 4), ResultWord::Busy);
         };
         f.retrieve();
         QCOMPARE(seen, QStringList{Retrieving});
-        QVERIFY(f.form.isVisible());
         QCOMPARE(f.meter.written, QByteArray("D"));
         QCOMPARE(f.text(), QStringLiteral("a\nb#"));
-        QVERIFY(f.button("btnRetrieve")->isEnabled());
-        QVERIFY(f.button("btnExit")->isEnabled());
-        QVERIFY(f.form.findChild<QMenu *>("mnuFile")->menuAction()->isEnabled());
+        QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("Retrieve"));
+        for (int item : {0, 2, 4, 6})
+            QVERIFY(f.fileItem(item)->isEnabled());
+        QVERIFY(!f.exchange.CommBusy());
+    }
+
+    // A line that never goes quiet: Stop and Escape end the download and keep
+    // its text; Exit, File Exit and the close box end it and close the window.
+    void aNeverEndingDownloadCanBeEnded_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Stop") << QStringLiteral("stop") << false;
+        QTest::newRow("Escape") << QStringLiteral("escape") << false;
+        QTest::newRow("Exit") << QStringLiteral("exit") << true;
+        QTest::newRow("File Exit") << QStringLiteral("menu") << true;
+        QTest::newRow("close box") << QStringLiteral("close") << true;
+    }
+    void aNeverEndingDownloadCanBeEnded() {
+        QFETCH(QString, how);
+        QFETCH(bool, closes);
+        constexpr int StopAt = 200;
+        constexpr int FloodPasses = 5000; // bounds the test should the stop fail
+        const QByteArray record = "09/24/27  14:05:09      12.3\r\n";
+        DataWindowFixture f;
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        f.pacer.onPass = [&] {
+            if (f.pacer.passes < FloodPasses)
+                f.meter.arrive(record);
+            if (f.pacer.passes != StopAt)
+                return;
+            if (how == u"stop")
+                QTest::mouseClick(f.button("btnRetrieve"), Qt::LeftButton);
+            else if (how == u"escape")
+                QTest::keyClick(&f.form, Qt::Key_Escape);
+            else if (how == u"exit")
+                QTest::mouseClick(f.button("btnExit"), Qt::LeftButton);
+            else if (how == u"menu")
+                f.fileItem(6)->trigger();
+            else
+                f.form.close();
+        };
+        f.retrieve();
+        QCOMPARE(f.pacer.passes, StopAt);
+        QCOMPARE(f.form.isVisible(), !closes);
+        if (closes)
+            return;
+        QCOMPARE(f.status(),
+                 QStringLiteral(" Download stopped: the text received so far is kept."));
+        const QString kept = f.text();
+        QVERIFY(kept.count(u'\n') >= StopAt - 2);
+        QVERIFY(
+            QString::fromLatin1(record.repeated(StopAt)).replace("\r\n", "\n").startsWith(kept));
+        QVERIFY(f.saveAndPrintEnabled());
+        QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("Retrieve"));
         QVERIFY(!f.exchange.CommBusy());
     }
 

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -91,6 +92,31 @@ private slots:
         QCOMPARE(lines.value(0), Header);
         QVERIFY(Record.match(lines.value(lines.size() - 2)).hasMatch());
         QVERIFY(!lines.join(u'\n').contains(u'#'));
+    }
+
+    // The noise fault never ends its log: Stop ends the download on the real
+    // serial path, the text so far stays and saves as it is shown.
+    void stopEndsALineThatNeverGoesQuiet() {
+        SimDataWindow w;
+        QVERIFY(w.start({QStringLiteral("--fault"), QStringLiteral("noise")}));
+        QTimer::singleShot(2000, w.form.get(), [&w] {
+            QTest::mouseClick(w.form->findChild<QPushButton *>("btnRetrieve"), Qt::LeftButton);
+        });
+        w.form->show();
+        const double seconds = w.retrieve();
+        QVERIFY2(seconds > 1.9 && seconds < 3.0, qPrintable(QString::number(seconds)));
+        QCOMPARE(w.status(),
+                 QStringLiteral(" Download stopped: the text received so far is kept."));
+        const QStringList lines = w.lines();
+        QCOMPARE(lines.value(0), Header);
+        QVERIFY2(lines.last().size() > 300, qPrintable(lines.last())); // the noise so far
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stopped.txt"));
+        w.prompts.fileNames << path;
+        w.form->findChild<QAction *>("mnuFileItem2")->trigger();
+        QCOMPARE(QString::fromLatin1(fileBytes(path)).replace(QStringLiteral("\r\n"), "\n"),
+                 lines.join(u'\n'));
     }
 
     void aHangUpEndsTheDownloadAndKeepsWhatArrived() {

@@ -78,6 +78,13 @@ void TestSim::logEndMarkFaults() {
     QVERIFY(big.size() < 400 * 1024);
     QCOMPARE(big.count('#'), 1);
     QVERIFY(big.endsWith("\r\n#"));
+
+    MeterFixture noise({FaultKind::Noise});
+    const QByteArray endless = noise.send("D");
+    const qsizetype logEnd = endless.lastIndexOf("\r\n") + 2;
+    QVERIFY(endless.size() - logEnd >= qsizetype(MeterModel::NoiseBytes));
+    QCOMPARE(endless.count('#'), 0);
+    QVERIFY(!endless.mid(logEnd).contains('\r') && !endless.mid(logEnd).contains('\n'));
 }
 
 void TestSim::faultModeParsing_data() {
@@ -88,6 +95,7 @@ void TestSim::faultModeParsing_data() {
 
     QTest::newRow("silent") << "silent" << true << FaultKind::Silent << 0ull;
     QTest::newRow("bigdump") << "bigdump" << true << FaultKind::BigDump << 0ull;
+    QTest::newRow("noise") << "noise" << true << FaultKind::Noise << 0ull;
     QTest::newRow("hangup=40") << "hangup=40" << true << FaultKind::Hangup << 40ull;
     QTest::newRow("hangup=0") << "hangup=0" << true << FaultKind::Hangup << 0ull;
     QTest::newRow("hangup without count") << "hangup=" << false << FaultKind::None << 0ull;

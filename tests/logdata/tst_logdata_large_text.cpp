@@ -1,0 +1,125 @@
+#include "box_text.h"
+#include "data_window_fixture.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+namespace {
+// Line noise: printable bytes, no line end, no end mark.
+QByteArray noise(qsizetype size) {
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char('$' + i % 90);
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Seconds until `step` has run and the window has painted its result.
+template <typename Step> double shownAfter(DataWindowFixture &f, Step step) {
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    f.form.repaint();
+    QCoreApplication::processEvents();
+    return clock.elapsed() / 1000.0;
+}
+} // namespace
+
+// Texts far larger than a meter's log, and lines without end, keep the window
+// quick: a long line is laid out in bounded blocks, which the text joins again.
+class TestLargeText : public QObject {
+    Q_OBJECT
+private slots:
+    void longLinesKeepTheirBytesThroughTheBox_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("one line of many blocks") << noise(3 * BoxBlockLimit + 7);
+        QTest::newRow("a line of exactly one block, then more")
+            << noise(BoxBlockLimit) + "\r\n" + noise(BoxBlockLimit + 1) + "\r\n";
+        QTest::newRow("long line between records")
+            << QByteArray("09/24/27  14:05:09  1.0\r\n") + noise(2500) + "\r\n";
+    }
+    void longLinesKeepTheirBytesThroughTheBox() {
+        QFETCH(QByteArray, bytes);
+        DataWindowFixture f;
+        setBoxFromFileBytes(*f.box(), bytes);
+        QCOMPARE(boxFileBytes(*f.box()->document()), bytes);
+        QVERIFY(f.box()->document()->blockCount() > bytes.count('\n') + 1);
+
+        // Downloaded in small chunks, shown batch by batch.
+        f.meter.replyTo("D", bytes + "#", 0, 1);
+        f.retrieve();
+        QCOMPARE(boxFileBytes(*f.box()->document()), bytes + "#");
+    }
+
+    void printingASelectionAcrossBlocksJoinsTheLine() {
+        DataWindowFixture f;
+        const QByteArray line = noise(BoxBlockLimit + 100);
+        setBoxFromFileBytes(*f.box(), "a\r\n" + line);
+        QTextCursor cursor(f.box()->document());
+        cursor.setPosition(1);
+        cursor.setPosition(2 + BoxBlockLimit + 50 + 1, QTextCursor::KeepAnchor); // past the break
+        f.box()->setTextCursor(cursor);
+        QCOMPARE(boxPrintText(*f.box()), "\n" + QString::fromLatin1(line.left(BoxBlockLimit + 50)));
+    }
+
+    // Enter typed inside a long line is a line end of the user's; the rest of
+    // the line stays joined.
+    void aLineEndTypedInALongLineIsKept() {
+        DataWindowFixture f;
+        const QByteArray line = noise(2 * BoxBlockLimit + 10);
+        setBoxFromFileBytes(*f.box(), line);
+        f.box()->setFocus();
+        QTextCursor cursor(f.box()->document());
+        cursor.setPosition(BoxBlockLimit + 1 + 5); // inside the second block
+        f.box()->setTextCursor(cursor);
+        QTest::keyClick(f.box(), Qt::Key_Return);
+        QCOMPARE(boxFileBytes(*f.box()->document()),
+                 line.left(BoxBlockLimit + 5) + "\r\n" + line.mid(BoxBlockLimit + 5));
+    }
+
+    void aHugeOneLineFileOpensQuickly() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("one-line.txt"));
+        const QByteArray bytes = noise(4 * 1024 * 1024);
+        QVERIFY(writeFile(path, bytes));
+        DataWindowFixture f;
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        f.prompts.fileNames << path;
+        const double seconds = shownAfter(f, [&f] { f.fileItem(0)->trigger(); });
+        QVERIFY2(seconds < 2.0, qPrintable(QString::number(seconds)));
+        QCOMPARE(f.status(), QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
+        QCOMPARE(boxFileBytes(*f.box()->document()), bytes);
+    }
+
+    // A noisy line without line ends, 10 bytes a poll, as the window paints
+    // between polls: each append must not cost the whole line again.
+    void noiseWithoutLineEndsDownloadsAtLineSpeed() {
+        constexpr qsizetype Size = 1024 * 1024;
+        constexpr qsizetype Chunk = 10;
+        const QByteArray bytes = noise(Size);
+        DataWindowFixture f;
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        qsizetype sent = 0;
+        f.pacer.onPass = [&] {
+            if (sent < Size)
+                f.meter.arrive(bytes.mid(sent, Chunk));
+            sent += Chunk;
+            if (f.pacer.passes % 100 == 0)
+                QCoreApplication::processEvents();
+        };
+        const double seconds = shownAfter(f, [&f] { f.retrieve(); });
+        QVERIFY2(seconds < 5.0, qPrintable(QString::number(seconds)));
+        QCOMPARE(boxFileBytes(*f.box()->document()), bytes);
+    }
+};
+
+QTEST_MAIN(TestLargeText)
+#include "tst_logdata_large_text.moc"
