@@ -1,6 +1,7 @@
 #include "settings_files.h"
 
 #include "default_setup.h"
+#include "file_read.h"
 #include "setup_codec.h"
 
 #include <QFile>
@@ -11,6 +12,8 @@
 
 namespace {
 const QString SuffixName = QStringLiteral("740");
+// Far more than the 114 bytes of a settings file: a larger file is something else.
+constexpr qint64 SettingsFileLimit = 64 * 1024;
 
 void reportFileProblem(UserPrompts &prompts, Setupdef &defs, const QString &text) {
     defs.MsgAnswer = prompts.message(text, UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
@@ -24,17 +27,15 @@ QString loadProblem(const QString &path, const QString &reason) {
 
 // The file's first SetupRecordBytes, or an error text.
 std::variant<QByteArray, QString> readSettingsFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    const QByteArray bytes = file.read(SetupRecordBytes);
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    if (bytes.size() < SettingsBlockBytes)
+    QString reason;
+    std::optional<QByteArray> bytes = readChosenFile(path, SettingsFileLimit, reason);
+    if (!bytes)
+        return reason;
+    if (bytes->size() < SettingsBlockBytes)
         return QStringLiteral("it holds %1 bytes, too few for the %2 of a settings block")
-            .arg(bytes.size())
+            .arg(bytes->size())
             .arg(SettingsBlockBytes);
-    return bytes;
+    return bytes->left(SetupRecordBytes);
 }
 
 // A file of just the block carries no DilutionControl; the record keeps its own.
