@@ -14,8 +14,11 @@ double MeterSettings::stelAlarm() const {
 
 double MeterSettings::logIntervalSeconds() const {
     const double seconds = readWireSingle(m_block, SettingsOffset::LogIntervalWire);
-    // A block full of junk must not make the meter log thousands of records a second.
-    if (!std::isfinite(seconds) || seconds < 1.0)
+    // A block full of junk must not make the meter log thousands of records a
+    // second, nor hold an interval longer than its "mm:ss" text can say (a
+    // clock would overflow adding it).
+    constexpr double LongestInterval = 99 * 60 + 59;
+    if (!std::isfinite(seconds) || seconds < 1.0 || seconds > LongestInterval)
         return 0.0;
     return seconds;
 }

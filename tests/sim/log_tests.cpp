@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <limits>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -39,6 +41,26 @@ void TestSim::memoryStopsWhenFull() {
     QCOMPARE(meter.send("C"), QByteArray("0000"));
     QCOMPARE(recordLines(meter.send("D"), 1).size(), 4095);
     QCOMPARE(meter.send("M"), QByteArray("OKAY"));
+    QCOMPARE(meter.send("C"), QByteArray("4095"));
+}
+
+void TestSim::unusableLogIntervalLogsNothing_data() {
+    QTest::addColumn<float>("seconds");
+    QTest::newRow("half a second") << 0.5f;
+    QTest::newRow("longer than 99:59") << 6000.0f;
+    QTest::newRow("beyond the clock's range") << 3.3e21f; // found by fuzz_sim_commands
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN();
+}
+
+void TestSim::unusableLogIntervalLogsNothing() {
+    QFETCH(float, seconds);
+    MeterFixture meter;
+    meter.applySettings(factorySettingsWith(45, wireBytes(seconds)));
+    meter.wait(3h);
+    QCOMPARE(meter.send("C"), QByteArray("4065"));
+    QCOMPARE(meter.send("M"), QByteArray("OKAY"));
+    meter.wait(3h);
     QCOMPARE(meter.send("C"), QByteArray("4095"));
 }
 

@@ -27,6 +27,8 @@ private slots:
     void memoryStopsWhenFull();
     void logLayouts_data();
     void logLayouts();
+    void unusableLogIntervalLogsNothing_data();
+    void unusableLogIntervalLogsNothing();
 
     // reading_tests.cpp
     void readingsCrossAlarmLevels_data();
