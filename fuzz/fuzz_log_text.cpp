@@ -5,8 +5,7 @@
 #include "fuzz_check.h"
 #include "log_download.h"
 
-#include <QApplication>
-#include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +43,8 @@ QList<QByteArray> chunksOf(const std::uint8_t *data, std::size_t size) {
     QList<QByteArray> chunks;
     std::size_t at = 0;
     while (at < size) {
-        const std::size_t length = std::min<std::size_t>(data[at++], size - at);
+        const std::size_t length = std::min<std::size_t>(data[at], size - at - 1);
+        ++at;
         if (length == 0)
             continue; // nothing arrived: not a chunk
         chunks.append(QByteArray(reinterpret_cast<const char *>(data + at), qsizetype(length)));
@@ -59,20 +59,7 @@ QByteArray asFileBytes(QByteArray text) {
     return text.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
 }
 
-QPlainTextEdit &dataBox() {
-    static int argc = 1;
-    static char name[] = "fuzz_log_text";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    static QPlainTextEdit box;
-    return box;
-}
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const QList<QByteArray> chunks = chunksOf(data, size);
@@ -83,9 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
     }
 
-    QPlainTextEdit &box = dataBox();
-    box.clear();
-    BoxAppender appender(box);
+    QTextDocument text; // the box's document, without the widget's layout
+    BoxAppender appender(text);
     ChunkPort port(chunks);
     NoPacing pacer;
     const DownloadEnd end = LogDownload(port, pacer).run(appender);
@@ -93,6 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     FUZZ_CHECK(end == (expected.contains(LogDownload::EndMark) ? DownloadEnd::EndMark
                                                                : DownloadEnd::PortClosed));
-    FUZZ_CHECK(boxFileBytes(box) == asFileBytes(expected));
+    FUZZ_CHECK(boxFileBytes(text) == asFileBytes(expected));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 // The box's raw text marks its line ends with the Unicode separators.
@@ -31,13 +32,13 @@ void BoxAppender::finish() {
 }
 
 void BoxAppender::insertAtEnd(const QByteArray &bytes) {
-    QTextCursor end(m_box.document());
+    QTextCursor end(&m_text);
     end.movePosition(QTextCursor::End);
     end.insertText(QString::fromLatin1(bytes));
 }
 
-QByteArray boxFileBytes(const QPlainTextEdit &box) {
-    return withLineEnds(box.document()->toRawText(), QStringLiteral("\r\n")).toLatin1();
+QByteArray boxFileBytes(const QTextDocument &text) {
+    return withLineEnds(text.toRawText(), QStringLiteral("\r\n")).toLatin1();
 }
 
 void setBoxFromFileBytes(QPlainTextEdit &box, const QByteArray &bytes) {

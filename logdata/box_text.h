@@ -4,6 +4,7 @@
 #include <QString>
 
 class QPlainTextEdit;
+class QTextDocument;
 
 // The data box holds the meter's bytes one character per byte (Latin-1); its
 // lines are blocks, which files and the printer see as CR LF and LF.
@@ -13,20 +14,21 @@ class QPlainTextEdit;
 // chunks would show as two line ends: a chunk's trailing CR waits for the next.
 class BoxAppender {
 public:
-    explicit BoxAppender(QPlainTextEdit &box) : m_box(box) {}
+    // The box's document: appending needs no widget, and no layout when there is none.
+    explicit BoxAppender(QTextDocument &text) : m_text(text) {}
     void append(const QByteArray &bytes);
     void finish(); // a CR still held becomes a line end
 
 private:
     void insertAtEnd(const QByteArray &bytes);
 
-    QPlainTextEdit &m_box;
+    QTextDocument &m_text;
     bool m_heldCr = false;
 };
 
 // The whole text of the box as file bytes: lines end in CR LF, one byte per
 // character (a character outside Latin-1 becomes "?").
-QByteArray boxFileBytes(const QPlainTextEdit &box);
+QByteArray boxFileBytes(const QTextDocument &text);
 
 // Replaces the box's text with file bytes, one character per byte.
 void setBoxFromFileBytes(QPlainTextEdit &box, const QByteArray &bytes);

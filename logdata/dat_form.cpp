@@ -118,7 +118,7 @@ void Dat_form::download() {
         return;
     }
     setDownloading(true);
-    BoxAppender box(*m_txtoutput);
+    BoxAppender box(*m_txtoutput->document());
     const DownloadEnd end = LogDownload(m_link.port, m_link.pacer).run(box);
     box.finish();
     setDownloading(false);

@@ -90,7 +90,7 @@ void Dat_form::saveFile() {
         return;
     m_lastFileName = path;
     QString problem;
-    if (writeDataTextFile(path, boxFileBytes(*m_txtoutput), problem))
+    if (writeDataTextFile(path, boxFileBytes(*m_txtoutput->document()), problem))
         Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" saved."));
     else
         warn(problem);

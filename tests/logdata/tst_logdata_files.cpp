@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(f.status(), QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
         QByteArray expected = content;
         expected.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
-        QCOMPARE(boxFileBytes(*f.box()), expected);
+        QCOMPARE(boxFileBytes(*f.box()->document()), expected);
     }
 
     void aFailedSaveIsReportedNotAnnounced_data() {
