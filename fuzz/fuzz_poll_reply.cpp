@@ -25,10 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Fill_Default_Setup(EmptySettingsStore(), defs);
         return Set_Dependent_Values(defs.Setup, QSize(600, 300));
     }();
+    // A minute of readings on the chart, this one the newest.
     RunSeries series;
+    for (int i = 0; i < 60; ++i)
+        FUZZ_CHECK(series.append(float(i)));
     FUZZ_CHECK(series.append(float(Text_To_Number(reply))));
     series.viewNewest();
-    const ChartPicture picture = drawChart(series, scale, true, true);
-    FUZZ_CHECK(picture.trace.size() <= 1);
+    // Readings off the scale are drawn on its edges.
+    for (const QLineF &line : drawChart(series, scale, true, true).trace)
+        for (qreal y : {line.y1(), line.y2()})
+            FUZZ_CHECK(y >= 0 && y <= scale.ChartHeight);
     return 0;
 }
