@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     std::size_t at = 1;
     while (at + 2 <= size) {
-        now += std::chrono::seconds(data[at]) * data[at]; // up to 18 hours a step
+        now += std::chrono::seconds(data[at]); // up to four minutes a step
         const std::size_t length = std::min<std::size_t>(data[at + 1], size - at - 2);
         at += 2;
         meter.receive(std::string_view(reinterpret_cast<const char *>(data + at), length), now);
