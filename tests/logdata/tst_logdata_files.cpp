@@ -109,19 +109,16 @@ private slots:
 
     void unreadableFilesLeaveTheTextAsItWas_data() {
         QTest::addColumn<ChosenFile>("kind");
-        QTest::newRow("missing") << ChosenFile::Missing;
-        QTest::newRow("a folder") << ChosenFile::Folder;
-        QTest::newRow("a named pipe") << ChosenFile::NamedPipe;
-        QTest::newRow("2 GB sparse") << ChosenFile::Sparse2GB;
-        QTest::newRow("mode 000") << ChosenFile::ModeZero;
-        QTest::newRow("read fails") << ChosenFile::ReadFails;
+        QTest::addColumn<QByteArray>("contents");
+        addChosenFileRows(MeterLog);
     }
     void unreadableFilesLeaveTheTextAsItWas() {
         QFETCH(ChosenFile, kind);
+        QFETCH(QByteArray, contents);
         QTemporaryDir dir;
         QString skip;
         const QString path =
-            makeChosenFile(dir.filePath(QStringLiteral("chosen.txt")), kind, MeterLog, skip);
+            makeChosenFile(dir.filePath(QStringLiteral("chosen.txt")), kind, contents, skip);
         if (!skip.isEmpty())
             QSKIP(qPrintable(skip));
         QVERIFY(!path.isEmpty());

@@ -123,26 +123,21 @@ private slots:
 
     void unusableFileChangesNothing_data() {
         QTest::addColumn<ChosenFile>("kind");
-        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("contents");
         QTest::newRow("100 bytes") << ChosenFile::Bytes << distinctBlock().left(100);
         QTest::newRow("one byte short")
             << ChosenFile::Bytes << distinctBlock().left(RFTableBytes - 1);
         QTest::newRow("empty") << ChosenFile::Bytes << QByteArray("");
-        QTest::newRow("missing") << ChosenFile::Missing << QByteArray();
-        QTest::newRow("a folder") << ChosenFile::Folder << QByteArray();
-        QTest::newRow("a named pipe") << ChosenFile::NamedPipe << QByteArray();
-        QTest::newRow("2 GB sparse") << ChosenFile::Sparse2GB << QByteArray();
-        QTest::newRow("mode 000") << ChosenFile::ModeZero << distinctBlock();
-        QTest::newRow("read fails") << ChosenFile::ReadFails << QByteArray();
+        addChosenFileRows(distinctBlock());
     }
 
     void unusableFileChangesNothing() {
         QFETCH(ChosenFile, kind);
-        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, contents);
         QTemporaryDir dir;
         QString skip;
         const QString path =
-            makeChosenFile(dir.filePath(QStringLiteral("BAD.RFT")), kind, content, skip);
+            makeChosenFile(dir.filePath(QStringLiteral("BAD.RFT")), kind, contents, skip);
         if (!skip.isEmpty())
             QSKIP(qPrintable(skip));
         QVERIFY(!path.isEmpty());

@@ -169,12 +169,7 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::newRow("112 bytes") << ChosenFile::Bytes << handMadeBlock().first(112);
         QTest::newRow("empty") << ChosenFile::Bytes << QByteArray("");
-        QTest::newRow("missing") << ChosenFile::Missing << QByteArray();
-        QTest::newRow("a folder") << ChosenFile::Folder << QByteArray();
-        QTest::newRow("a named pipe") << ChosenFile::NamedPipe << QByteArray();
-        QTest::newRow("2 GB sparse") << ChosenFile::Sparse2GB << QByteArray();
-        QTest::newRow("mode 000") << ChosenFile::ModeZero << handMadeRecord();
-        QTest::newRow("read fails") << ChosenFile::ReadFails << QByteArray();
+        addChosenFileRows(handMadeRecord());
     }
     void unusableFileIsRefusedAndChangesNothing() {
         QFETCH(ChosenFile, kind);

@@ -2,11 +2,21 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 
 #include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+void addChosenFileRows(const QByteArray &readable) {
+    QTest::newRow("missing") << ChosenFile::Missing << QByteArray();
+    QTest::newRow("a folder") << ChosenFile::Folder << QByteArray();
+    QTest::newRow("a named pipe") << ChosenFile::NamedPipe << QByteArray();
+    QTest::newRow("2 GB sparse") << ChosenFile::Sparse2GB << QByteArray();
+    QTest::newRow("mode 000") << ChosenFile::ModeZero << readable;
+    QTest::newRow("read fails") << ChosenFile::ReadFails << QByteArray();
+}
 
 QString makeChosenFile(const QString &path, ChosenFile kind, const QByteArray &bytes,
                        QString &skip) {

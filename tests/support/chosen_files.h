@@ -21,6 +21,11 @@ enum class ChosenFile {
 };
 Q_DECLARE_METATYPE(ChosenFile)
 
+// Adds the rows of every kind but Bytes to a table with the columns "kind"
+// (ChosenFile) and "contents" (QByteArray; `readable` is what the mode 000 file
+// holds, a file that would load if it could be read).
+void addChosenFileRows(const QByteArray &readable);
+
 // Makes `kind` at `path` and gives the path to choose; empty when the case
 // cannot be made here, with the reason in `skip`.
 QString makeChosenFile(const QString &path, ChosenFile kind, const QByteArray &bytes,
