@@ -1,5 +1,6 @@
 #include "meter_settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx740sim {
@@ -15,12 +16,10 @@ double MeterSettings::stelAlarm() const {
 double MeterSettings::logIntervalSeconds() const {
     const double seconds = readWireSingle(m_block, SettingsOffset::LogIntervalWire);
     // A block full of junk must not make the meter log thousands of records a
-    // second, nor hold an interval longer than its "mm:ss" text can say (a
-    // clock would overflow adding it).
-    constexpr double LongestInterval = 99 * 60 + 59;
-    if (!std::isfinite(seconds) || seconds < 1.0 || seconds > LongestInterval)
+    // second, nor an interval longer than its "mm:ss" field can show.
+    if (std::isnan(seconds) || seconds < 1.0)
         return 0.0;
-    return seconds;
+    return std::min(seconds, MaxLogIntervalSeconds);
 }
 
 } // namespace qx740sim

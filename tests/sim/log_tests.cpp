@@ -4,7 +4,6 @@
 
 #include <QRegularExpression>
 #include <QTest>
-
 #include <limits>
 
 using namespace std::chrono_literals;
@@ -44,24 +43,28 @@ void TestSim::memoryStopsWhenFull() {
     QCOMPARE(meter.send("C"), QByteArray("4095"));
 }
 
-void TestSim::unusableLogIntervalLogsNothing_data() {
+// A loaded settings file can carry any interval: the meter logs at most as
+// often as once a second and at least as seldom as its longest field, 99:99.
+void TestSim::absurdLogIntervals_data() {
     QTest::addColumn<float>("seconds");
-    QTest::newRow("half a second") << 0.5f;
-    QTest::newRow("longer than 99:59") << 6000.0f;
-    QTest::newRow("beyond the clock's range") << 3.3e21f; // found by fuzz_sim_commands
-    QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
-    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN();
+    QTest::addColumn<QByteArray>("freeAfterTwoHours");
+
+    QTest::newRow("1e30 s: the longest interval") << 1e30f << QByteArray("4064");
+    QTest::newRow("largest float") << std::numeric_limits<float>::max() << QByteArray("4064");
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << QByteArray("4064");
+    QTest::newRow("99:99 itself") << 6039.0f << QByteArray("4064");
+    QTest::newRow("not a number: logging off")
+        << std::numeric_limits<float>::quiet_NaN() << QByteArray("4065");
+    QTest::newRow("negative: logging off") << -60.0f << QByteArray("4065");
 }
 
-void TestSim::unusableLogIntervalLogsNothing() {
+void TestSim::absurdLogIntervals() {
     QFETCH(float, seconds);
+    QFETCH(QByteArray, freeAfterTwoHours);
     MeterFixture meter;
     meter.applySettings(factorySettingsWith(45, wireBytes(seconds)));
-    meter.wait(3h);
-    QCOMPARE(meter.send("C"), QByteArray("4065"));
-    QCOMPARE(meter.send("M"), QByteArray("OKAY"));
-    meter.wait(3h);
-    QCOMPARE(meter.send("C"), QByteArray("4095"));
+    meter.wait(2h);
+    QCOMPARE(meter.send("C"), freeAfterTwoHours);
 }
 
 void TestSim::logLayouts_data() {

@@ -25,10 +25,10 @@ private slots:
     // log_tests.cpp
     void memoryFillsAndClears();
     void memoryStopsWhenFull();
+    void absurdLogIntervals_data();
+    void absurdLogIntervals();
     void logLayouts_data();
     void logLayouts();
-    void unusableLogIntervalLogsNothing_data();
-    void unusableLogIntervalLogsNothing();
 
     // reading_tests.cpp
     void readingsCrossAlarmLevels_data();
