@@ -19,6 +19,7 @@ public:
 
     void setCommPort(int) override {}
     void setSettings(const QString &) override {}
+    int baudRate() const override { return 9600; }
     void setRtsEnable(bool) override {}
     bool open() override { return true; }
     void close() override {}
@@ -28,6 +29,7 @@ public:
     void output(const QByteArray &) override {}
     int inBufferCount() override { return int(m_chunks.first().size()); }
     QByteArray input() override { return m_chunks.takeFirst(); }
+    void discardInput() override { m_chunks.clear(); }
     int outBufferCount() override { return 0; }
 
 private:

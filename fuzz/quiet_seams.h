@@ -11,7 +11,10 @@ public:
                  const QString &defaultText) const override {
         return defaultText;
     }
-    void write(const QString &, const QString &, const QString &, const QString &) override {}
+    bool write(const QString &, const QString &, const QString &, const QString &) override {
+        return false;
+    }
+    QString errorString() const override { return QStringLiteral("nothing is stored"); }
 };
 
 // The window seams a file load needs, answering without a window: every file
