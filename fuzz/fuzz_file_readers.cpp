@@ -2,11 +2,10 @@
 // input as the file the user chose, and the RF table block codec behind them.
 #include "fuzz_check.h"
 #include "memory_file.h"
-#include "quiet_seams.h"
 #include "rf_table_codec.h"
 #include "rf_table_file.h"
-#include "settings_files.h"
 #include "setup_codec.h"
+#include "setup_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,26 +15,17 @@ QByteArray asBytes(const std::uint8_t *data, std::size_t size) {
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
 }
 
-// A refused file leaves the settings as they were and says so.
+// The record takes a file of at least the block, 114 bytes of it at most.
 void loadSettingsFile(const QString &path, const QByteArray &contents) {
-    ChoosingPrompts prompts;
-    prompts.chosen = path;
-    SilentHost host;
-    Setupdef defs;
-    const QByteArray before = encodeSetupRecord(defs.Setup);
-    QString lastFileName;
-    const bool loaded = Load_Settings(prompts, host, defs, lastFileName);
-
-    const QByteArray after = encodeSetupRecord(defs.Setup);
-    FUZZ_CHECK(loaded == (contents.size() >= SettingsBlockBytes));
-    FUZZ_CHECK(loaded ? host.statusMessages == 1 && prompts.messages == 0
-                      : host.statusMessages == 0 && prompts.messages == 1);
-    if (!loaded)
-        FUZZ_CHECK(after == before);
-    else if (contents.size() >= SetupRecordBytes)
-        FUZZ_CHECK(after == contents.first(SetupRecordBytes));
-    else
-        FUZZ_CHECK(after.first(SettingsBlockBytes) == contents.first(SettingsBlockBytes));
+    const std::variant<QByteArray, QString> read = readSetupFile(path);
+    const auto *bytes = std::get_if<QByteArray>(&read);
+    FUZZ_CHECK((bytes != nullptr) == (contents.size() >= SettingsBlockBytes));
+    if (!bytes)
+        return;
+    FUZZ_CHECK(*bytes == contents.first(qMin(contents.size(), qsizetype(SetupRecordBytes))));
+    SetupRecord setup;
+    applySetupFile(setup, *bytes);
+    FUZZ_CHECK(encodeSetupRecord(setup).first(bytes->size()) == *bytes);
 }
 
 void loadTableFile(const QString &path, const QByteArray &contents) {

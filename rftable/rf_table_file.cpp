@@ -4,7 +4,6 @@
 #include "rf_table_codec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 // Far more than the 460 bytes of a table file: a larger file is something else.
@@ -28,15 +27,4 @@ std::optional<RFTableArray> readRFTableFile(const QString &path, QString &proble
         return std::nullopt;
     }
     return decodeRFTable(QByteArrayView(*bytes).first(RFTableBytes));
-}
-
-bool writeRFTableFile(const QString &path, const RFTableArray &table, QString &problem) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(encodeRFTable(table)) == RFTableBytes &&
-        file.commit())
-        return true;
-    problem = QStringLiteral("The table could not be saved as %1: %2. An earlier file of that "
-                             "name is unchanged.")
-                  .arg(path, file.errorString());
-    return false;
 }
