@@ -1,28 +1,30 @@
 #include "rf_table_file.h"
 
+#include "file_read.h"
 #include "rf_table_codec.h"
 
 #include <QFile>
 
+namespace {
+// Far more than the 460 bytes of a table file: a larger file is something else.
+constexpr qint64 RFTableFileLimit = 64 * 1024;
+} // namespace
+
 std::optional<RFTableArray> readRFTableFile(const QString &path, QString &problem) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    const std::optional<QByteArray> bytes = readChosenFile(path, RFTableFileLimit, reason);
+    if (!bytes) {
         problem = QStringLiteral("The file %1 could not be opened: %2. The table was not changed.")
-                      .arg(path, file.errorString());
+                      .arg(path, reason);
         return std::nullopt;
     }
-    const QByteArray block = file.read(RFTableBytes);
-    if (block.size() < RFTableBytes) {
-        problem = file.error() != QFileDevice::NoError
-                      ? QStringLiteral("The file %1 could not be read: %2. The table was not "
-                                       "changed.")
-                            .arg(path, file.errorString())
-                      : QStringLiteral("The file %1 holds %2 bytes, too few for an RF table "
-                                       "(%3 bytes). The table was not changed.")
-                            .arg(path)
-                            .arg(block.size())
-                            .arg(RFTableBytes);
+    if (bytes->size() < RFTableBytes) {
+        problem = QStringLiteral("The file %1 holds %2 bytes, too few for an RF table "
+                                 "(%3 bytes). The table was not changed.")
+                      .arg(path)
+                      .arg(bytes->size())
+                      .arg(RFTableBytes);
         return std::nullopt;
     }
-    return decodeRFTable(block);
+    return decodeRFTable(QByteArrayView(*bytes).first(RFTableBytes));
 }

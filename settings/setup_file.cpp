@@ -1,22 +1,24 @@
 #include "setup_file.h"
 
+#include "file_read.h"
 #include "setup_codec.h"
 #include "whole_file_save.h"
 
-#include <QFile>
+namespace {
+// Far more than the 114 bytes of a settings file: a larger file is something else.
+constexpr qint64 SetupFileLimit = 64 * 1024;
+} // namespace
 
 std::variant<QByteArray, QString> readSetupFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    const QByteArray bytes = file.read(SetupRecordBytes);
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    if (bytes.size() < SettingsBlockBytes)
+    QString reason;
+    std::optional<QByteArray> bytes = readChosenFile(path, SetupFileLimit, reason);
+    if (!bytes)
+        return reason;
+    if (bytes->size() < SettingsBlockBytes)
         return QStringLiteral("it holds %1 bytes, too few for the %2 of a settings block")
-            .arg(bytes.size())
+            .arg(bytes->size())
             .arg(SettingsBlockBytes);
-    return bytes;
+    return bytes->left(SetupRecordBytes);
 }
 
 void applySetupFile(SetupRecord &setup, const QByteArray &bytes) {

@@ -1,3 +1,4 @@
+#include "chosen_files.h"
 #include "default_setup.h"
 #include "memory_settings_store.h"
 #include "recording_host.h"
@@ -141,27 +142,43 @@ private slots:
         QCOMPARE(encodeSetupRecord(defs.Setup).toHex(), encodeSetupRecord(expected).toHex());
     }
 
-    void unreadableOrShortFileChangesNothing_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("contents"); // null: no file of that name
-        QTest::newRow("112 bytes") << "short.740" << handMadeBlock().first(112);
-        QTest::newRow("empty") << "empty.740" << QByteArray("");
-        QTest::newRow("missing") << "missing.740" << QByteArray();
-        QTest::newRow("a folder") << "folder.740" << QByteArray();
+    void unusableFileIsRefusedAndChangesNothing_data() {
+        QTest::addColumn<ChosenFile>("kind");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("112 bytes") << ChosenFile::Bytes << handMadeBlock().first(112);
+        QTest::newRow("empty") << ChosenFile::Bytes << QByteArray("");
+        addChosenFileRows(handMadeRecord());
     }
-    void unreadableOrShortFileChangesNothing() {
-        QFETCH(QString, name);
+    void unusableFileIsRefusedAndChangesNothing() {
+        QFETCH(ChosenFile, kind);
         QFETCH(QByteArray, contents);
-        if (name.startsWith("folder"))
-            QVERIFY(QDir(m_dir->path()).mkdir(name));
-        else if (!contents.isNull())
-            writeFile(path(name), contents);
+        QString skip;
+        const QString chosen = makeChosenFile(path("chosen.740"), kind, contents, skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
+        QVERIFY(!chosen.isEmpty());
         Setupdef defs = withDefaults();
         const QByteArray before = encodeSetupRecord(defs.Setup);
 
-        QVERIFY(!load(defs, path(name)));
+        bool loaded = true;
+        const QString fault = loadFault(chosen, [&] { loaded = load(defs, chosen); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!loaded);
         QCOMPARE(encodeSetupRecord(defs.Setup), before);
-        verifyReportedProblemWith(path(name));
+        verifyReportedProblemWith(chosen);
+        QVERIFY(m_prompts.messages.first().text.endsWith(
+            QStringLiteral(". The current settings are unchanged.")));
+    }
+
+    // A wrong file of enough bytes is not detected: its bytes become the settings.
+    void binaryGarbageLoadsAsItStands() {
+        QByteArray garbage(300, '\0');
+        for (int i = 0; i < garbage.size(); ++i)
+            garbage[i] = char(i * 151 + 7);
+        writeFile(path("garbage.740"), garbage);
+        Setupdef defs = withDefaults();
+        QVERIFY(load(defs, path("garbage.740")));
+        QCOMPARE(encodeSetupRecord(defs.Setup).toHex(), garbage.first(SetupRecordBytes).toHex());
     }
 
     void unwritablePathIsReported_data() {

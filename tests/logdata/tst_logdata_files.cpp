@@ -1,3 +1,5 @@
+#include "box_text.h"
+#include "chosen_files.h"
 #include "data_window_fixture.h"
 
 #include <QAccessible>
@@ -107,30 +109,62 @@ private slots:
     }
 
     void unreadableFilesLeaveTheTextAsItWas_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("missing") << QStringLiteral("missing.txt");
-        QTest::newRow("a folder") << QStringLiteral("folder");
-        QTest::newRow("too large") << QStringLiteral("huge.txt");
+        QTest::addColumn<ChosenFile>("kind");
+        QTest::addColumn<QByteArray>("contents");
+        addChosenFileRows(MeterLog);
     }
     void unreadableFilesLeaveTheTextAsItWas() {
-        QFETCH(QString, name);
+        QFETCH(ChosenFile, kind);
+        QFETCH(QByteArray, contents);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-        QFile huge(dir.filePath(QStringLiteral("huge.txt")));
-        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(40 * 1024 * 1024));
-        huge.close();
+        QString skip;
+        const QString path =
+            makeChosenFile(dir.filePath(QStringLiteral("chosen.txt")), kind, contents, skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
+        QVERIFY(!path.isEmpty());
         DataWindowFixture f;
         f.box()->setPlainText(QStringLiteral("kept"));
 
-        f.prompts.fileNames << dir.filePath(name);
-        f.fileItem(0)->trigger();
+        f.prompts.fileNames << path;
+        const QString fault = loadFault(path, [&] { f.fileItem(0)->trigger(); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(f.text(), QStringLiteral("kept"));
         QCOMPARE(f.status(), QStringLiteral(" Load a file."));
         QVERIFY(!f.saveAndPrintEnabled());
         QCOMPARE(f.prompts.messages.size(), 1);
-        QVERIFY(f.prompts.messages[0].text.contains(dir.filePath(name)));
+        QVERIFY(f.prompts.messages[0].text.contains(path));
         QVERIFY(f.prompts.messages[0].text.endsWith(" The text in the window was not changed."));
         QCOMPARE(f.prompts.messages[0].icon, UserPrompts::Icon::Warning);
+    }
+
+    // Whatever bytes a regular file holds become the text, one character per
+    // byte; only its line ends come back as CR LF.
+    void anyRegularFileOpens_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("short") << QByteArray("#");
+        QTest::newRow("long") << QByteArray(3 * 1024 * 1024, 'L');
+        QByteArray garbage(4096, '\0');
+        for (int i = 0; i < garbage.size(); ++i)
+            garbage[i] = char(i * 151 + 7);
+        QTest::newRow("binary garbage") << garbage;
+    }
+    void anyRegularFileOpens() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("any.txt"));
+        QVERIFY(writeFile(path, content));
+        DataWindowFixture f;
+        f.box()->setPlainText(QStringLiteral("replaced"));
+
+        f.prompts.fileNames << path;
+        f.fileItem(0)->trigger();
+        QVERIFY(f.prompts.messages.isEmpty());
+        QCOMPARE(f.status(), QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
+        QByteArray expected = content;
+        expected.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
+        QCOMPARE(boxFileBytes(*f.box()->document()), expected);
     }
 
     void aFailedSaveIsReportedNotAnnounced_data() {

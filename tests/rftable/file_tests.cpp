@@ -1,3 +1,4 @@
+#include "chosen_files.h"
 #include "res_form_driver.h"
 
 #include <QDir>
@@ -121,37 +122,40 @@ private slots:
     }
 
     void unusableFileChangesNothing_data() {
-        QTest::addColumn<QByteArray>("content"); // null: no file at all
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("100 bytes") << distinctBlock().left(100) << false;
-        QTest::newRow("one byte short") << distinctBlock().left(RFTableBytes - 1) << false;
-        QTest::newRow("empty") << QByteArray("") << false;
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("a folder") << QByteArray() << true;
+        QTest::addColumn<ChosenFile>("kind");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("100 bytes") << ChosenFile::Bytes << distinctBlock().left(100);
+        QTest::newRow("one byte short")
+            << ChosenFile::Bytes << distinctBlock().left(RFTableBytes - 1);
+        QTest::newRow("empty") << ChosenFile::Bytes << QByteArray("");
+        addChosenFileRows(distinctBlock());
     }
 
     void unusableFileChangesNothing() {
-        QFETCH(QByteArray, content);
-        QFETCH(bool, folder);
+        QFETCH(ChosenFile, kind);
+        QFETCH(QByteArray, contents);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("BAD.RFT"));
-        if (folder)
-            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("BAD.RFT")));
-        else if (!content.isNull())
-            QVERIFY(writeFile(path, content));
+        QString skip;
+        const QString path =
+            makeChosenFile(dir.filePath(QStringLiteral("BAD.RFT")), kind, contents, skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
+        QVERIFY(!path.isEmpty());
         Program program;
         program.prompts.fileNames << path;
         Editor editor(program);
         editor.list->setCurrentIndex(4);
         const Snapshot before(program, editor);
 
-        editor.click("IDLOAD");
+        const QString fault = loadFault(path, [&] { editor.click("IDLOAD"); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
         QVERIFY(Snapshot(program, editor) == before);
         QCOMPARE(program.prompts.messages.size(), 1);
         QCOMPARE(program.prompts.messages[0].icon, Icon::Warning);
         QVERIFY2(program.prompts.messages[0].text.contains(path),
                  qPrintable(program.prompts.messages[0].text));
+        QVERIFY(program.prompts.messages[0].text.endsWith(" The table was not changed."));
     }
 
     void failedSaveIsReportedAndNotCalledASuccess() {
