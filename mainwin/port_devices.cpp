@@ -7,3 +7,7 @@ QString portDevice(const SettingsStore &store, int portNumber) {
     const QString fallback = QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
     return store.read(AppName, QStringLiteral("Communications"), name, fallback);
 }
+
+QString portDevice(const SettingsStore &store, int portNumber, const QString &runDevice) {
+    return runDevice.isEmpty() ? portDevice(store, portNumber) : runDevice;
+}

@@ -6,3 +6,7 @@ class SettingsStore;
 // The device that the Comm menu's port 1 to 4 opens: the store's
 // "Communications" values "Com1" to "Com4", else /dev/ttyS0 to /dev/ttyS3.
 QString portDevice(const SettingsStore &store, int portNumber);
+
+// The same, unless `runDevice` (qxlink --port) names a device: then every port
+// opens that one, for this run only, and the store is not read or changed.
+QString portDevice(const SettingsStore &store, int portNumber, const QString &runDevice);
