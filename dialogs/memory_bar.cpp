@@ -1,12 +1,25 @@
 #include "memory_bar.h"
 
-#include "text_to_number.h"
-
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
-double memoryCount(QByteArrayView reply) {
-    return Text_To_Number(reply);
+namespace {
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+} // namespace
+
+std::optional<int> freeMemoryCount(QByteArrayView reply) {
+    QByteArray digits = reply.toByteArray();
+    digits.replace(' ', QByteArray());
+    if (digits.isEmpty() || !std::all_of(digits.cbegin(), digits.cend(), isDigit))
+        return std::nullopt;
+    bool ok = false;
+    const int count = digits.toInt(&ok); // fails beyond int: far beyond 4095
+    if (!ok || count > FullMemoryCount)
+        return std::nullopt;
+    return count;
 }
 
 double freeShare(double count) {
@@ -14,8 +27,11 @@ double freeShare(double count) {
 }
 
 QString percentText(double share) {
+    // Bounded first, so that the conversion to an integer is always defined
+    // (NaN reads as empty).
+    const double bounded = share > 0 ? std::min(share, 1.0) : 0.0;
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    return QStringLiteral("(%1%)").arg(qint64(std::nearbyint(100.0 * share)));
+    return QStringLiteral("(%1%)").arg(int(std::nearbyint(100.0 * bounded)));
 }
 
 MemoryBar::MemoryBar(QWidget *parent) : QWidget(parent) {

@@ -16,6 +16,9 @@ const QByteArray ReadFreeMemory = "C";
 const QByteArray ClearMemory = "M";
 constexpr qint16 ReplyLength = 4;
 const QByteArray Nope = "NOPE";
+const QString ResetQuestion = QStringLiteral(
+    "Clear the 740QX's memory? Its logged data will be lost. Download it first from the Data "
+    "window.");
 } // namespace
 
 Rep_form::Rep_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent)
@@ -42,34 +45,42 @@ void Rep_form::load() {
     (setup.DLFormat == 0 ? IDSTD : IDDB)->setChecked(true);
 }
 
-// A usable count widens the dialog with the memory panel; a failed read or
-// "NOPE" leaves it narrow, without a message.
+// A usable count widens the dialog with the memory panel; a failed read,
+// "NOPE" or any other reply that is no count leaves it narrow, without a message.
 void Rep_form::readFreeMemory() {
     const OwnerWindowHold hold(this);
     const QByteArray reply = m_link.exchange.exchangeWhenFree(ReadFreeMemory, ReplyLength);
-    if (isLinkFailure(reply) || reply == Nope)
+    if (isLinkFailure(reply))
+        return;
+    const std::optional<int> count = freeMemoryCount(reply);
+    if (!count)
         return;
     IDFRAME->show();
-    showFreeMemory(memoryCount(reply));
+    showFreeMemory(*count);
 }
 
-void Rep_form::showFreeMemory(double count) {
+void Rep_form::showFreeMemory(int count) {
     const double share = freeShare(count);
     IDGRPH->setShare(share);
     IDPERCENT->setText(percentText(share));
 }
 
-// No question first. A link failure ends it silently; any other answer than
-// "OKAY" (a "Busy" line among them) means the memory was not cleared.
+// The memory holds the meter's only copy of its log: asked first, and nothing
+// is sent unless the user confirms. A link failure ends it silently; any other
+// answer than "OKAY" (a "Busy" line among them) means the memory was not cleared.
 void Rep_form::resetMemory() {
+    m_defs.MsgAnswer = m_prompts.message(ResetQuestion, UserPrompts::Icon::Question,
+                                         UserPrompts::Buttons::OkCancelDefaultCancel);
+    if (m_defs.MsgAnswer != UserPrompts::AnswerOk)
+        return;
     setResetting(true);
     const QByteArray reply = m_link.exchange.exchangeWhenFree(ClearMemory, ReplyLength);
     if (reply == ResultWord::Okay) {
-        const QByteArray count = m_link.exchange.exchangeWhenFree(ReadFreeMemory, ReplyLength);
+        const QByteArray answer = m_link.exchange.exchangeWhenFree(ReadFreeMemory, ReplyLength);
         // "NOPE" reads as 0 here and shows as an empty bar.
-        const double value = memoryCount(count);
-        if (!isLinkFailure(count) && value >= 0 && value <= FullMemoryCount) {
-            showFreeMemory(value);
+        const std::optional<int> count = answer == Nope ? 0 : freeMemoryCount(answer);
+        if (count) {
+            showFreeMemory(*count);
             IDGRPH->repaint();
             IDPERCENT->repaint();
         }
@@ -82,15 +93,24 @@ void Rep_form::resetMemory() {
 }
 
 // The hourglass over the dialog, and none of its buttons can start a second
-// reset or close the dialog meanwhile.
+// reset or close the dialog meanwhile. The focus waits on the dialog itself:
+// left on a button being disabled it would move on into an identifier field,
+// which selects its whole text, and a key typed during the wait would replace
+// it. The fields take no keys or clicks until the reset is over, and the focus
+// goes back to "&Reset".
 void Rep_form::setResetting(bool resetting) {
     m_resetting = resetting;
-    if (resetting)
+    if (resetting) {
+        setFocus(Qt::OtherFocusReason);
         setCursor(Qt::WaitCursor);
-    else
+    } else {
         unsetCursor();
+    }
+    m_settings->setEnabled(!resetting);
     for (QPushButton *button : {IDRESET, IDCANCEL, IDEXIT})
         button->setEnabled(!resetting);
+    if (!resetting)
+        IDRESET->setFocus(Qt::OtherFocusReason);
 }
 
 void Rep_form::reject() {

@@ -16,7 +16,7 @@ class QRadioButton;
 // "Report Settings": the instrument and user identifiers and the download
 // format, stored on "&Ok"; and, while the meter is linked, how much of its
 // logging memory is free, read at opening, with "&Reset" clearing that memory
-// at once.
+// once the user has confirmed it.
 class Rep_form : public QDialog {
     Q_OBJECT
 public:
@@ -34,7 +34,7 @@ private:
 
     void load();
     void readFreeMemory();
-    void showFreeMemory(double count);
+    void showFreeMemory(int count);
     void resetMemory();
     void setResetting(bool resetting);
     void store();
@@ -44,6 +44,7 @@ private:
     UserPrompts &m_prompts;
     bool m_resetting = false;
 
+    QWidget *m_settings = nullptr; // the identifiers and the download format
     MaskedEdit *IDINSTID = nullptr;
     MaskedEdit *IDUSERID = nullptr;
     QRadioButton *IDSTD = nullptr; // standard, space separated

@@ -19,7 +19,8 @@ void Rep_form::buildControls() {
 
     auto *layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(buildSettings(), 0, Qt::AlignTop);
+    m_settings = buildSettings();
+    layout->addWidget(m_settings, 0, Qt::AlignTop);
     layout->addWidget(buildMemoryPanel(), 0, Qt::AlignTop);
     layout->addLayout(buttons);
 

@@ -75,9 +75,14 @@ void Set_form::showSnapshot(const QByteArray &reply) {
 // and then the adjustment finishes the exchange in progress (the meter is not
 // left waiting for a block it acknowledged) but touches no control.
 void Set_form::adjustClock() {
-    const QByteArray block = clockBlock(m_pcClock());
+    // The PC's clock is read once the meter has said "OKAY", however long that
+    // took, so the meter is set to the time the block leaves (transmitBlock
+    // writes `block` after running readPcClock). The clock is copied: the
+    // dialog may be gone by then.
+    QByteArray block;
+    const auto readPcClock = [&block, clock = m_pcClock] { block = clockBlock(clock()); };
     const QPointer<Set_form> self(this);
-    const QByteArray reply = m_link.exchange.transmitBlock(SetClock, block);
+    const QByteArray reply = m_link.exchange.transmitBlock(SetClock, block, readPcClock);
     if (!self || m_closed)
         return;
     if (reply != ResultWord::Okay) {

@@ -52,6 +52,8 @@ qint16 DialogPrompts::message(const QString &text, Icon icon, Buttons buttons,
     QMessageBox box(
         boxIcon(icon), title, text,
         buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel, m_parent);
+    if (buttons == Buttons::OkCancelDefaultCancel)
+        box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok ? AnswerOk : AnswerCancel;
 }
 

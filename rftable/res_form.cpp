@@ -32,6 +32,13 @@ Res_form::Res_form(Setupdef &defs, RFEditorState &state, UserPrompts &prompts, Q
     selectEntry(m_state.LastIndex);
 }
 
+// A field that has the focus loses it only when QWidget's destructor deletes
+// it, after this dialog's own part is gone: its handlers must not run then.
+Res_form::~Res_form() {
+    for (MaskedField *field : {m_name, m_factor})
+        disconnect(field, nullptr, this, nullptr);
+}
+
 void Res_form::connectControls() {
     connect(m_list, &QComboBox::currentIndexChanged, this, &Res_form::showEntry);
     for (MaskedField *field : {m_name, m_factor}) {

@@ -17,6 +17,7 @@ class Res_form : public QDialog {
     Q_OBJECT
 public:
     Res_form(Setupdef &defs, RFEditorState &state, UserPrompts &prompts, QWidget *parent = nullptr);
+    ~Res_form() override;
 
 private:
     void buildControls();

@@ -6,7 +6,9 @@
 class UserPrompts {
 public:
     enum class Icon { None, Warning, Information, Critical, Question };
-    enum class Buttons { Ok, OkCancel };
+    // OkCancelDefaultCancel: for a question whose OK cannot be undone, so that
+    // Enter alone does not confirm it.
+    enum class Buttons { Ok, OkCancel, OkCancelDefaultCancel };
     static constexpr qint16 AnswerOk = 1;
     static constexpr qint16 AnswerCancel = 2;
 

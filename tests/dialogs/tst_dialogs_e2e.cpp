@@ -69,7 +69,8 @@ private slots:
 
         click(&form, "IDRESET");
 
-        QVERIFY(line.prompts.messages.isEmpty());
+        QCOMPARE(line.prompts.messages.size(), 1); // the question before clearing, answered OK
+        QCOMPARE(line.prompts.messages.first().icon, UserPrompts::Icon::Question);
         QCOMPARE(text(&form, "IDPERCENT"), QStringLiteral("(100%)"));
         QCOMPARE(line.exchange.Get_Comm_Data("C", 4), QByteArray("4095"));
     }

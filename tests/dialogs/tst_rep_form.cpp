@@ -2,6 +2,7 @@
 #include "memory_bar.h"
 #include "rep_form.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <memory>
 
@@ -13,6 +14,12 @@ std::unique_ptr<Rep_form> open(Program &program) {
     auto form = std::make_unique<Rep_form>(program.defs, program.link(), program.prompts);
     form->show();
     return form;
+}
+
+// Opened on a meter that has half its memory free: "(50%)".
+std::unique_ptr<Rep_form> openHalfFree(Program &program) {
+    program.meter.replyTo("C", "2048");
+    return open(program);
 }
 
 Program &withIdentifiers(Program &program) {
@@ -32,6 +39,19 @@ MemoryBar *bar(Rep_form &form) {
 
 QString percent(Rep_form &form) {
     return caption(&form, "IDPERCENT");
+}
+
+const QString ResetQuestion = QStringLiteral(
+    "Clear the 740QX's memory? Its logged data will be lost. Download it first from the Data "
+    "window.");
+
+// The messages shown, the question before a reset left out.
+QStringList toldAfterTheQuestion(const Program &program) {
+    QStringList texts;
+    for (const ScriptedPrompts::Message &message : program.prompts.messages)
+        if (message.text != ResetQuestion)
+            texts << message.text;
+    return texts;
 }
 
 bool buttonsEnabled(Rep_form &form) {
@@ -134,8 +154,7 @@ private slots:
     void withoutLinkTheDialogIsNarrowAndSendsNothing() {
         Program program;
         program.connected = false;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         QVERIFY(program.meter.written.isEmpty());
         QVERIFY(!panelShown(*form));
     }
@@ -166,8 +185,7 @@ private slots:
 
     void barStandsOnTheBottomEdge() {
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         const MemoryBar *graph = bar(*form);
         const int h = graph->height();
         QVERIFY(h > 10);
@@ -194,6 +212,9 @@ private slots:
         QCOMPARE(percentText(0.375), QStringLiteral("(38%)"));
         QCOMPARE(percentText(0.57), QStringLiteral("(57%)"));
         QCOMPARE(percentText(freeShare(4065)), QStringLiteral("(99%)"));
+        // A share beyond the box can only show as a full or an empty one.
+        QCOMPARE(percentText(1e21), QStringLiteral("(100%)"));
+        QCOMPARE(percentText(-1e21), QStringLiteral("(0%)"));
     }
 
     void unusableCountAtOpeningLeavesTheDialogNarrow_data() {
@@ -202,14 +223,21 @@ private slots:
         QTest::newRow("NOPE") << true << QByteArray("NOPE");
         QTest::newRow("silent meter") << true << QByteArray();
         QTest::newRow("CTS never held") << false << QByteArray();
+        QTest::newRow("above 4095") << true << QByteArray("6000");
+        QTest::newRow("just above 4095") << true << QByteArray("4096");
+        QTest::newRow("OKAY") << true << QByteArray("OKAY");
+        QTest::newRow("stale clock bytes") << true << QByteArray("0924271050");
+        QTest::newRow("21 digits") << true << QByteArray("999999999999999999999");
+        QTest::newRow("negative") << true << QByteArray("-001");
+        QTest::newRow("a fraction") << true << QByteArray("20.5");
+        QTest::newRow("digits then text") << true << QByteArray("12AB");
     }
 
     void unusableCountAtOpeningLeavesTheDialogNarrow() {
         QFETCH(bool, ctsHeld);
         QFETCH(QByteArray, reply);
         Program wideProgram;
-        wideProgram.meter.replyTo("C", "2048");
-        auto wide = open(wideProgram);
+        auto wide = openHalfFree(wideProgram);
 
         Program program;
         program.meter.setCts(ctsHeld);
@@ -228,8 +256,7 @@ private slots:
 
     void resetClearsAndShowsTheNewCount() {
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.replyTo("M", "OKAY");
         program.meter.replyTo("C", "4095");
 
@@ -238,7 +265,43 @@ private slots:
         QCOMPARE(program.meter.written, QByteArray("CMC"));
         QCOMPARE(percent(*form), QStringLiteral("(100%)"));
         QCOMPARE(bar(*form)->share(), 1.0);
-        QVERIFY(program.prompts.messages.isEmpty());
+        QVERIFY(toldAfterTheQuestion(program).isEmpty());
+        QVERIFY(buttonsEnabled(*form));
+    }
+
+    // Clearing loses the meter's only copy of its log: asked first, with
+    // Cancel as the default answer, and nothing is sent unless confirmed.
+    void resetAsksFirst_data() {
+        QTest::addColumn<qint16>("answer");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("OK") << UserPrompts::AnswerOk << QByteArray("CMC")
+                            << QStringLiteral("(100%)");
+        QTest::newRow("Cancel") << UserPrompts::AnswerCancel << QByteArray("C")
+                                << QStringLiteral("(50%)");
+    }
+
+    void resetAsksFirst() {
+        QFETCH(qint16, answer);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, percent);
+        Program program;
+        auto form = openHalfFree(program);
+        program.meter.replyTo("M", "OKAY");
+        program.meter.replyTo("C", "4095");
+        program.prompts.answers << answer;
+
+        click(form.get(), "IDRESET");
+
+        QCOMPARE(program.meter.written, written);
+        QCOMPARE(program.prompts.messages.size(), 1);
+        const ScriptedPrompts::Message &question = program.prompts.messages.first();
+        QCOMPARE(question.text, ResetQuestion);
+        QCOMPARE(question.icon, UserPrompts::Icon::Question);
+        QCOMPARE(question.buttons, UserPrompts::Buttons::OkCancelDefaultCancel);
+        QCOMPARE(question.title, QStringLiteral("QXLink"));
+        QCOMPARE(program.defs.MsgAnswer, answer);
+        QCOMPARE(::percent(*form), percent);
         QVERIFY(buttonsEnabled(*form));
     }
 
@@ -251,15 +314,14 @@ private slots:
     void resetRefusedTellsAndKeepsTheBar() {
         QFETCH(QByteArray, reply);
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.replyTo("M", reply);
 
         click(form.get(), "IDRESET");
 
         QCOMPARE(program.meter.written, QByteArray("CM"));
-        QCOMPARE(program.prompts.messages.size(), 1);
-        const ScriptedPrompts::Message &message = program.prompts.messages.first();
+        QCOMPARE(program.prompts.messages.size(), 2);
+        const ScriptedPrompts::Message &message = program.prompts.messages.last();
         QCOMPARE(message.text, QStringLiteral("Memory NOT Reset!"));
         QCOMPARE(message.title, QStringLiteral("Reset Memory Attempt Failed"));
         QCOMPARE(message.icon, UserPrompts::Icon::Information);
@@ -279,13 +341,12 @@ private slots:
     void resetLostOnTheLineSaysNothing() {
         QFETCH(bool, ctsHeld);
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.setCts(ctsHeld);
 
         click(form.get(), "IDRESET");
 
-        QVERIFY(program.prompts.messages.isEmpty());
+        QVERIFY(toldAfterTheQuestion(program).isEmpty());
         QCOMPARE(percent(*form), QStringLiteral("(50%)"));
         QVERIFY(buttonsEnabled(*form));
         QVERIFY(form->cursor().shape() != Qt::WaitCursor);
@@ -297,6 +358,9 @@ private slots:
         QTest::newRow("NOPE reads as 0") << QByteArray("NOPE") << QStringLiteral("(0%)");
         QTest::newRow("above 4095") << QByteArray("5000") << QStringLiteral("(50%)");
         QTest::newRow("negative") << QByteArray("-001") << QStringLiteral("(50%)");
+        QTest::newRow("OKAY") << QByteArray("OKAY") << QStringLiteral("(50%)");
+        QTest::newRow("21 digits")
+            << QByteArray("999999999999999999999") << QStringLiteral("(50%)");
         QTest::newRow("silent meter") << QByteArray() << QStringLiteral("(50%)");
         QTest::newRow("1024") << QByteArray("1024") << QStringLiteral("(25%)");
     }
@@ -305,23 +369,21 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QString, percent);
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.replyTo("M", "OKAY");
         program.meter.replyTo("C", reply);
 
         click(form.get(), "IDRESET");
 
         QCOMPARE(::percent(*form), percent);
-        QVERIFY(program.prompts.messages.isEmpty());
+        QVERIFY(toldAfterTheQuestion(program).isEmpty());
     }
 
     // While the meter clears its memory the dialog can neither start a second
     // reset nor close, and shows the hourglass.
     void resetHoldsTheDialogWhileItWaits() {
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.replyTo("M", "OKAY", 30);
         program.meter.replyTo("C", "4095");
         QSignalSpy finished(form.get(), &QDialog::finished);
@@ -348,11 +410,43 @@ private slots:
         QCOMPARE(percent(*form), QStringLiteral("(100%)"));
     }
 
+    // Reset pressed from the keyboard: the keys typed while the meter clears
+    // its memory reach no field, and the focus never rests in one.
+    void keysTypedDuringAResetChangeNoField() {
+        Program program;
+        auto form = openHalfFree(withIdentifiers(program));
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        program.meter.replyTo("M", "OKAY", 30);
+        program.meter.replyTo("C", "4095");
+        QWidget *reset = control<QWidget>(form.get(), "IDRESET");
+        reset->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> focusDuringTheWait;
+        program.pacer.onPass = [&] {
+            QWidget *focus = form->focusWidget();
+            focusDuringTheWait << focus;
+            QWidget *target = focus ? focus : form.get();
+            QTest::keyClick(target, Qt::Key_X, Qt::AltModifier);
+            QTest::keyClick(target, Qt::Key_Z);
+        };
+
+        QTest::keyClick(reset, Qt::Key_Space);
+        program.pacer.onPass = nullptr;
+
+        QCOMPARE(program.meter.written, QByteArray("CMC"));
+        QCOMPARE(shown(form.get(), "IDINSTID"), QStringLiteral("QX740A01"));
+        QCOMPARE(shown(form.get(), "IDUSERID"), QStringLiteral("JSMITH___"));
+        QVERIFY(isChosen(form.get(), "IDDB"));
+        QVERIFY(!focusDuringTheWait.isEmpty());
+        for (QWidget *focus : focusDuringTheWait)
+            QVERIFY(!qobject_cast<QLineEdit *>(focus));
+        QVERIFY(!qobject_cast<QLineEdit *>(form->focusWidget()));
+    }
+
     // A reset clicked while another window's exchange holds the line.
     void resetOnABusyLineIsNotDone() {
         Program program;
-        program.meter.replyTo("C", "2048");
-        auto form = open(program);
+        auto form = openHalfFree(program);
         program.meter.replyTo("P", " 0.0", 20);
         bool clicked = false;
         program.pacer.onPass = [&] {
@@ -365,8 +459,7 @@ private slots:
 
         QVERIFY(clicked);
         QCOMPARE(program.meter.written, QByteArray("CP"));
-        QCOMPARE(program.prompts.messages.size(), 1);
-        QCOMPARE(program.prompts.messages.first().text, QStringLiteral("Memory NOT Reset!"));
+        QCOMPARE(toldAfterTheQuestion(program), QStringList{QStringLiteral("Memory NOT Reset!")});
         QVERIFY(buttonsEnabled(*form));
     }
 };

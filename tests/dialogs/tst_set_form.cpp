@@ -231,6 +231,24 @@ private slots:
         QVERIFY(!program.exchange.CommBusy());
     }
 
+    // The meter takes 13 s to say "OKAY": the block carries the PC's time at
+    // that answer, not the time of the click.
+    void blockCarriesThePcTimeOfTheMetersAnswer() {
+        Program program;
+        answerSnapshot(program);
+        auto form = open(program);
+        constexpr int PassesPerSecond = 100;
+        const int clickedAt = program.pacer.passes;
+        form->setPcClock(
+            [&] { return Example.addSecs((program.pacer.passes - clickedAt) / PassesPerSecond); });
+        program.meter.replyTo("t", "OKAY", 13 * PassesPerSecond);
+        program.meter.replyTo("T", "0924271405");
+
+        click(form.get(), "IDADJUST");
+
+        QCOMPARE(program.meter.written, "Tt" + clockBlock(Example.addSecs(13)) + "T");
+    }
+
     // The meter is given a moment with its new time before it is asked for it.
     void newTimeIsReadAfterAPause() {
         Program program;

@@ -124,6 +124,22 @@ private slots:
         QCOMPARE(editor.list->itemText(4), line(program.defs.RFTable[4]));
     }
 
+    // Destroyed while a field has the focus, the field loses it only once the
+    // dialog is half gone: none of the dialog's handlers may run then, so the
+    // editor's variables keep what the open dialog last set.
+    void destroyedWithAFieldFocusedRunsNoHandler() {
+        Program program;
+        {
+            Editor editor(program);
+            QVERIFY(editor.active());
+            editor.list->setCurrentIndex(3);
+            editor.name->setFocus(Qt::TabFocusReason);
+            QVERIFY(program.state.EditActive);
+        }
+        QVERIFY(program.state.EditActive);
+        QCOMPARE(program.state.LastIndex, qint16(3));
+    }
+
     void closingKeepsEditsOnlyThroughOk_data() {
         QTest::addColumn<QByteArray>("how");
         QTest::addColumn<bool>("kept");
