@@ -2,7 +2,7 @@
 
 #include "result_word.h"
 
-#include <QCoreApplication>
+#include <chrono>
 
 namespace {
 // Holds the busy flag for the lifetime of one exchange, on every way out.
@@ -28,26 +28,49 @@ QByteArray CommandExchange::Get_Comm_Data(const QByteArray &command, qint16 coun
     return exchange(command, count);
 }
 
+// Pending events run with the line already taken: a second click queued behind
+// the first one meets "Busy" instead of sending its command too.
 QByteArray CommandExchange::exchangeWhenFree(const QByteArray &command, qint16 count) {
-    QCoreApplication::processEvents();
-    return Get_Comm_Data(command, count);
+    if (m_busy)
+        return ResultWord::Busy;
+    BusyHold hold(m_busy);
+    m_pacer.pass();
+    return exchange(command, count);
 }
 
 QByteArray CommandExchange::transmitBlock(const QByteArray &command, const QByteArray &block,
                                           const std::function<void()> &beforeWrite) {
-    QCoreApplication::processEvents();
     if (m_busy)
         return ResultWord::Busy;
     BusyHold hold(m_busy);
+    m_pacer.pass();
     const QByteArray reply = exchange(command, 4);
     if (reply != ResultWord::Okay)
         return reply;
     if (beforeWrite)
         beforeWrite();
     m_port.output(block);
-    while (m_port.isOpen() && m_port.outBufferCount() > 0)
+    return waitUntilSent(block.size());
+}
+
+QByteArray CommandExchange::waitUntilSent(qsizetype bytes) {
+    for (int passesLeft = sendPasses(bytes); m_port.isOpen() && m_port.outBufferCount() > 0;
+         --passesLeft) {
+        if (passesLeft == 0)
+            return ResultWord::SendTimeout;
         m_pacer.pass();
-    return reply;
+    }
+    // Gone before the block was out (unplugged, or closed under us).
+    return m_port.isOpen() ? ResultWord::Okay : ResultWord::CtsTimeout;
+}
+
+// The block's line time at the chosen speed (10 bit times a byte; the slowest
+// speed when none is valid), in passes, with the no-progress wait as margin.
+int CommandExchange::sendPasses(qsizetype bytes) const {
+    constexpr int SlowestRate = 150;
+    const int rate = m_port.baudRate() > 0 ? m_port.baudRate() : SlowestRate;
+    const std::chrono::microseconds lineTime(bytes * 10 * 1000000 / rate);
+    return int(lineTime / PassPacer::Slice) + NoProgressPasses;
 }
 
 bool CommandExchange::whileHoldingLine(const std::function<void()> &work) {
@@ -62,6 +85,8 @@ QByteArray CommandExchange::exchange(const QByteArray &command, qint16 count) {
     // A closed port can send nothing; the callers only understand result words.
     if (!m_port.isOpen() || !waitForCts())
         return ResultWord::CtsTimeout;
+    // Whatever came before the command cannot be its reply.
+    m_port.discardInput();
     m_port.output(command);
     return collectReply(count);
 }
@@ -94,6 +119,10 @@ QByteArray CommandExchange::collectReply(qint16 count) {
         } else {
             lastByteCount = n;
             noProgressCounter = NoProgressPasses;
+        }
+        if (n > qsizetype(count) + ReplySlack) {
+            m_port.discardInput();
+            return ResultWord::WaitExceeded;
         }
         if (n >= count)
             return m_port.input();

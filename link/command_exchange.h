@@ -14,22 +14,26 @@ public:
     static constexpr int CtsPasses = 32000;
     static constexpr int CtsLossPasses = 32000;
     static constexpr int NoProgressPasses = 25000;
+    // Bytes a reply may run beyond its count before it counts as no reply.
+    static constexpr int ReplySlack = 16;
 
     CommandExchange(SerialPortService &port, PassPacer &pacer);
 
-    // Writes `command` once CTS is held and returns every byte received once
-    // at least `count` have arrived, or one of the result words.
+    // Drops what was received so far, writes `command` once CTS is held and
+    // returns every byte received once at least `count` have arrived, or one of
+    // the result words; more than `count` + ReplySlack is "Wait exceeded".
     QByteArray Get_Comm_Data(const QByteArray &command, qint16 count);
 
-    // Lets pending events run, then announces a block with `command`; after the exact reply "OKAY"
-    // runs `beforeWrite`, writes `block` straight to the port and waits until it has left the PC.
-    // The line stays busy throughout, so no other exchange can slip bytes into the block. Returns
-    // the announcement's reply or result word.
+    // Takes the line, lets pending events run, then announces a block with `command`; after the
+    // exact reply "OKAY" runs `beforeWrite`, writes `block` straight to the port and waits until it
+    // has left the PC, at most its line time and a margin ("Send Timeout"). The line stays busy
+    // throughout, so no other exchange can slip bytes into the block. Returns the announcement's
+    // reply or result word.
     QByteArray transmitBlock(const QByteArray &command, const QByteArray &block,
                              const std::function<void()> &beforeWrite = {});
 
-    // The transfers' way in: lets pending user-interface events run, then
-    // exchanges once. "Busy" here is final: see CommBusy().
+    // The transfers' way in: takes the line, lets pending user-interface
+    // events run, then exchanges once. "Busy" here is final: see CommBusy().
     QByteArray exchangeWhenFree(const QByteArray &command, qint16 count);
 
     // Runs `work`, which drives the port itself, with the line held as an
@@ -49,6 +53,8 @@ private:
     QByteArray exchange(const QByteArray &command, qint16 count);
     bool waitForCts();
     QByteArray collectReply(qint16 count);
+    QByteArray waitUntilSent(qsizetype bytes);
+    int sendPasses(qsizetype bytes) const;
 
     SerialPortService &m_port;
     PassPacer &m_pacer;

@@ -14,7 +14,6 @@
 // behind (a long event) never catches up by skipping waits.
 class EventLoopPacer : public PassPacer {
 public:
-    static constexpr std::chrono::microseconds Slice{100};
     static constexpr std::chrono::microseconds Batch{5000};
 
     // `descriptor` gives the serial device to wait on, or -1 for none.

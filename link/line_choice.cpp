@@ -1,5 +1,7 @@
 #include "line_choice.h"
 
+#include <QStringList>
+
 namespace LineChoice {
 
 int portNumber(int portIndex) {
@@ -12,6 +14,15 @@ int baudRate(int baudIndex) {
 
 QString lineSettings(int baudRate) {
     return QString::number(baudRate) + QStringLiteral(",n,8,1");
+}
+
+int rateOf(const QString &lineSettings) {
+    const QStringList parts = lineSettings.split(u',');
+    bool ok = false;
+    const int rate = parts.value(0).toInt(&ok);
+    const bool shapeOk = parts.size() == 4 && parts[1].compare(u"n", Qt::CaseInsensitive) == 0 &&
+                         parts[2] == u"8" && parts[3] == u"1";
+    return ok && shapeOk && rate > 0 ? rate : 0;
 }
 
 } // namespace LineChoice

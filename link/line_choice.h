@@ -9,7 +9,8 @@ inline constexpr int BaudItems = 7; // "&9600" down to "1&50"
 inline constexpr int DefaultPortIndex = 1;
 inline constexpr int DefaultBaudIndex = 0;
 
-int portNumber(int portIndex);      // index + 1
-int baudRate(int baudIndex);        // 9600 halved index times
-QString lineSettings(int baudRate); // "9600,n,8,1"
+int portNumber(int portIndex);           // index + 1
+int baudRate(int baudIndex);             // 9600 halved index times
+QString lineSettings(int baudRate);      // "9600,n,8,1"
+int rateOf(const QString &lineSettings); // 9600 for "9600,n,8,1"; 0 for any other shape
 } // namespace LineChoice

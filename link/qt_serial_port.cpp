@@ -1,19 +1,8 @@
 #include "qt_serial_port.h"
 
-#include <QStringList>
-#include <sys/ioctl.h>
+#include "line_choice.h"
 
-namespace {
-// "9600,n,8,1": the only line shape the meter uses.
-int rateOf(const QString &lineSettings) {
-    const QStringList parts = lineSettings.split(u',');
-    bool ok = false;
-    const int rate = parts.value(0).toInt(&ok);
-    const bool shapeOk = parts.size() == 4 && parts[1].compare(u"n", Qt::CaseInsensitive) == 0 &&
-                         parts[2] == u"8" && parts[3] == u"1";
-    return ok && shapeOk && rate > 0 ? rate : 0;
-}
-} // namespace
+#include <sys/ioctl.h>
 
 QtSerialPort::QtSerialPort(DeviceResolver resolver, QObject *parent)
     : QObject(parent), m_resolver(std::move(resolver)) {
@@ -23,12 +12,18 @@ QtSerialPort::QtSerialPort(DeviceResolver resolver, QObject *parent)
 bool QtSerialPort::open() {
     if (m_port.isOpen())
         return failOpen(QSerialPort::OpenError, tr("Port already open"));
-    const int rate = rateOf(m_lineSettings);
+    const int rate = baudRate();
     if (rate == 0)
         return failOpen(QSerialPort::UnsupportedOperationError,
                         tr("Invalid line settings \"%1\"").arg(m_lineSettings));
-    const QString device = m_resolver(m_portNumber);
+    const QString device = m_resolver(m_portNumber).trimmed();
+    if (device.isEmpty())
+        return failOpen(QSerialPort::DeviceNotFoundError,
+                        tr("No device is set for Com%1 (value \"Com%1\" of section "
+                           "\"Communications\" in the settings file)")
+                            .arg(m_portNumber));
     m_port.setPortName(device);
+    m_port.setReadBufferSize(ReadBufferBytes);
     m_port.setBaudRate(rate);
     m_port.setDataBits(QSerialPort::Data8);
     m_port.setParity(QSerialPort::NoParity);
@@ -88,6 +83,18 @@ int QtSerialPort::inBufferCount() {
 
 QByteArray QtSerialPort::input() {
     return m_port.isOpen() ? m_port.readAll() : QByteArray();
+}
+
+int QtSerialPort::baudRate() const {
+    return LineChoice::rateOf(m_lineSettings);
+}
+
+void QtSerialPort::discardInput() {
+    if (!m_port.isOpen())
+        return;
+    m_port.clear(QSerialPort::Input);
+    // Qt stops reading while its buffer is full and starts again only on a read.
+    m_port.readAll();
 }
 
 int QtSerialPort::outBufferCount() {

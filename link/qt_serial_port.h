@@ -13,10 +13,15 @@ public:
     // Maps the menu's port number (1 to 4) to a device path.
     using DeviceResolver = std::function<QString(int portNumber)>;
 
+    // Received bytes held at most; what comes beyond waits in the system's
+    // small queue, where a real line drops it. The largest reply is 460 bytes.
+    static constexpr qint64 ReadBufferBytes = 64 * 1024;
+
     explicit QtSerialPort(DeviceResolver resolver, QObject *parent = nullptr);
 
     void setCommPort(int portNumber) override { m_portNumber = portNumber; }
     void setSettings(const QString &lineSettings) override { m_lineSettings = lineSettings; }
+    int baudRate() const override;
     void setRtsEnable(bool enable) override { m_rtsEnable = enable; }
 
     bool open() override;
@@ -28,6 +33,7 @@ public:
     void output(const QByteArray &bytes) override;
     int inBufferCount() override;
     QByteArray input() override;
+    void discardInput() override;
     int outBufferCount() override;
 
     // The open device's descriptor (-1 when closed), for waiting on its data.

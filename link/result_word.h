@@ -7,5 +7,7 @@ namespace ResultWord {
 inline const QByteArray Busy = "Busy";
 inline const QByteArray CtsTimeout = "CTS Timeout";
 inline const QByteArray WaitExceeded = "Wait exceeded";
+// A block written after "OKAY" did not leave the PC within its line time.
+inline const QByteArray SendTimeout = "Send Timeout";
 inline const QByteArray Okay = "OKAY";
 } // namespace ResultWord

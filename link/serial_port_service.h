@@ -17,6 +17,8 @@ public:
 
     virtual void setCommPort(int portNumber) = 0;              // 1 to 4
     virtual void setSettings(const QString &lineSettings) = 0; // "9600,n,8,1"
+    // The rate of the line settings given last; 0 when they are not a valid line.
+    virtual int baudRate() const = 0;
     virtual void setRtsEnable(bool enable) = 0;
 
     // PortOpen = true: false when the port could not be opened; see openError().
@@ -29,6 +31,8 @@ public:
     virtual void output(const QByteArray &bytes) = 0;
     virtual int inBufferCount() = 0;
     virtual QByteArray input() = 0;
+    // Drops every received byte, those the system still holds included.
+    virtual void discardInput() = 0;
     // Bytes queued but not yet on the wire (kernel queue included).
     virtual int outBufferCount() = 0;
 };

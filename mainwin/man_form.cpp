@@ -156,15 +156,18 @@ void Man_Form::choosePort(int index) {
     for (QAction *item : std::as_const(mnuCommSetupPort))
         item->setChecked(false);
     mnuCommSetupPort[index]->setChecked(true);
-    m_services.store.write(AppName, Communications, QStringLiteral("Port"), QString::number(index));
+    if (!m_services.store.write(AppName, Communications, QStringLiteral("Port"),
+                                QString::number(index)))
+        Show_Status(m_services.store.errorString());
 }
 
 void Man_Form::chooseBaudRate(int index) {
     for (QAction *item : std::as_const(mnuCommSetupBR))
         item->setChecked(false);
     mnuCommSetupBR[index]->setChecked(true);
-    m_services.store.write(AppName, Communications, QStringLiteral("Baud Rate"),
-                           QString::number(index));
+    if (!m_services.store.write(AppName, Communications, QStringLiteral("Baud Rate"),
+                                QString::number(index)))
+        Show_Status(m_services.store.errorString());
 }
 
 void Man_Form::Connect_Communication() {

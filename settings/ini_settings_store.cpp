@@ -1,25 +1,10 @@
 #include "ini_settings_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
-
-namespace {
-QString spellingIn(const QStringList &existing, const QString &name) {
-    for (const QString &candidate : existing)
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
-            return candidate;
-    return name;
-}
-
-// Qt reads an unquoted value holding commas as a list: give the text back.
-QString textOf(const QVariant &value) {
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',');
-    return value.toString();
-}
-} // namespace
 
 IniSettingsStore::IniSettingsStore(QString folder) : m_folder(std::move(folder)) {}
 
@@ -31,27 +16,54 @@ QString IniSettingsStore::defaultFolder() {
 QString IniSettingsStore::filePath(const QString &application) const {
     const QString wanted = application + QStringLiteral(".conf");
     const QStringList files = QDir(m_folder).entryList({QStringLiteral("*.conf")}, QDir::Files);
-    return m_folder + u'/' + spellingIn(files, wanted);
+    for (const QString &file : files)
+        if (file.compare(wanted, Qt::CaseInsensitive) == 0)
+            return m_folder + u'/' + file;
+    return m_folder + u'/' + wanted;
+}
+
+const IniDocument &IniSettingsStore::document(const QString &path) const {
+    const QFileInfo info(path);
+    Parsed &parsed = m_parsed[path];
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QDateTime modified = info.lastModified();
+    if (size != parsed.size || modified != parsed.modified) {
+        QFile file(path);
+        // A file that cannot be read holds no values; nothing is created.
+        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        parsed = {size, modified, IniDocument(content)};
+    }
+    return parsed.document;
 }
 
 QString IniSettingsStore::read(const QString &application, const QString &section,
                                const QString &name, const QString &defaultText) const {
-    const QString path = filePath(application);
-    if (!QFileInfo::exists(path))
-        return defaultText;
-    QSettings ini(path, QSettings::IniFormat);
-    const QString group = spellingIn(ini.childGroups(), section);
-    ini.beginGroup(group);
-    const QString key = spellingIn(ini.childKeys(), name);
-    return ini.contains(key) ? textOf(ini.value(key)) : defaultText;
+    return document(filePath(application)).value(section, name).value_or(defaultText);
 }
 
-void IniSettingsStore::write(const QString &application, const QString &section,
+bool IniSettingsStore::write(const QString &application, const QString &section,
                              const QString &name, const QString &text) {
     QDir().mkpath(m_folder);
-    QSettings ini(filePath(application), QSettings::IniFormat);
-    ini.beginGroup(spellingIn(ini.childGroups(), section));
-    ini.setValue(spellingIn(ini.childKeys(), name), text);
-    ini.endGroup();
-    ini.sync();
+    const QString path = filePath(application);
+    IniDocument changed = document(path);
+    changed.setValue(section, name, text);
+    const QByteArray content = changed.content();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(path, file.errorString());
+    if (file.write(content) != content.size() || !file.flush())
+        return fail(path, file.errorString());
+    if (!file.commit())
+        return fail(path, file.errorString());
+    const QFileInfo saved(path);
+    m_parsed[path] = {saved.size(), saved.lastModified(), std::move(changed)};
+    m_error.clear();
+    return true;
+}
+
+bool IniSettingsStore::fail(const QString &path, const QString &reason) {
+    m_error = QStringLiteral("Cannot save the settings to %1: %2")
+                  .arg(QDir::toNativeSeparators(path), reason);
+    return false;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "ini_document.h"
 #include "settings_store.h"
 
+#include <QDateTime>
+#include <QHash>
+
 // The settings store as INI files in one folder, one file per application
-// ("QXLink.conf"). Qt's INI backend matches names by exact case on Linux, so
-// names are resolved here against what the file already holds.
+// ("QXLink.conf"), whose names match whatever their letter case. A file is
+// parsed once and again only when its size or time of change moves; a write
+// changes one line and replaces the file whole, or leaves it as it was.
 class IniSettingsStore : public SettingsStore {
 public:
     explicit IniSettingsStore(QString folder);
@@ -14,10 +19,21 @@ public:
 
     QString read(const QString &application, const QString &section, const QString &name,
                  const QString &defaultText) const override;
-    void write(const QString &application, const QString &section, const QString &name,
+    bool write(const QString &application, const QString &section, const QString &name,
                const QString &text) override;
+    QString errorString() const override { return m_error; }
 
 private:
+    struct Parsed {
+        qint64 size = -1;
+        QDateTime modified;
+        IniDocument document;
+    };
     QString filePath(const QString &application) const;
+    const IniDocument &document(const QString &path) const;
+    bool fail(const QString &path, const QString &reason);
+
     QString m_folder;
+    mutable QHash<QString, Parsed> m_parsed; // by file path
+    QString m_error;
 };

@@ -10,8 +10,10 @@ public:
     // The stored text, or `defaultText` when absent. Never creates anything.
     virtual QString read(const QString &application, const QString &section, const QString &name,
                          const QString &defaultText) const = 0;
-    virtual void write(const QString &application, const QString &section, const QString &name,
+    // False when the text could not be kept; errorString() then says why.
+    virtual bool write(const QString &application, const QString &section, const QString &name,
                        const QString &text) = 0;
+    virtual QString errorString() const = 0;
 };
 
 inline const QString AppName = QStringLiteral("QXLink");

@@ -1,5 +1,6 @@
 #include "meter_settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx740sim {
@@ -14,10 +15,11 @@ double MeterSettings::stelAlarm() const {
 
 double MeterSettings::logIntervalSeconds() const {
     const double seconds = readWireSingle(m_block, SettingsOffset::LogIntervalWire);
-    // A block full of junk must not make the meter log thousands of records a second.
-    if (!std::isfinite(seconds) || seconds < 1.0)
+    // A block full of junk must not make the meter log thousands of records a
+    // second, nor an interval longer than its "mm:ss" field can show.
+    if (std::isnan(seconds) || seconds < 1.0)
         return 0.0;
-    return seconds;
+    return std::min(seconds, MaxLogIntervalSeconds);
 }
 
 } // namespace qx740sim

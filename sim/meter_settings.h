@@ -9,6 +9,8 @@
 namespace qx740sim {
 
 inline constexpr std::size_t SettingsBlockSize = 113;
+// 99:99, the longest interval the meter's "mm:ss" field holds.
+inline constexpr double MaxLogIntervalSeconds = 99 * 60 + 99;
 
 namespace SettingsOffset {
 inline constexpr std::size_t PeakAlarm = 3;
@@ -26,7 +28,8 @@ public:
 
     double peakAlarm() const;
     double stelAlarm() const;
-    // Seconds between logged records; 0 when logging is off or the value is unusable.
+    // Seconds between logged records, at most MaxLogIntervalSeconds; 0 when
+    // logging is off or the value is unusable.
     double logIntervalSeconds() const;
     bool commaSeparatedLog() const { return byteAt(SettingsOffset::DLFormat) != 0; }
     bool europeanStyle() const { return byteAt(SettingsOffset::European) != 0; }

@@ -4,6 +4,7 @@
 #include "test_meter.h"
 
 #include <QTest>
+#include <QTimer>
 
 // Get_Comm_Data against the in-memory meter; time is counted in passes.
 class TestCommandExchange : public QObject {
@@ -16,15 +17,23 @@ private slots:
     void replyWithinLimits();
     void ctsNeverHeldWritesNothing();
     void ctsHeldLateWritesThenReplies();
+    void staleBytesAreNotTheReply_data();
+    void staleBytesAreNotTheReply();
+    void overlongReplyFails_data();
+    void overlongReplyFails();
     void silenceGivesWaitExceededAndDropsPartialReply();
     void ctsLostDuringReply_data();
     void ctsLostDuringReply();
     void busyLeavesTheHolderUntouched();
+    void pendingClickMeetsTheTakenLine_data();
+    void pendingClickMeetsTheTakenLine();
     void closedPortFailsAtOnce();
     void unpluggedMidReplyEndsTheExchange();
     void blockIsWrittenOnlyAfterExactOkay_data();
     void blockIsWrittenOnlyAfterExactOkay();
     void blockWriteKeepsTheLineBusy();
+    void blockWaitIsBoundByItsLineTime_data();
+    void blockWaitIsBoundByItsLineTime();
     void heldLineTurnsOtherExchangesAway();
 };
 
@@ -79,8 +88,7 @@ void TestCommandExchange::ctsNeverHeldWritesNothing() {
     QCOMPARE(line.exchange.Get_Comm_Data("X", 2), QByteArray("OK"));
 }
 
-// CTS arriving on the last allowed read still lets the command out; bytes
-// already waiting count towards the reply, so it completes on the first pass.
+// CTS arriving on the last allowed read still lets the command out.
 void TestCommandExchange::ctsHeldLateWritesThenReplies() {
     Line line;
     line.meter.setCts(false);
@@ -88,13 +96,61 @@ void TestCommandExchange::ctsHeldLateWritesThenReplies() {
         if (line.pacer.passes == 32000)
             line.meter.setCts(true);
     };
-    line.meter.arrive("O");
-    line.meter.replyTo("X", "K");
+    line.meter.replyTo("X", "OK");
 
     QCOMPARE(line.exchange.Get_Comm_Data("X", 2), QByteArray("OK"));
     QCOMPARE(line.meter.ctsReads, 32000);
     QCOMPARE(line.pacer.passes, 32000 + 1);
     QCOMPARE(line.meter.written, QByteArray("X"));
+}
+
+// Bytes that arrived before the command was written cannot be its reply: the
+// tail of an earlier reply, or noise, would shift every field of a block.
+void TestCommandExchange::staleBytesAreNotTheReply_data() {
+    QTest::addColumn<QByteArray>("stale");
+
+    QTest::newRow("stray bytes after the previous reply") << QByteArray("\r\n?");
+    QTest::newRow("a flood of noise") << QByteArray(100000, '\x55');
+    QTest::newRow("a whole block's worth") << QByteArray(113, 'z');
+}
+
+void TestCommandExchange::staleBytesAreNotTheReply() {
+    QFETCH(QByteArray, stale);
+    Line line;
+    // "OK" is collected as soon as it is in; the rest trails in afterwards.
+    line.meter.replyTo("X", "OK" + stale, 0, 1);
+    QByteArray block(113, '\0');
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i);
+    line.meter.replyTo("S", block, 5);
+
+    QCOMPARE(line.exchange.Get_Comm_Data("X", 2), QByteArray("OK"));
+    for (int i = 0; i < stale.size(); ++i)
+        line.pacer.pass();
+    QCOMPARE(line.exchange.Get_Comm_Data("S", 113), block);
+}
+
+// A little more than asked is returned whole; a reply far longer than asked is
+// not what the command asked for (noise, or a babbling line) and fails.
+void TestCommandExchange::overlongReplyFails_data() {
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<bool>("returned");
+
+    QTest::newRow("slack") << CommandExchange::ReplySlack << true;
+    QTest::newRow("one beyond the slack") << CommandExchange::ReplySlack + 1 << false;
+    QTest::newRow("a flood") << 1000000 << false;
+}
+
+void TestCommandExchange::overlongReplyFails() {
+    QFETCH(int, extra);
+    QFETCH(bool, returned);
+    Line line;
+    const QByteArray reply = "0123" + QByteArray(extra, '9');
+    line.meter.replyTo("C", reply);
+
+    QCOMPARE(line.exchange.Get_Comm_Data("C", 4), returned ? reply : ResultWord::WaitExceeded);
+    QCOMPARE(line.meter.inBufferCount(), 0);
+    QVERIFY(!line.exchange.CommBusy());
 }
 
 void TestCommandExchange::silenceGivesWaitExceededAndDropsPartialReply() {
@@ -165,6 +221,38 @@ void TestCommandExchange::busyLeavesTheHolderUntouched() {
     QVERIFY(!line.exchange.CommBusy());
 }
 
+// A second click queued behind the first must meet the line already taken:
+// the operations let pending events run only once they hold it.
+void TestCommandExchange::pendingClickMeetsTheTakenLine_data() {
+    QTest::addColumn<bool>("transmit");
+    QTest::addColumn<QByteArray>("firstResult");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("retrieval") << false << QByteArray(460, 'f') << QByteArray("F");
+    QTest::newRow("block transmission") << true << ResultWord::Okay << QByteArray("fBLOCK");
+}
+
+void TestCommandExchange::pendingClickMeetsTheTakenLine() {
+    QFETCH(bool, transmit);
+    QFETCH(QByteArray, firstResult);
+    QFETCH(QByteArray, written);
+    Line line;
+    line.meter.replyTo("F", QByteArray(460, 'f'));
+    line.meter.replyTo("f", ResultWord::Okay);
+    auto operation = [&] {
+        return transmit ? line.exchange.transmitBlock("f", "BLOCK")
+                        : line.exchange.exchangeWhenFree("F", 460);
+    };
+    QByteArray second;
+    QTimer::singleShot(0, [&] { second = operation(); });
+    line.pacer.onPass = [] { QCoreApplication::processEvents(); };
+
+    QCOMPARE(operation(), firstResult);
+    QCOMPARE(second, ResultWord::Busy);
+    QCOMPARE(line.meter.written, written);
+    QVERIFY(!line.exchange.CommBusy());
+}
+
 void TestCommandExchange::closedPortFailsAtOnce() {
     Line line;
     line.meter.close();
@@ -222,6 +310,54 @@ void TestCommandExchange::blockWriteKeepsTheLineBusy() {
     QCOMPARE(line.exchange.transmitBlock("N", "BLOCK"), ResultWord::Okay);
     QCOMPARE(pollDuringDrain, ResultWord::Busy);
     QCOMPARE(line.meter.written, QByteArray("NBLOCK"));
+}
+
+// The wait for a block to leave the PC lasts its line time at the chosen speed
+// (10 bit times a byte, 100 us a pass) plus the no-progress margin; a line
+// that never takes the block fails instead of hanging.
+void TestCommandExchange::blockWaitIsBoundByItsLineTime_data() {
+    QTest::addColumn<QString>("lineSettings");
+    QTest::addColumn<int>("blockBytes");
+    QTest::addColumn<int>("leavesAfter"); // passes; -1: never
+    QTest::addColumn<bool>("unplug");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("drainPasses");
+
+    const int at1200 = 9416 + 25000;        // 113 bytes: 941.67 ms
+    const int unknownRate = 306666 + 25000; // 460 bytes taken at 150 baud
+    QTest::newRow("leaves on the last pass")
+        << "1200,n,8,1" << 113 << at1200 << false << ResultWord::Okay << at1200;
+    QTest::newRow("never leaves") << "1200,n,8,1" << 113 << -1 << false << ResultWord::SendTimeout
+                                  << at1200;
+    QTest::newRow("no valid speed: the slowest")
+        << "" << 460 << -1 << false << ResultWord::SendTimeout << unknownRate;
+    QTest::newRow("unplugged while sending")
+        << "9600,n,8,1" << 113 << -1 << true << ResultWord::CtsTimeout << 50;
+}
+
+void TestCommandExchange::blockWaitIsBoundByItsLineTime() {
+    QFETCH(QString, lineSettings);
+    QFETCH(int, blockBytes);
+    QFETCH(int, leavesAfter);
+    QFETCH(bool, unplug);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, drainPasses);
+    Line line;
+    line.meter.setSettings(lineSettings);
+    line.meter.replyTo("N", ResultWord::Okay);
+    int passesAtBlock = -1;
+    line.pacer.onPass = [&] {
+        if (unplug && passesAtBlock >= 0 && line.pacer.passes - passesAtBlock == 50)
+            line.meter.unplug();
+    };
+
+    const QByteArray result = line.exchange.transmitBlock("N", QByteArray(blockBytes, 'b'), [&] {
+        passesAtBlock = line.pacer.passes;
+        line.meter.setOutputPasses(leavesAfter);
+    });
+    QCOMPARE(result, expected);
+    QCOMPARE(line.pacer.passes - passesAtBlock, drainPasses);
+    QVERIFY(!line.exchange.CommBusy());
 }
 
 void TestCommandExchange::heldLineTurnsOtherExchangesAway() {

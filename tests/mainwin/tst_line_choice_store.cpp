@@ -29,6 +29,7 @@ private slots:
     void choiceSurvivesARestart();
     void choosingWritesTheExistingSpelling();
     void storeReadsNeverCreateAFile();
+    void failedSaveShowsWhy();
 };
 
 void TestLineChoiceStore::storedIndexChecksOneItem_data() {
@@ -106,6 +107,17 @@ void TestLineChoiceStore::storeReadsNeverCreateAFile() {
     IniSettingsStore store(folder.filePath("absent"));
     QCOMPARE(store.read("QXLink", "Defaults", "MaxHold", "1"), QStringLiteral("1"));
     QVERIFY(!QFile::exists(folder.filePath("absent")));
+}
+
+void TestLineChoiceStore::failedSaveShowsWhy() {
+    QTemporaryDir folder;
+    writeFile(folder.filePath("QXLink"), "a file where the folder should be");
+    IniSettingsStore store(folder.filePath("QXLink"));
+    ManFormFixture f(&store);
+    f.action("mnuCommSetupBR4")->trigger();
+    QCOMPARE(checkedItem(f, "mnuCommSetupBR", 7), QStringLiteral("&600"));
+    QCOMPARE(f.status(), QStringLiteral("Cannot save the settings to %1: Not a directory")
+                             .arg(folder.filePath("QXLink/QXLink.conf")));
 }
 
 QTEST_MAIN(TestLineChoiceStore)

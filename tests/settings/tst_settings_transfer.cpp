@@ -67,7 +67,15 @@ QStringList windowBusyAround(const QStringList &inner) {
            QStringList{"hourglass:off", "enabled:on"};
 }
 
-enum class Failure { CtsNeverHeld, SilentMeter, ShortReply, NopeReply, OkayAndMore, Nested };
+enum class Failure {
+    CtsNeverHeld,
+    SilentMeter,
+    ShortReply,
+    FloodedReply,
+    NopeReply,
+    OkayAndMore,
+    Nested
+};
 } // namespace
 Q_DECLARE_METATYPE(Failure)
 
@@ -83,6 +91,9 @@ class TestSettingsTransfer : public QObject {
             break;
         case Failure::ShortReply:
             bench.meter.replyTo(command, handMadeBlock().first(60));
+            break;
+        case Failure::FloodedReply:
+            bench.meter.replyTo(command, handMadeBlock() + QByteArray(1000, '\x55'));
             break;
         case Failure::NopeReply:
             bench.meter.replyTo(command, "NOPE");
@@ -149,6 +160,7 @@ private slots:
         QTest::newRow("CTS never held") << Failure::CtsNeverHeld << CtsText;
         QTest::newRow("silent meter") << Failure::SilentMeter << WaitText;
         QTest::newRow("reply stops short") << Failure::ShortReply << WaitText;
+        QTest::newRow("noise beyond the block") << Failure::FloodedReply << WaitText;
         QTest::newRow("nested in another exchange")
             << Failure::Nested << CommandExchange::BusyMessage;
     }
@@ -198,6 +210,14 @@ private slots:
         QCOMPARE(bench.meter.written, written);
         QCOMPARE(bench.host.events, windowBusyAround({"status:" + TransmitProblem}));
         QVERIFY(bench.prompts.messages.isEmpty());
+    }
+
+    void blockThatNeverLeavesIsAProblem() {
+        Bench bench;
+        bench.meter.replyTo("N", "OKAY");
+        bench.meter.setOutputPasses(-1); // the line takes nothing
+        bench.transmit();
+        QCOMPARE(bench.host.events, windowBusyAround({"text:", "status:" + TransmitProblem}));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <limits>
 
 using namespace std::chrono_literals;
 
@@ -40,6 +41,30 @@ void TestSim::memoryStopsWhenFull() {
     QCOMPARE(recordLines(meter.send("D"), 1).size(), 4095);
     QCOMPARE(meter.send("M"), QByteArray("OKAY"));
     QCOMPARE(meter.send("C"), QByteArray("4095"));
+}
+
+// A loaded settings file can carry any interval: the meter logs at most as
+// often as once a second and at least as seldom as its longest field, 99:99.
+void TestSim::absurdLogIntervals_data() {
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<QByteArray>("freeAfterTwoHours");
+
+    QTest::newRow("1e30 s: the longest interval") << 1e30f << QByteArray("4064");
+    QTest::newRow("largest float") << std::numeric_limits<float>::max() << QByteArray("4064");
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << QByteArray("4064");
+    QTest::newRow("99:99 itself") << 6039.0f << QByteArray("4064");
+    QTest::newRow("not a number: logging off")
+        << std::numeric_limits<float>::quiet_NaN() << QByteArray("4065");
+    QTest::newRow("negative: logging off") << -60.0f << QByteArray("4065");
+}
+
+void TestSim::absurdLogIntervals() {
+    QFETCH(float, seconds);
+    QFETCH(QByteArray, freeAfterTwoHours);
+    MeterFixture meter;
+    meter.applySettings(factorySettingsWith(45, wireBytes(seconds)));
+    meter.wait(2h);
+    QCOMPARE(meter.send("C"), freeAfterTwoHours);
 }
 
 void TestSim::logLayouts_data() {

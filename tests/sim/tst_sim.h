@@ -25,6 +25,8 @@ private slots:
     // log_tests.cpp
     void memoryFillsAndClears();
     void memoryStopsWhenFull();
+    void absurdLogIntervals_data();
+    void absurdLogIntervals();
     void logLayouts_data();
     void logLayouts();
 

@@ -11,10 +11,12 @@ public:
                  const QString &defaultText) const override {
         return m_values.value(key(application, section, name), defaultText);
     }
-    void write(const QString &application, const QString &section, const QString &name,
+    bool write(const QString &application, const QString &section, const QString &name,
                const QString &text) override {
         m_values[key(application, section, name)] = text;
+        return true;
     }
+    QString errorString() const override { return {}; }
 
 private:
     static QString key(const QString &application, const QString &section, const QString &name) {

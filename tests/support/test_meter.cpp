@@ -1,5 +1,9 @@
 #include "test_meter.h"
 
+#include "line_choice.h"
+
+#include <limits>
+
 void TestMeter::replyTo(const QByteArray &command, const QByteArray &reply, int afterPasses,
                         int passesPerByte) {
     m_replies[command] = {reply, afterPasses, passesPerByte};
@@ -17,7 +21,8 @@ void TestMeter::failNextOpen(int number, const QString &description) {
 
 void TestMeter::tick() {
     ++ticks;
-    m_unsent = 0; // the line takes everything within one pass
+    if (ticks >= m_unsentUntil)
+        m_unsent = 0;
     while (!m_arrivals.isEmpty() && m_arrivals.first().atTick <= ticks)
         m_received.append(m_arrivals.takeFirst().byte);
 }
@@ -40,6 +45,7 @@ bool TestMeter::ctsHolding() {
 void TestMeter::output(const QByteArray &bytes) {
     written.append(bytes);
     m_unsent += int(bytes.size());
+    m_unsentUntil = m_outputPasses < 0 ? std::numeric_limits<int>::max() : ticks + m_outputPasses;
     const auto reply = m_replies.constFind(bytes);
     if (reply != m_replies.cend())
         arrive(reply->bytes, reply->afterPasses, reply->passesPerByte);
@@ -49,4 +55,8 @@ QByteArray TestMeter::input() {
     QByteArray all;
     all.swap(m_received);
     return all;
+}
+
+int TestMeter::baudRate() const {
+    return LineChoice::rateOf(lineSettings);
 }

@@ -19,6 +19,9 @@ public:
     void setCts(bool held) { m_cts = held; }
     void failNextOpen(int number, const QString &description);
     void unplug() { m_open = false; } // the device disappears
+    // Written bytes leave the PC `passes` passes after the write (-1: never, as
+    // on a line that does not take them).
+    void setOutputPasses(int passes) { m_outputPasses = passes; }
     void tick();
 
     // --- what the program did
@@ -33,6 +36,7 @@ public:
     // --- SerialPortService
     void setCommPort(int number) override { portNumber = number; }
     void setSettings(const QString &settings) override { lineSettings = settings; }
+    int baudRate() const override;
     void setRtsEnable(bool enable) override { rtsEnabled = enable; }
     bool open() override;
     void close() override { m_open = false; }
@@ -42,6 +46,7 @@ public:
     void output(const QByteArray &bytes) override;
     int inBufferCount() override { return int(m_received.size()); }
     QByteArray input() override;
+    void discardInput() override { m_received.clear(); }
     int outBufferCount() override { return m_unsent; }
 
 private:
@@ -62,4 +67,6 @@ private:
     bool m_failOpen = false;
     OpenError m_openError;
     int m_unsent = 0;
+    int m_outputPasses = 1;
+    int m_unsentUntil = 0;
 };
