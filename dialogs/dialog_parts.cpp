@@ -2,27 +2,10 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QStringList>
 #include <QVBoxLayout>
 #include <QWidget>
-
-Qt::WindowFlags fixedDialogFlags() {
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-           Qt::MSWindowsFixedSizeDialogHint;
-}
-
-QFont dialogFont(qreal points, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 CaptionedFrame captionedFrame(QWidget *parent, const QString &frameName, const QString &labelName,
                               const QString &caption) {
@@ -74,13 +57,4 @@ QFrame *dividingLine(QWidget *parent) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
-}
-
-void centreOnScreen(QWidget &window) {
-    if (window.layout())
-        window.layout()->activate();
-    window.adjustSize();
-    const QRect area = window.screen()->geometry();
-    window.move(area.x() + (area.width() - window.width()) / 2,
-                area.y() + (area.height() - window.height()) / 2);
 }

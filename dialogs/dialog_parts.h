@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QFont>
+#include "window_font.h"
+#include "window_placement.h"
+
 #include <QString>
 #include <Qt>
 
@@ -11,14 +13,8 @@ class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 
-// The pieces the four settings dialogs are drawn with.
-
-// A fixed single border, a title and a close box; no minimise or maximise box.
-Qt::WindowFlags fixedDialogFlags();
-
-// "MS Sans Serif" at `points`, or the closest installed face (Liberation Sans
-// has Arial's metrics).
-QFont dialogFont(qreal points = 8.25, bool bold = false);
+// The pieces the four settings dialogs are drawn with, besides the fonts and
+// placement every window shares.
 
 // A frame whose first row is its bold, centred caption label; the controls go
 // into `layout` below it.
@@ -37,7 +33,3 @@ QPushButton *dialogButton(QWidget *parent, const QString &name, const QString &c
 // "&Ok" (IDEXIT, the default button) over "E&xit" (IDCANCEL), held at the top.
 QVBoxLayout *okExitColumn(QWidget *parent, QPushButton *&ok, QPushButton *&exit);
 QFrame *dividingLine(QWidget *parent);
-
-// left = (screen width - window width) / 2, top likewise, with the window's
-// size as it stands after its layout.
-void centreOnScreen(QWidget &window);

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 // Unfilled positions count as "0"; an interval of exactly 0 units becomes one.
 void storeInterval(SetupRecord &setup, SetupText which, QByteArray text,
@@ -19,6 +22,33 @@ void storeInterval(SetupRecord &setup, SetupText which, QByteArray text,
     if (float(wireNumber(text, setupTextField(which).format)) == 0.0f)
         text = oneUnit;
     setSetupText(setup, which, text);
+}
+
+// `value` written as the mask writes it ("0050", "01:00", "0:05"), or nothing
+// where the mask cannot hold it.
+std::optional<QByteArray> maskForm(double value, TextFormat format) {
+    if (value < 0 || value != std::floor(value))
+        return std::nullopt;
+    const qint64 units = qint64(value);
+    if (format == TextFormat::Number)
+        return units <= 9999 ? std::optional(zeroPadded(QByteArray::number(units))) : std::nullopt;
+    const int leadDigits = format == TextFormat::MmSs ? 2 : 1;
+    const qint64 lead = units / 60;
+    if (lead >= (leadDigits == 2 ? 100 : 10))
+        return std::nullopt;
+    return QByteArray::number(lead).rightJustified(leadDigits, '0') + ':' +
+           QByteArray::number(units % 60).rightJustified(2, '0');
+}
+
+// A stored text the mask does not take (the defaults and files hold such
+// texts: "1:30 ", "0:5 ") is shown by its value in the mask's form where the
+// mask can hold that value; otherwise by what the mask takes of it.
+void showStored(MaskedEdit *field, QByteArrayView stored, TextFormat format) {
+    field->showText(stored);
+    if (field->allPositions() == stored)
+        return;
+    if (const std::optional<QByteArray> form = maskForm(wireNumber(stored, format), format))
+        field->showText(*form);
 }
 
 void choose(QRadioButton *on, QRadioButton *off, quint8 setting) {
@@ -48,31 +78,38 @@ void Par_form::load() {
     choose(IDTON, IDTOFF, setup.TWA);
     choose(IDMON, IDMOFF, setup.MaxHold);
     choose(IDDON, IDDOFF, setup.DilutionControl);
-    IDRR->showText(setup.RecorderRange.text());
-    IDALI->showText(setup.LogInterval.text());
-    IDTI->showText(setup.TWAInterval.text());
+    showStored(IDRR, setup.RecorderRange.text(), TextFormat::Number);
+    showStored(IDALI, setup.LogInterval.text(), TextFormat::MmSs);
+    showStored(IDTI, setup.TWAInterval.text(), TextFormat::HMm);
     IDDR->showText(setup.Dilution.text());
-    IDAT->showText(setup.Average.text());
-    IDPA->showText(setup.PeakAlarm.text());
-    IDSA->showText(setup.StelAlarm.text());
+    showStored(IDAT, setup.Average.text(), TextFormat::MSs);
+    showStored(IDPA, setup.PeakAlarm.text(), TextFormat::Number);
+    showStored(IDSA, setup.StelAlarm.text(), TextFormat::Number);
 }
 
 // No range checks: 01:75 is 135 seconds, and alarms may lie above the recorder
-// range. The dilution ratio is never stored.
+// range. A field the user did not edit keeps its stored text and wire form,
+// whatever it shows. The dilution ratio is never stored.
 void Par_form::store() {
     SetupRecord &setup = m_defs.Setup;
     setup.AutoLog = chosen(IDALON);
-    storeInterval(setup, SetupText::LogInterval, IDALI->allPositions(), "00:01");
     setup.TWA = chosen(IDTON);
-    storeInterval(setup, SetupText::TWAInterval, IDTI->allPositions(), "0:01");
     setup.MaxHold = chosen(IDMON);
-
-    QByteArray range = zeroPadded(IDRR->enteredText());
-    if (Text_To_Number(range) == 0)
-        range = "0001";
-    setSetupText(setup, SetupText::RecorderRange, range);
-    setSetupText(setup, SetupText::PeakAlarm, zeroPadded(IDPA->enteredText()));
-    setSetupText(setup, SetupText::StelAlarm, zeroPadded(IDSA->enteredText()));
-    storeInterval(setup, SetupText::Average, IDAT->allPositions(), "0:01");
+    if (IDALI->isModified())
+        storeInterval(setup, SetupText::LogInterval, IDALI->allPositions(), "00:01");
+    if (IDTI->isModified())
+        storeInterval(setup, SetupText::TWAInterval, IDTI->allPositions(), "0:01");
+    if (IDAT->isModified())
+        storeInterval(setup, SetupText::Average, IDAT->allPositions(), "0:01");
+    if (IDRR->isModified()) {
+        QByteArray range = zeroPadded(IDRR->enteredText());
+        if (Text_To_Number(range) == 0)
+            range = "0001";
+        setSetupText(setup, SetupText::RecorderRange, range);
+    }
+    if (IDPA->isModified())
+        setSetupText(setup, SetupText::PeakAlarm, zeroPadded(IDPA->enteredText()));
+    if (IDSA->isModified())
+        setSetupText(setup, SetupText::StelAlarm, zeroPadded(IDSA->enteredText()));
     accept();
 }

@@ -3,14 +3,16 @@
 #include "box_text.h"
 #include "log_download.h"
 #include "timed_status_line.h"
+#include "window_font.h"
+#include "window_placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,16 +23,6 @@ const QString Retrieved = QStringLiteral(" Data retrieved.");
 const QString LinkLost =
     QStringLiteral(" The link to the 740QX was lost. The data received so far is shown.");
 
-// Linux desktops rarely have the Windows face: Liberation Sans has Arial's metrics.
-QFont statusFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
 QPushButton *button(const QString &objectName, const QString &caption, QWidget *parent) {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
@@ -39,14 +31,12 @@ QPushButton *button(const QString &objectName, const QString &caption, QWidget *
 } // namespace
 
 Dat_form::Dat_form(InstrumentLink link, UserPrompts &prompts, TextPrinter &printer, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_link(link), m_prompts(prompts), m_printer(printer) {
+    : QDialog(parent, fixedDialogFlags()), m_link(link), m_prompts(prompts), m_printer(printer) {
     setObjectName(QStringLiteral("Dat_form"));
     setWindowTitle(QStringLiteral("Data Window"));
     setModal(true);
     buildControls();
-    centreOnScreen();
+    centreOnScreen(*this);
     Status_Output(QStringLiteral(" Press the Retrieve button to retrieve data."));
     m_txtoutput->clear();
     m_btnRetrieve->setFocus();
@@ -62,7 +52,10 @@ void Dat_form::buildControls() {
     m_txtoutput->setTabChangesFocus(true); // keyboard users must be able to leave the box
     m_txtoutput->setMinimumSize(600, 340);
 
-    m_status = new TimedStatusLine(statusFont(), this);
+    m_status =
+        new TimedStatusLine(windowFont(QStringLiteral("MS Sans Serif"), 8.25, QFont::Bold), this);
+    // A long file name must not widen the fixed window: the line clips it.
+    m_status->sspStatus()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_btnRetrieve = button(QStringLiteral("btnRetrieve"), QStringLiteral("Retrieve"), this);
     m_btnExit = button(QStringLiteral("btnExit"), QStringLiteral("Exit"), this);
     connect(m_btnRetrieve, &QPushButton::clicked, this, &Dat_form::retrieve);
@@ -86,13 +79,6 @@ void Dat_form::buildControls() {
 
     setTabOrder(m_txtoutput, m_btnRetrieve);
     setTabOrder(m_btnRetrieve, m_btnExit);
-}
-
-void Dat_form::centreOnScreen() {
-    adjustSize();
-    const QRect screenArea = screen()->geometry();
-    move(screenArea.x() + (screenArea.width() - width()) / 2,
-         screenArea.y() + (screenArea.height() - height()) / 2);
 }
 
 void Dat_form::Status_Output(const QString &text) {
@@ -144,6 +130,14 @@ void Dat_form::setDownloading(bool downloading) {
 void Dat_form::reject() {
     if (!m_downloading)
         QDialog::reject();
+}
+
+// The hourglass stands over the whole program, as the window is modal.
+void Dat_form::setHourglass(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void Dat_form::closeEvent(QCloseEvent *event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "busy_hold.h"
 #include "instrument_link.h"
 #include "text_printer.h"
 #include "user_prompts.h"
@@ -16,7 +17,7 @@ class TimedStatusLine;
 // "Data Window": downloads the meter's data log as plain text on Retrieve, and
 // saves, opens and prints that text. The box is the only store of the data;
 // the window keeps nothing once closed.
-class Dat_form : public QDialog {
+class Dat_form : public QDialog, public BusyWindow {
     Q_OBJECT
 public:
     Dat_form(InstrumentLink link, UserPrompts &prompts, TextPrinter &printer,
@@ -29,13 +30,16 @@ public:
     // this window's stack.
     void reject() override;
 
+    // BusyWindow, for steps that keep the window busy.
+    void setHourglass(bool on) override;
+    void setWindowEnabled(bool enabled) override { setEnabled(enabled); }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
     void buildFileMenu(QMenu *menu);
-    void centreOnScreen();
     void retrieve();
     void download();
     void setDownloading(bool downloading);

@@ -3,21 +3,11 @@
 #include "dat_form.h"
 #include "data_text_file.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 
 namespace {
 enum FileItem { OpenItem = 0, SaveItem = 2, PrintItem = 4, ExitItem = 6 };
-
-// The hourglass for the life of a step, put back on every way out.
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass &) = delete;
-    Hourglass &operator=(const Hourglass &) = delete;
-};
 
 const QString TextSuffix = QStringLiteral("txt");
 } // namespace
@@ -67,7 +57,7 @@ void Dat_form::openFile() {
     QString problem;
     std::optional<QByteArray> bytes;
     {
-        Hourglass busy;
+        const BusyHold busy(*this, BusyHold::Input::Taken);
         bytes = readDataTextFile(path, problem);
         if (bytes)
             setBoxFromFileBytes(*m_txtoutput, *bytes);
@@ -100,7 +90,7 @@ void Dat_form::printText() {
     QString problem;
     bool printed = false;
     {
-        Hourglass busy;
+        const BusyHold busy(*this, BusyHold::Input::Taken);
         printed = m_printer.printText(boxPrintText(*m_txtoutput), problem);
     }
     if (printed)

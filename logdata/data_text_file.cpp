@@ -1,7 +1,8 @@
 #include "data_text_file.h"
 
+#include "whole_file_save.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 std::optional<QByteArray> readDataTextFile(const QString &path, QString &problem) {
     QFile file(path);
@@ -27,12 +28,11 @@ std::optional<QByteArray> readDataTextFile(const QString &path, QString &problem
 }
 
 bool writeDataTextFile(const QString &path, const QByteArray &bytes, QString &problem) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-        file.commit())
+    const std::optional<QString> reason = saveWholeFile(path, bytes);
+    if (!reason)
         return true;
     problem = QStringLiteral("The text could not be saved as %1: %2. An earlier file of that name "
                              "is unchanged.")
-                  .arg(path, file.errorString());
+                  .arg(path, *reason);
     return false;
 }

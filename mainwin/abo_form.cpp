@@ -4,11 +4,11 @@
 #include "logo_widget.h"
 #include "qxlink_version.h"
 #include "window_font.h"
+#include "window_placement.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,6 +76,5 @@ Abo_form::Abo_form(QWidget *parent) : QDialog(parent) {
     column->addWidget(ok, 0, Qt::AlignHCenter);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
-    adjustSize();
-    move(screen()->geometry().center() - rect().center());
+    centreOnScreen(*this);
 }

@@ -17,9 +17,9 @@
 #include "settings_store.h"
 #include "settings_transfer.h"
 #include "text_to_number.h"
+#include "window_placement.h"
 
 #include <QEvent>
-#include <QScreen>
 #include <array>
 #include <cmath>
 
@@ -64,8 +64,7 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     mnuWindowsItem[0]->setEnabled(true);
     mnuWindowsItem[1]->setEnabled(true);
 
-    adjustSize();
-    move(screen()->geometry().center() - rect().center());
+    centreOnScreen(*this);
     restoreLineChoice();
     Fill_Default_Setup(m_services.store, m_setupdef);
 }
@@ -176,8 +175,8 @@ void Man_Form::Connect_Communication() {
         return;
     m_connecting = true;
     SerialPortService &port = m_services.port;
-    setHourglass(true);
-    m_status->setText(QStringLiteral("Attempting to establish Link!"));
+    const BusyHold busy(*this, BusyHold::Input::Taken);
+    m_status->setStanding(QStringLiteral("Attempting to establish Link!"));
     m_status->setTag(QStringLiteral("TRUE"));
     for (int i = 0; i < LineChoice::PortItems; ++i)
         if (mnuCommSetupPort[i]->isChecked())
@@ -203,7 +202,6 @@ void Man_Form::Connect_Communication() {
             port.close();
         }
     }
-    setHourglass(false);
     m_connecting = false;
 }
 

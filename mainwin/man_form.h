@@ -54,8 +54,8 @@ public:
     StatusLine &statusLine() { return *m_status; }
 
     // TransferHost
-    void Show_Status(const QString &text) override { m_status->Show_Status(text); }
-    void setStatusText(const QString &text) override { m_status->setText(text); }
+    void Show_Status(const QString &text) override { m_status->show(text); }
+    void setStatusText(const QString &text) override { m_status->setStanding(text); }
     void setHourglass(bool on) override;
     void setWindowEnabled(bool enabled) override { setEnabled(enabled); }
 

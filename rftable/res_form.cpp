@@ -1,13 +1,14 @@
 #include "res_form.h"
 
-#include "masked_field.h"
-#include "rf_field_text.h"
+#include "masked_edit.h"
+#include "rf_list_line.h"
 #include "rf_table_codec.h"
 #include "rf_table_file.h"
+#include "whole_file_save.h"
+#include "window_placement.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace {
@@ -16,9 +17,7 @@ const QString FileSuffix = QStringLiteral("RFT");
 } // namespace
 
 Res_form::Res_form(Setupdef &defs, RFEditorState &state, UserPrompts &prompts, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_defs(defs), m_state(state), m_prompts(prompts) {
+    : QDialog(parent, fixedDialogFlags()), m_defs(defs), m_state(state), m_prompts(prompts) {
     setObjectName(QStringLiteral("Res_form"));
     setWindowTitle(QStringLiteral("Table"));
     setModal(true);
@@ -27,7 +26,7 @@ Res_form::Res_form(Setupdef &defs, RFEditorState &state, UserPrompts &prompts, Q
 
     m_state.EditActive = false;
     m_defs.RFTableEdit = m_defs.RFTable;
-    centreOnScreen();
+    centreOnScreen(*this);
     fillList();
     selectEntry(m_state.LastIndex);
 }
@@ -35,28 +34,21 @@ Res_form::Res_form(Setupdef &defs, RFEditorState &state, UserPrompts &prompts, Q
 // A field that has the focus loses it only when QWidget's destructor deletes
 // it, after this dialog's own part is gone: its handlers must not run then.
 Res_form::~Res_form() {
-    for (MaskedField *field : {m_name, m_factor})
+    for (MaskedEdit *field : {m_name, m_factor})
         disconnect(field, nullptr, this, nullptr);
 }
 
 void Res_form::connectControls() {
     connect(m_list, &QComboBox::currentIndexChanged, this, &Res_form::showEntry);
-    for (MaskedField *field : {m_name, m_factor}) {
-        connect(field, &MaskedField::gotFocus, this, [this, field] { fieldGotFocus(field); });
+    for (MaskedEdit *field : {m_name, m_factor}) {
+        connect(field, &MaskedEdit::gotFocus, this, [this, field] { fieldGotFocus(field); });
         connect(field, &QLineEdit::textChanged, this, [this, field] { fieldChanged(field); });
-        connect(field, &MaskedField::lostFocus, this, [this, field] { fieldLostFocus(field); });
+        connect(field, &MaskedEdit::lostFocus, this, [this, field] { fieldLostFocus(field); });
     }
     connect(m_load, &QPushButton::clicked, this, &Res_form::loadTable);
     connect(m_save, &QPushButton::clicked, this, &Res_form::saveTable);
     connect(m_ok, &QPushButton::clicked, this, &Res_form::keepTable);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void Res_form::centreOnScreen() {
-    adjustSize();
-    const QRect screenArea = screen()->geometry();
-    move(screenArea.x() + (screenArea.width() - width()) / 2,
-         screenArea.y() + (screenArea.height() - height()) / 2);
 }
 
 // Quietly: the selection handling runs once the lines are all there.
@@ -79,33 +71,33 @@ void Res_form::showEntry(int index) {
     if (index < 0)
         return;
     const RFEntry &entry = m_defs.RFTableEdit[index];
-    m_name->setText(nameFieldText(entry.Name.text()));
-    m_factor->setText(factorFieldText(entry.Value.text()));
+    m_name->showText(entry.Name.text());
+    m_factor->showText(entry.Value.text());
     m_state.LastIndex = qint16(index);
     // Entry 0 is the meter's default entry: its factor may change, its name not.
     m_name->setEnabled(index != 0);
 }
 
-void Res_form::fieldGotFocus(MaskedField *field) {
+void Res_form::fieldGotFocus(MaskedEdit *field) {
     m_state.EditActive = true;
     m_state.EditBefore = field->displayText(); // prompts keep the unfilled positions
     m_state.EditChanged = false;
 }
 
-void Res_form::fieldChanged(MaskedField *field) {
+void Res_form::fieldChanged(MaskedEdit *field) {
     if (!m_state.EditActive)
         return;
     m_state.EditChanged = true;
     const int index = m_list->currentIndex();
     RFEntry &entry = m_defs.RFTableEdit[index];
     if (field == m_name)
-        entry.Name.assign(fieldTableText(*field));
+        entry.Name.assign(field->blankFilled());
     else
-        setRFValue(entry, fieldTableText(*field));
+        setRFValue(entry, field->blankFilled());
     m_list->setItemText(index, rfListLine(entry));
 }
 
-void Res_form::fieldLostFocus(MaskedField *field) {
+void Res_form::fieldLostFocus(MaskedEdit *field) {
     m_state.EditActive = false;
     if (!m_state.EditChanged)
         field->setText(m_state.EditBefore);
@@ -136,12 +128,15 @@ void Res_form::saveTable() {
     const QString path = m_prompts.saveFileName(request);
     if (path.isEmpty())
         return;
-    QString problem;
-    if (writeRFTableFile(path, m_defs.RFTableEdit, problem))
+    if (const std::optional<QString> reason =
+            saveWholeFile(path, encodeRFTable(m_defs.RFTableEdit)))
+        tell(QStringLiteral("The table could not be saved as %1: %2. An earlier file of that "
+                            "name is unchanged.")
+                 .arg(path, *reason),
+             UserPrompts::Icon::Warning);
+    else
         tell(QStringLiteral(" File saved as ") + path + QStringLiteral("."),
              UserPrompts::Icon::None);
-    else
-        tell(problem, UserPrompts::Icon::Warning);
 }
 
 void Res_form::keepTable() {

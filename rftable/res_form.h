@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-class MaskedField;
+class MaskedEdit;
 class QComboBox;
 class QPushButton;
 
@@ -22,13 +22,12 @@ public:
 private:
     void buildControls();
     void connectControls();
-    void centreOnScreen();
     void fillList();
     void selectEntry(int index);
     void showEntry(int index);
-    void fieldGotFocus(MaskedField *field);
-    void fieldChanged(MaskedField *field);
-    void fieldLostFocus(MaskedField *field);
+    void fieldGotFocus(MaskedEdit *field);
+    void fieldChanged(MaskedEdit *field);
+    void fieldLostFocus(MaskedEdit *field);
     void loadTable();
     void saveTable();
     void keepTable();
@@ -38,8 +37,8 @@ private:
     RFEditorState &m_state;
     UserPrompts &m_prompts;
     QComboBox *m_list = nullptr;
-    MaskedField *m_name = nullptr;
-    MaskedField *m_factor = nullptr;
+    MaskedEdit *m_name = nullptr;
+    MaskedEdit *m_factor = nullptr;
     QPushButton *m_load = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_ok = nullptr;

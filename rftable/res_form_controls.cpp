@@ -1,7 +1,6 @@
 // Res_form's controls and their layout.
-#include "masked_field.h"
+#include "masked_edit.h"
 #include "res_form.h"
-#include "rf_field_text.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -10,8 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,8 +30,7 @@ QLabel *label(const QString &objectName, const QString &caption, Qt::Alignment a
     return label;
 }
 
-// The factors must stand in one column whatever the names hold, and each mask
-// position of a field takes the same room.
+// The factors must stand in one column whatever the names hold.
 QFont fixedPitchFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
@@ -48,19 +44,11 @@ QPushButton *button(const QString &objectName, const QString &caption, QWidget *
     return button;
 }
 
-// Wide enough for every mask position and the cursor, no wider.
-MaskedField *field(const QString &objectName, QLabel *caption, int positions, QWidget *parent) {
-    auto *field = new MaskedField(parent);
-    field->setObjectName(objectName);
-    field->setFont(fixedPitchFont());
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    const QSize text(field->fontMetrics().horizontalAdvance(QString(positions + 2, u'W')),
-                     field->fontMetrics().height());
-    field->setFixedWidth(
-        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field).width());
-    field->setAccessibleName(caption->text().trimmed());
-    caption->setBuddy(field);
+// Names the field after the label that captions it.
+MaskedEdit *field(const QString &objectName, QLabel *caption, const QString &mask,
+                  QWidget *parent) {
+    auto *field = new MaskedEdit(objectName, mask, parent);
+    field->setCaption(caption);
     return field;
 }
 } // namespace
@@ -84,10 +72,9 @@ void Res_form::buildControls() {
     auto *label2 = label(QStringLiteral("Label2"), QStringLiteral("Name "), Qt::AlignRight, frame3);
     auto *label3 =
         label(QStringLiteral("Label3"), QStringLiteral("Factor "), Qt::AlignRight, frame3);
-    m_name = field(QStringLiteral("IDNAME"), label2, 12, frame3);
-    m_factor = field(QStringLiteral("IDFACTOR"), label3, 5, frame3);
-    applyNameMask(*m_name);
-    applyFactorMask(*m_factor);
+    // A name position takes one ASCII letter or digit, upper-cased; a factor is "##.##".
+    m_name = field(QStringLiteral("IDNAME"), label2, QStringLiteral(">aaaaaaaaaaaa"), frame3);
+    m_factor = field(QStringLiteral("IDFACTOR"), label3, QStringLiteral("99.99"), frame3);
     auto *frame3Layout = new QGridLayout(frame3);
     frame3Layout->addWidget(label2, 0, 0);
     frame3Layout->addWidget(m_name, 0, 1, Qt::AlignLeft);

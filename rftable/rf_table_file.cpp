@@ -3,7 +3,6 @@
 #include "rf_table_codec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 std::optional<RFTableArray> readRFTableFile(const QString &path, QString &problem) {
     QFile file(path);
@@ -26,15 +25,4 @@ std::optional<RFTableArray> readRFTableFile(const QString &path, QString &proble
         return std::nullopt;
     }
     return decodeRFTable(block);
-}
-
-bool writeRFTableFile(const QString &path, const RFTableArray &table, QString &problem) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(encodeRFTable(table)) == RFTableBytes &&
-        file.commit())
-        return true;
-    problem = QStringLiteral("The table could not be saved as %1: %2. An earlier file of that "
-                             "name is unchanged.")
-                  .arg(path, file.errorString());
-    return false;
 }

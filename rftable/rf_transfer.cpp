@@ -1,5 +1,6 @@
 #include "rf_transfer.h"
 
+#include "busy_hold.h"
 #include "result_word.h"
 #include "rf_table_codec.h"
 
@@ -8,28 +9,6 @@ const QByteArray RetrieveCommand = "F";
 const QByteArray TransmitCommand = "f";
 const QString TransmittingText = QStringLiteral(" Transmitting RF table data....");
 
-// Shows the hourglass (and disables the main window when asked) for the life of
-// a transfer, and puts both back on every way out.
-class TransferScope {
-public:
-    TransferScope(TransferHost &host, bool disableWindow)
-        : m_host(host), m_disableWindow(disableWindow) {
-        m_host.setHourglass(true);
-        if (m_disableWindow)
-            m_host.setWindowEnabled(false);
-    }
-    ~TransferScope() {
-        m_host.setHourglass(false);
-        if (m_disableWindow)
-            m_host.setWindowEnabled(true);
-    }
-    TransferScope(const TransferScope &) = delete;
-    TransferScope &operator=(const TransferScope &) = delete;
-
-private:
-    TransferHost &m_host;
-    bool m_disableWindow;
-};
 } // namespace
 
 RFTableArray rfTableFromReply(QByteArrayView reply) {
@@ -39,7 +18,8 @@ RFTableArray rfTableFromReply(QByteArrayView reply) {
 }
 
 void Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
-    const TransferScope scope(host, false);
+    // The main window stays usable while it waits.
+    const BusyHold busy(host, BusyHold::Input::Taken);
     host.setStatusText(QStringLiteral(" Attempting to get the RF table from the 740QX."));
     const QByteArray reply = exchange.exchangeWhenFree(RetrieveCommand, RFTableBytes);
     if (reply == ResultWord::CtsTimeout) {
@@ -58,7 +38,7 @@ void Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &d
 }
 
 void Transmit_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
-    const TransferScope scope(host, true);
+    const BusyHold busy(host);
     host.setStatusText(QStringLiteral(" Attempting to transmit RF table to the 740QX."));
     const QByteArray reply =
         exchange.transmitBlock(TransmitCommand, encodeRFTable(defs.RFTable),

@@ -1,7 +1,5 @@
 #include "run_data_file.h"
 
-#include <QSaveFile>
-
 namespace {
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 }
@@ -20,14 +18,4 @@ QByteArray runDataText(const RunSeries &series, const QByteArray &recorderRange,
     for (int i = 0; i < series.ReadingCount(); ++i)
         text += runReadingText(series.at(i), decimalPoint).toLocal8Bit() + LineEnd;
     return text;
-}
-
-bool writeRunDataFile(const QString &path, const QByteArray &bytes, QString &error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-        file.commit())
-        return true;
-    error = file.errorString();
-    file.cancelWriting();
-    return false;
 }

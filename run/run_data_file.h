@@ -16,7 +16,3 @@ QString runReadingText(float reading, const QString &decimalPoint);
 // The whole file. `recorderRange` is written exactly as held ("0100").
 QByteArray runDataText(const RunSeries &series, const QByteArray &recorderRange, QDate saved,
                        const QString &decimalPoint);
-
-// Replaces the file at `path` with `bytes` only once all of them are written;
-// on failure the old file stays and `error` says why.
-bool writeRunDataFile(const QString &path, const QByteArray &bytes, QString &error);

@@ -4,6 +4,8 @@
 #include "poll_reply.h"
 #include "run_data_file.h"
 #include "text_to_number.h"
+#include "whole_file_save.h"
+#include "window_placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,7 +15,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -22,10 +23,8 @@ const QString Attempting = QStringLiteral("Attempting to communicate.");
 } // namespace
 
 Run_form::Run_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_defs(defs), m_link(link), m_prompts(prompts) {
+    : QDialog(parent, fixedDialogFlags(Qt::WindowMinimizeButtonHint)), m_defs(defs), m_link(link),
+      m_prompts(prompts) {
     setObjectName(QStringLiteral("Run_form"));
     setWindowTitle(Caption);
     buildControls();
@@ -34,7 +33,7 @@ Run_form::Run_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QW
     m_scale = Set_Dependent_Values(m_defs.Setup, ChartBox::DrawingArea);
     showStatus(Attempting);
     m_timer->start(1000);
-    centreOnScreen();
+    centreOnScreen(*this);
 }
 
 void Run_form::connectControls() {
@@ -52,13 +51,6 @@ void Run_form::connectControls() {
         connect(alarm, &QCheckBox::toggled, this,
                 [this] { m_chart->showAlarmLines(m_stel->isChecked(), m_peak->isChecked()); });
     }
-}
-
-void Run_form::centreOnScreen() {
-    adjustSize();
-    const QRect screenArea = screen()->geometry();
-    move(screenArea.x() + (screenArea.width() - width()) / 2,
-         screenArea.y() + (screenArea.height() - height()) / 2);
 }
 
 void Run_form::pollTick() {
@@ -146,11 +138,10 @@ void Run_form::saveReadings() {
         return;
     const QByteArray text = runDataText(m_series, m_defs.Setup.RecorderRange.text(),
                                         m_clock().date(), QLocale().decimalPoint());
-    QString error;
-    if (!writeRunDataFile(path, text, error)) {
-        m_defs.MsgAnswer =
-            m_prompts.message(QStringLiteral("The file %1 could not be saved: %2").arg(path, error),
-                              UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
+    if (const std::optional<QString> error = saveWholeFile(path, text)) {
+        m_defs.MsgAnswer = m_prompts.message(
+            QStringLiteral("The file %1 could not be saved: %2").arg(path, *error),
+            UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
         return;
     }
     m_defs.MsgAnswer = m_prompts.message(QStringLiteral("File saved as ") + path,

@@ -43,7 +43,6 @@ protected:
 private:
     void buildControls();
     void connectControls();
-    void centreOnScreen();
     void pollTick();
     void storeReading(const QByteArray &reply);
     void stopPolling();

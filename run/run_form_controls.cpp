@@ -2,6 +2,7 @@
 #include "chart_box.h"
 #include "run_form.h"
 #include "scale_strip.h"
+#include "window_font.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -44,11 +45,7 @@ QGroupBox *frame(const QString &objectName, QWidget *parent) {
 QLabel *statusLabel(QWidget *chart) {
     auto *label = new QLabel(chart);
     label->setObjectName(QStringLiteral("StatOutput"));
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(24);
-    label->setFont(font);
+    label->setFont(windowFont(QStringLiteral("MS Sans Serif"), 24));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     label->setPalette(palette);

@@ -1,6 +1,7 @@
 #include "scale_strip.h"
 
 #include "chart_box.h"
+#include "window_font.h"
 
 #include <QPainter>
 
@@ -8,19 +9,11 @@ namespace {
 // The strip is 4500 twips high: the chart's quarter lines lie at 1125, 2250
 // and 3375.
 constexpr int StripTwips = 4500;
-
-QFont smallFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(6);
-    return font;
-}
 } // namespace
 
 ScaleStrip::ScaleStrip(const ChartScale &scale, int height, QWidget *parent)
     : QFrame(parent), m_scale(scale), m_height(height) {
-    setFont(smallFont());
+    setFont(windowFont(QStringLiteral("Small Fonts"), 6));
     setChartBorder(this, QSize(fontMetrics().horizontalAdvance(QStringLiteral(" 99999")), height));
 }
 

@@ -4,6 +4,8 @@
 #include "masked_edit.h"
 #include "memory_settings_store.h"
 #include "par_form.h"
+#include "setup_codec.h"
+#include "wire_forms.h"
 #include "wire_value.h"
 
 #include <QKeyEvent>
@@ -63,6 +65,8 @@ struct Parameters {
     }
 };
 } // namespace
+
+Q_DECLARE_METATYPE(SetupText)
 
 class TestSettingsDialogs : public QObject {
     Q_OBJECT
@@ -347,20 +351,46 @@ private slots:
         QCOMPARE(par.program.defs.Setup.DilutionControl, quint8(1));
     }
 
-    // A settings file loaded without validation can hold anything.
-    void textsOutsideTheMasksStillOpen() {
+    // The defaults and settings files hold texts that do not fit the masks. A
+    // field the user does not touch keeps its text and wire form on "&Ok", and
+    // shows its value in the mask's form where the mask can hold it.
+    void untouchedFieldsKeepTextsOutsideTheirMasks_data() {
+        QTest::addColumn<SetupText>("which");
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shownText");
+        QTest::newRow("LogInterval 1:30") << SetupText::LogInterval << QByteArray("IDALI")
+                                          << QByteArray("1:30 ") << QStringLiteral("01:00");
+        QTest::newRow("Average 0:5") << SetupText::Average << QByteArray("IDAT")
+                                     << QByteArray("0:5 ") << QStringLiteral("0:05");
+        QTest::newRow("TWAInterval 130, beyond the mask")
+            << SetupText::TWAInterval << QByteArray("IDTI") << QByteArray("130 ")
+            << QStringLiteral("1:0_");
+        QTest::newRow("PeakAlarm 50") << SetupText::PeakAlarm << QByteArray("IDPA")
+                                      << QByteArray("50  ") << QStringLiteral("0050");
+        QTest::newRow("RecorderRange ABCD") << SetupText::RecorderRange << QByteArray("IDRR")
+                                            << QByteArray("ABCD") << QStringLiteral("0000");
+    }
+
+    void untouchedFieldsKeepTextsOutsideTheirMasks() {
+        QFETCH(SetupText, which);
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shownText);
         Setupdef defs = sampleSettings();
-        defs.Setup.LogInterval.assign("1:30");
-        defs.Setup.PeakAlarm.assign("50");
-        defs.Setup.RecorderRange.assign("ABCD");
+        setSetupText(defs.Setup, which, stored);
+        defs.Setup.MaxHold = 1; // "&Ok" stores the option as 1
+        const SetupRecord before = defs.Setup;
         Parameters par(defs);
-        QCOMPARE(shown(&par.form, "IDALI"), QStringLiteral("1_:0_"));
-        QCOMPARE(shown(&par.form, "IDPA"), QStringLiteral("50__"));
-        QCOMPARE(shown(&par.form, "IDRR"), QStringLiteral("____"));
+        QCOMPARE(shown(&par.form, field.constData()), shownText);
+
         click(&par.form, "IDEXIT");
-        QCOMPARE(par.program.defs.Setup.LogInterval.text(), QByteArray("10:00"));
-        QCOMPARE(par.program.defs.Setup.PeakAlarm.text(), QByteArray("0050"));
-        QCOMPARE(par.program.defs.Setup.RecorderRange.text(), QByteArray("0001"));
+
+        const SetupTextField &text = setupTextField(which);
+        QCOMPARE(text.text(par.program.defs.Setup), stored);
+        QCOMPARE((par.program.defs.Setup.*text.wire).text(), (before.*text.wire).text());
+        // Everything the meter is sent stays as it was.
+        QCOMPARE(encodeSettingsBlock(par.program.defs.Setup), encodeSettingsBlock(before));
     }
 
     // --- the masked field

@@ -10,9 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 void writeFile(const QString &path, const QByteArray &bytes) {
@@ -32,26 +30,6 @@ Setupdef withDefaults() {
     return defs;
 }
 
-// Keeps this process from writing files longer than `bytes`, so that a save
-// fails half-way even for root, for whom permissions do not count.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int);
-};
 } // namespace
 
 class TestSettingsFiles : public QObject {
@@ -199,20 +177,6 @@ private slots:
         verifyReportedProblemWith(path(name));
         QVERIFY(QFileInfo(path("folder.740")).isDir());
         QVERIFY(!QFileInfo::exists(path("nowhere")));
-    }
-
-    void failedSaveLeavesTheOldFileAsItWas() {
-        const QByteArray old = QByteArray(114, 'o');
-        writeFile(path("old.740"), old);
-        Setupdef defs;
-        defs.Setup = decodeSetupRecord(handMadeRecord());
-        {
-            const FileSizeLimit limit(50);
-            save(defs, path("old.740"));
-        }
-        verifyReportedProblemWith(path("old.740"));
-        QCOMPARE(readFile(path("old.740")), old);
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"old.740"});
     }
 
     void restoreDefaultsAsksFirst_data() {

@@ -1,6 +1,6 @@
 #include "settings_transfer.h"
 
-#include "busy_window_scope.h"
+#include "busy_hold.h"
 #include "result_word.h"
 #include "setup_codec.h"
 #include "validate_setup.h"
@@ -23,7 +23,7 @@ QString retrievalProblem(const QByteArray &resultWord) {
 
 void Retrieve_Settings(CommandExchange &exchange, TransferHost &host, UserPrompts &prompts,
                        Setupdef &defs) {
-    const BusyWindowScope busy(host);
+    const BusyHold busy(host);
     const QByteArray reply = exchange.exchangeWhenFree(RetrieveCommand, SettingsBlockBytes);
     if (reply.size() >= SettingsBlockBytes) {
         applySettingsBlock(defs.Setup, QByteArrayView(reply).first(SettingsBlockBytes));
@@ -37,7 +37,7 @@ void Retrieve_Settings(CommandExchange &exchange, TransferHost &host, UserPrompt
 }
 
 void Transmit_Settings(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
-    const BusyWindowScope busy(host);
+    const BusyHold busy(host);
     const QByteArray reply =
         exchange.transmitBlock(TransmitCommand, encodeSettingsBlock(defs.Setup),
                                [&host] { host.setStatusText(QString()); });

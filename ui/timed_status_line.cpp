@@ -4,17 +4,17 @@ TimedStatusLine::TimedStatusLine(const QFont &font, QWidget *parent)
     : QObject(parent), m_label(new QLabel(parent)), m_timer(new QTimer(this)) {
     m_label->setObjectName(QStringLiteral("sspStatus"));
     m_label->setFont(font);
-    // File names are shown here: never read them as markup.
     m_label->setTextFormat(Qt::PlainText);
-    // A long file name must not widen the fixed window: the line clips it.
-    m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // Its name is the message itself, so screen readers read what is shown.
     m_label->setAccessibleDescription(tr("Status line"));
 
     m_timer->setObjectName(QStringLiteral("tmrStatus"));
     m_timer->setSingleShot(true);
     m_timer->setInterval(MessageMilliseconds);
-    connect(m_timer, &QTimer::timeout, m_label, [this] { m_label->clear(); });
+    connect(m_timer, &QTimer::timeout, m_label, [this] {
+        m_label->clear();
+        m_timer->stop(); // ended, however the timeout came
+    });
 }
 
 void TimedStatusLine::show(const QString &text) {

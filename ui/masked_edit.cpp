@@ -65,6 +65,7 @@ MaskedEdit::MaskedEdit(const QString &objectName, const QString &mask, QWidget *
 void MaskedEdit::fitToPositions() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
+    font.setBold(false); // whatever the frame around it uses
     setFont(font);
     QStyleOptionFrame option;
     option.initFrom(this);
@@ -132,4 +133,10 @@ void MaskedEdit::focusInEvent(QFocusEvent *event) {
     // A click places the cursor once the focus has arrived: select again after it.
     if (event->reason() == Qt::MouseFocusReason)
         QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    emit gotFocus();
+}
+
+void MaskedEdit::focusOutEvent(QFocusEvent *event) {
+    QLineEdit::focusOutEvent(event);
+    emit lostFocus();
 }

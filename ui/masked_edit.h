@@ -6,11 +6,12 @@
 
 class QLabel;
 
-// A masked edit field in the notation of the settings dialogs: "9" one digit,
+// A masked edit field in the notation of the program's windows: "9" one digit,
 // "a" one letter or digit (both may stay unfilled), ">" turns the letters that
 // follow to upper case, any other character a fixed part of the mask. The
 // prompt "_" stands in every unfilled position. The field selects its whole
-// text whenever it gets the focus, so that typing replaces it.
+// text whenever it gets the focus, so that typing replaces it, and tells when
+// it gets and loses the focus.
 class MaskedEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -34,8 +35,13 @@ public:
     // Every position, unfilled ones as blanks.
     QByteArray blankFilled() const;
 
+signals:
+    void gotFocus();
+    void lostFocus();
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     enum class Position { Digit, LetterOrDigit, Fixed };

@@ -1,13 +1,9 @@
 #include "settings_files.h"
 
 #include "default_setup.h"
-#include "setup_codec.h"
+#include "setup_file.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <optional>
-#include <variant>
 
 namespace {
 const QString SuffixName = QStringLiteral("740");
@@ -20,43 +16,6 @@ QString loadProblem(const QString &path, const QString &reason) {
     return QStringLiteral("The settings file %1 could not be loaded: %2. "
                           "The current settings are unchanged.")
         .arg(path, reason);
-}
-
-// The file's first SetupRecordBytes, or an error text.
-std::variant<QByteArray, QString> readSettingsFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    const QByteArray bytes = file.read(SetupRecordBytes);
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    if (bytes.size() < SettingsBlockBytes)
-        return QStringLiteral("it holds %1 bytes, too few for the %2 of a settings block")
-            .arg(bytes.size())
-            .arg(SettingsBlockBytes);
-    return bytes;
-}
-
-// A file of just the block carries no DilutionControl; the record keeps its own.
-void applySettingsFile(SetupRecord &setup, const QByteArray &bytes) {
-    if (bytes.size() == SetupRecordBytes)
-        setup = decodeSetupRecord(bytes);
-    else
-        applySettingsBlock(setup, bytes);
-}
-
-// An error text, or nothing once the file is safely in place.
-std::optional<QString> writeSettingsFile(const QString &path, const QByteArray &bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // Qt drops a short write that only shows when commit() flushes the buffer
-    // (a full disk, a size limit), so flush and check before committing.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return QStringLiteral("not all of it could be written");
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
 }
 } // namespace
 
@@ -79,12 +38,12 @@ bool Load_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
     lastFileName = chosen;
     const QString path = QFileInfo(chosen).absoluteFilePath();
 
-    const auto contents = readSettingsFile(path);
+    const auto contents = readSetupFile(path);
     if (const auto *problem = std::get_if<QString>(&contents)) {
         reportFileProblem(prompts, defs, loadProblem(path, *problem));
         return false;
     }
-    applySettingsFile(defs.Setup, std::get<QByteArray>(contents));
+    applySetupFile(defs.Setup, std::get<QByteArray>(contents));
     host.Show_Status(QLatin1Char(' ') + path + QStringLiteral(" loaded successfully."));
     return true;
 }
@@ -99,7 +58,7 @@ void Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
     lastFileName = chosen;
     const QString path = QFileInfo(chosen).absoluteFilePath();
 
-    const auto problem = writeSettingsFile(path, encodeSetupRecord(defs.Setup));
+    const auto problem = writeSetupFile(path, defs.Setup);
     if (problem) {
         reportFileProblem(prompts, defs,
                           QStringLiteral("The settings could not be saved as %1: %2. "

@@ -5,7 +5,8 @@
 #include <QTimer>
 
 // A window's status line: each message stands for 5000 ms from its latest
-// show(); a standing text stays until the next message.
+// show(); a standing text stays until the next message. It shows plain text:
+// file names are shown here, never read as markup.
 class TimedStatusLine : public QObject {
     Q_OBJECT
 public:

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// Replaces the file at `path` with `bytes` in one step: they go to a temporary
+// file that takes the name only once all of them are written. Returns nothing
+// once the file is in place; otherwise the system's reason, and an earlier
+// file of that name is as it was.
+std::optional<QString> saveWholeFile(const QString &path, QByteArrayView bytes);
