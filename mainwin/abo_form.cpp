@@ -1,5 +1,6 @@
 #include "abo_form.h"
 
+#include "legal_notice.h"
 #include "logo_widget.h"
 #include "qxlink_version.h"
 #include "window_font.h"
@@ -66,10 +67,8 @@ Abo_form::Abo_form(QWidget *parent) : QDialog(parent) {
     column->addWidget(centredLabel("Label2", QStringLiteral("Free software, built from source"),
                                    8.25, false, this));
     column->addWidget(twoPixelRule("Line3", this));
-    column->addWidget(centredLabel("Label3",
-                                   QStringLiteral("Copyright 2026 the QXLink developers. "
-                                                  "All rights reserved."),
-                                   8.25, false, this));
+    column->addWidget(centredLabel("Label3", copyrightNotice(), 8.25, false, this));
+    column->addWidget(centredLabel("LabelLicence", licenceNotice(), 8.25, false, this));
     column->addWidget(centredLabel(
         "Label9", QStringLiteral("See the README that comes with QXLink"), 9.75, false, this));
     column->addWidget(centredLabel("Label10", QStringLiteral("Support: your QXLink maintainer"),

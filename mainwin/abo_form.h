@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-// The About box: logo, version and the maker's particulars.
+// The About box: logo, version, the maker's particulars and the licence.
 class Abo_form : public QDialog {
     Q_OBJECT
 public:

@@ -1,4 +1,5 @@
 #include "app_icon.h"
+#include "command_line.h"
 #include "dialog_prompts.h"
 #include "event_loop_pacer.h"
 #include "ini_settings_store.h"
@@ -16,15 +17,34 @@ namespace {
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }
+
+QStringList argumentsOf(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
+    const CommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
+    if (commandLine.outcome != CommandLine::Outcome::Run) {
+        const bool printed = commandLine.outcome == CommandLine::Outcome::Print;
+        std::fputs(commandLine.text.toLocal8Bit().constData(), printed ? stdout : stderr);
+        return printed ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
+    // The command line is the program's own: Qt is given none of it to interpret.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("QXLink"));
+    QApplication::setDesktopFileName(QStringLiteral("org.qxlink.QXLink"));
     QApplication::setWindowIcon(applicationIcon());
 
     IniSettingsStore store(IniSettingsStore::defaultFolder());
-    QtSerialPort port([&store](int number) { return portDevice(store, number); });
+    QtSerialPort port([&store, device = commandLine.portDevice](int number) {
+        return portDevice(store, number, device);
+    });
     EventLoopPacer pacer([&port] { return port.handle(); });
     DialogPrompts prompts;
     QtTextPrinter printer;

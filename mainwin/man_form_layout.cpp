@@ -175,7 +175,9 @@ void Man_Form::buildFileMenu() {
                   QStringLiteral("-"), QStringLiteral("E&xit")});
     mnuFileItem[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     mnuFileItem[4]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileItem[6]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // Ctrl+Q is how every other desktop program quits; Ctrl+X stays the menu's own.
+    mnuFileItem[6]->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 }
 
 void Man_Form::buildCommMenu() {

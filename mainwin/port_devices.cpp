@@ -30,3 +30,7 @@ QStringList configuredPortDevices(const SettingsStore &store) {
 bool setPortDevice(SettingsStore &store, int portNumber, const QString &device) {
     return store.write(AppName, Communications, valueName(portNumber), device);
 }
+
+QString portDevice(const SettingsStore &store, int portNumber, const QString &runDevice) {
+    return runDevice.isEmpty() ? portDevice(store, portNumber) : runDevice;
+}

@@ -9,6 +9,10 @@ class SettingsStore;
 // "Communications" values "Com1" to "Com4", else /dev/ttyS0 to /dev/ttyS3.
 QString portDevice(const SettingsStore &store, int portNumber);
 
+// The same, unless `runDevice` (qxlink --port) names a device: then every port
+// opens that one, for this run only, and the store is not read or changed.
+QString portDevice(const SettingsStore &store, int portNumber, const QString &runDevice);
+
 // The devices the store points Com1 to Com4 at, leaving out the defaults.
 QStringList configuredPortDevices(const SettingsStore &store);
 

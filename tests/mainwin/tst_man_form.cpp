@@ -49,7 +49,7 @@ private slots:
     void timedMessageStandsFromTheLatestCall();
     void hintsNeverOverwriteAMessage();
     void exitEndsTheProgramEvenFromANestedWait();
-    void aboutBoxShowsTheVersionAndClosesOnOk();
+    void aboutBoxShowsTheVersionAndLicenceAndClosesOnOk();
     void startUpFillsTheDefaults();
     void settingsItemsActLikeTheButtons();
     void loadingWithoutALinkLeavesTransmitDisabled();
@@ -242,6 +242,8 @@ void TestManForm::exitEndsTheProgramEvenFromANestedWait() {
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     QTest::keyClick(f.form.get(), Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(f.exits, 1);
+    QTest::keyClick(f.form.get(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(f.exits, 2);
 
     f.meter.replyTo("X", "OK", 100);
     f.pacer.onPass = [&] {
@@ -249,10 +251,10 @@ void TestManForm::exitEndsTheProgramEvenFromANestedWait() {
             f.button("btn_Exit")->click();
     };
     f.form->Connect_Communication();
-    QCOMPARE(f.exits, 2);
+    QCOMPARE(f.exits, 3);
 }
 
-void TestManForm::aboutBoxShowsTheVersionAndClosesOnOk() {
+void TestManForm::aboutBoxShowsTheVersionAndLicenceAndClosesOnOk() {
     ManFormFixture f;
     QTimer::singleShot(0, [] {
         auto *about = qobject_cast<Abo_form *>(QApplication::activeModalWidget());
@@ -263,6 +265,12 @@ void TestManForm::aboutBoxShowsTheVersionAndClosesOnOk() {
                      .match(version)
                      .hasMatch(),
                  qPrintable(version));
+        QCOMPARE(about->findChild<QLabel *>("LabelLicence")->text(),
+                 QStringLiteral("Licensed under the GNU GPL, version 3 or later"));
+        for (const QLabel *label : about->findChildren<QLabel *>())
+            QVERIFY2(
+                !label->text().contains(QStringLiteral("rights reserved"), Qt::CaseInsensitive),
+                qPrintable(label->text()));
         about->findChild<QPushButton *>("IDOK")->click();
     });
     f.action("mnuWindowsItem3")->trigger();
