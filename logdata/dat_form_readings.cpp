@@ -51,8 +51,9 @@ void Dat_form::showReadingsIfCurrent() {
 
 const ReadingsView &Dat_form::freshReadings() {
     if (m_readingsStale) {
-        m_readings->showReadings(parseLogReadings(boxFileBytes(*m_txtoutput), QDate::currentDate()),
-                                 readingsOptions(m_setup, true));
+        m_readings->showReadings(
+            parseLogReadings(boxFileBytes(*m_txtoutput->document()), QDate::currentDate()),
+            readingsOptions(m_setup, true));
         m_readingsStale = false;
     }
     return *m_readings;
