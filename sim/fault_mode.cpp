@@ -8,7 +8,7 @@
 namespace qx740sim {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, FaultKind>, 9> PlainModes{{
+constexpr std::array<std::pair<std::string_view, FaultKind>, 10> PlainModes{{
     {"silent", FaultKind::Silent},
     {"partial", FaultKind::Partial},
     {"garbage", FaultKind::Garbage},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<std::string_view, FaultKind>, 9> PlainModes{{
     {"lamp", FaultKind::Lamp},
     {"nohash", FaultKind::NoHash},
     {"bigdump", FaultKind::BigDump},
+    {"flood", FaultKind::Flood},
 }};
 
 constexpr std::string_view HangupPrefix = "hangup=";
@@ -44,6 +45,7 @@ Bytes ReplyDistorter::distort(const Bytes &reply) {
         return reply;
     switch (m_kind) {
     case FaultKind::Silent:
+    case FaultKind::Flood: // the line session sends filler instead
         return {};
     case FaultKind::Partial:
         return reply.substr(0, std::min(reply.size() / 2, PartialLimit));

@@ -22,6 +22,7 @@ enum class FaultKind {
     NoHash,  // the log lacks its end mark
     Hangup,  // vanishes after a number of bytes, like an unplugged adapter
     BigDump, // a log of several hundred kilobytes
+    Flood,   // from the first command on, filler without end in place of replies
 };
 
 struct FaultMode {

@@ -27,6 +27,8 @@ public:
 
     // Closes the line once this many bytes have been sent.
     void hangUpAfter(std::uint64_t bytes) { m_hangupAfter = bytes; }
+    // Once the first byte has arrived, keeps the line busy with filler for good.
+    void floodFromFirstCommand() { m_flood = Flood::Armed; }
 
     // Runs until `stop` is set. Signals are let in only while waiting, with
     // `waitMask` in force, so a stop is never missed between check and wait.
@@ -35,6 +37,7 @@ public:
 private:
     bool sendDueBytes();
     bool receiveWaitingBytes();
+    void topUpFlood();
     bool hangupDue() const { return m_hangupAfter && m_sentTotal >= *m_hangupAfter; }
 
     SerialEndpoint &m_line;
@@ -44,6 +47,7 @@ private:
     std::optional<std::uint64_t> m_hangupAfter;
     std::uint64_t m_sentTotal = 0;
     bool m_writeBlocked = false;
+    enum class Flood { Off, Armed, Flowing } m_flood = Flood::Off;
 };
 
 } // namespace qx740sim

@@ -100,6 +100,8 @@ int main(int argc, char **argv) {
     LineSession session(*line, model, output, recorder);
     if (options->fault.kind == FaultKind::Hangup)
         session.hangUpAfter(options->fault.hangupAfterBytes);
+    if (options->fault.kind == FaultKind::Flood)
+        session.floodFromFirstCommand();
 
     switch (session.run(stopRequested, waitMask)) {
     case LineSession::End::Stopped:

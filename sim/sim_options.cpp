@@ -90,7 +90,8 @@ Options:
   --link PATH     place a symbolic link to the pseudo-terminal at PATH (removed on exit)
   --device PATH   serve a real serial port instead (raw 8N1 at --baud, RTS held up)
   --fault MODE    misbehave: silent, partial, garbage, extra, slow, nope, lamp,
-                  nohash, bigdump, or hangup=N (vanish after sending N bytes)
+                  nohash, bigdump, flood (endless filler from the first command on),
+                  or hangup=N (vanish after sending N bytes)
   --record FILE   append every byte received to FILE
   --state DIR     load DIR/settings.bin and DIR/rftable.bin at start if present,
                   and rewrite them whenever the meter receives a new block

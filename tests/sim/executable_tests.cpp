@@ -87,6 +87,20 @@ void TestSim::executableSendsInBursts() {
     QVERIFY2(pause.elapsed() >= 450, qPrintable(QString::number(pause.elapsed())));
 }
 
+// One command, and the line never goes quiet again: far more than any reply
+// holds, none of it a reply the program waits for.
+void TestSim::executableFloodsWithoutEnd() {
+    SimProcess sim;
+    QVERIFY(sim.start({"--fault", "flood"}));
+    PtyClient port;
+    QVERIFY(port.open(sim.devicePath()));
+    QVERIFY(port.write("X"));
+    const QByteArray first = port.read(1000, 3000); // 1.04 s at 9600 baud
+    QCOMPARE(first.size(), 1000);
+    QVERIFY(!first.contains("OK") && !first.contains('#'));
+    QCOMPARE(port.read(500, 3000).size(), 500);
+}
+
 void TestSim::executableRejectsBadCommandLine() {
     QProcess bad;
     bad.start(SimProcess::executable(), {"--baud", "1000"});

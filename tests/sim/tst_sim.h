@@ -59,5 +59,6 @@ private slots:
     void executableServesPseudoTerminal();
     void executableHangsUp();
     void executableSendsInBursts();
+    void executableFloodsWithoutEnd();
     void executableRejectsBadCommandLine();
 };
