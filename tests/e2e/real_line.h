@@ -26,10 +26,13 @@ struct RealLine {
     bool start(const QStringList &options = {}) {
         if (!sim.start(options))
             return false;
-        store.write(AppName, QStringLiteral("Communications"), QStringLiteral("Com2"),
-                    sim.devicePath());
+        openWindowOn(sim.devicePath());
+        return true;
+    }
+    // Opens the main window with "Com2" naming `device`, whatever that is.
+    void openWindowOn(const QString &device) {
+        store.write(AppName, QStringLiteral("Communications"), QStringLiteral("Com2"), device);
         form = std::make_unique<Man_Form>(
             ManFormServices{port, pacer, store, prompts, printer, [] {}});
-        return true;
     }
 };
