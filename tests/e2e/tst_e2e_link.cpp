@@ -1,20 +1,13 @@
+#include "load_probe.h"
 #include "real_line.h"
 #include "result_word.h"
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <sys/resource.h>
 
 // The link over the real serial path against the simulator.
 class TestE2eLink : public QObject {
     Q_OBJECT
-
-    static double cpuSeconds() {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-               usage.ru_stime.tv_usec / 1e6;
-    }
 
 private slots:
     void handshakeLinksUp();
@@ -62,9 +55,9 @@ void TestE2eLink::hangUpMidExchangeEndsItAndLeavesTheCpuIdle() {
     QVERIFY(!line.port.isOpen());
 
     // An unplugged port must not leave the event loop spinning.
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = processCpuSeconds();
     QTest::qWait(1000);
-    QVERIFY2(cpuSeconds() - cpuBefore < 0.1, "CPU busy after the device went away");
+    QVERIFY2(processCpuSeconds() - cpuBefore < 0.1, "CPU busy after the device went away");
     QCOMPARE(line.form->Get_Comm_Data("X", 2), ResultWord::CtsTimeout);
 }
 

@@ -1,4 +1,5 @@
 #include "dat_form.h"
+#include "load_probe.h"
 #include "real_line.h"
 #include "recording_host.h"
 #include "recording_printer.h"
@@ -18,8 +19,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <functional>
@@ -28,37 +27,6 @@
 // serial path: the program stays responsive and idle, says what went wrong in
 // that path's own words, and keeps what it held.
 namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-           usage.ru_stime.tv_usec / 1e6;
-}
-
-// A 10 ms timer's longest wait and the share of a core used while it runs.
-class LoadProbe {
-public:
-    LoadProbe() {
-        m_tick.setInterval(10);
-        QObject::connect(&m_tick, &QTimer::timeout,
-                         [this] { m_longest = qMax(m_longest, m_sinceTick.restart()); });
-        m_wall.start();
-        m_sinceTick.start();
-        m_cpuAtStart = cpuSeconds();
-        m_tick.start();
-    }
-    qint64 longestStallMs() const { return qMax(m_longest, m_sinceTick.elapsed()); }
-    double cpuPercent() const {
-        return 100.0 * (cpuSeconds() - m_cpuAtStart) / qMax(0.001, m_wall.elapsed() / 1000.0);
-    }
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_wall, m_sinceTick;
-    qint64 m_longest = 0;
-    double m_cpuAtStart = 0;
-};
 
 struct Meter : SimLine {
     Setupdef defs;
@@ -223,6 +191,31 @@ bool leftOut(const QString &path, const QString &fault) {
            (fault == QLatin1String("flood") || fault == QLatin1String("slow"));
 }
 
+// How `work` went for the user: its own time, and the longest stall and CPU
+// share over at least a second, so a line left spinning afterwards shows and a
+// few milliseconds of set-up do not count.
+struct Load {
+    double seconds = 0;
+    qint64 stallMs = 0;
+    double cpuPercent = 0;
+
+    // Responsive: a 10 ms timer never waits over 50 ms; idle: under 10 % of a core.
+    bool bothWithinBounds() const { return stallMs <= 50 && cpuPercent < 10.0; }
+    QString describe() const {
+        return QStringLiteral("longest stall %1 ms, %2 % of a core").arg(stallMs).arg(cpuPercent);
+    }
+};
+Load measure(const std::function<void()> &work) {
+    QElapsedTimer wall;
+    wall.start();
+    const LoadProbe probe;
+    work();
+    const double seconds = wall.elapsed() / 1000.0;
+    while (wall.elapsed() < 1000)
+        QTest::qWait(10);
+    return {seconds, probe.longestStallMs(), probe.cpuPercent()};
+}
+
 } // namespace
 
 class TestFaultMatrix : public QObject {
@@ -257,24 +250,15 @@ void TestFaultMatrix::everyPathUnderEveryFault() {
     Meter meter;
     QVERIFY(meter.open({QStringLiteral("--fault"), QLatin1String(misbehaving.option)}));
     const QByteArray before = heldData(meter.defs);
-    QElapsedTimer wall;
-    wall.start();
-    const LoadProbe probe;
-    const QString shown = under.run(meter);
-    const double seconds = wall.elapsed() / 1000.0;
-    // A quick failure is measured over a second at least, so a line left
-    // spinning afterwards shows, and a few milliseconds of set-up do not count.
-    while (wall.elapsed() < 1000)
-        QTest::qWait(10);
-    const qint64 stall = probe.longestStallMs();
-    const double cpu = probe.cpuPercent();
+    QString shown;
+    const Load load = measure([&] { shown = under.run(meter); });
     const bool succeeded = under.success.match(shown).hasMatch();
     const bool intact = heldData(meter.defs) == before;
     qInfo("ROW|%s|%s|%s|%.1f|%lld|%s|%.1f s", under.name, misbehaving.option, qPrintable(shown),
-          cpu, stall, intact ? "yes" : (succeeded ? "replaced" : "NO"), seconds);
+          load.cpuPercent, load.stallMs, intact ? "yes" : (succeeded ? "replaced" : "NO"),
+          load.seconds);
 
-    QVERIFY2(stall <= 50, qPrintable(QStringLiteral("stalled %1 ms").arg(stall)));
-    QVERIFY2(cpu < 10.0, qPrintable(QStringLiteral("%1 % of a core").arg(cpu)));
+    QVERIFY2(load.bothWithinBounds(), qPrintable(load.describe()));
     if (misbehaving.breaksEveryExchange || !succeeded) {
         QVERIFY2(under.failures.contains(shown), qPrintable(shown));
         QVERIFY(intact);
@@ -310,17 +294,10 @@ void TestFaultMatrix::portPathsThatAreNoSerialLine() {
 
     RealLine line;
     line.openWindowOn(path);
-    QElapsedTimer wall;
-    wall.start();
-    const LoadProbe probe;
-    line.form->Connect_Communication();
+    const Load load = measure([&] { line.form->Connect_Communication(); });
     const QString shown = line.form->statusLine().text();
-    const double seconds = wall.elapsed() / 1000.0;
-    while (wall.elapsed() < 1000)
-        QTest::qWait(10);
-    const qint64 stall = probe.longestStallMs();
-    const double cpu = probe.cpuPercent();
-    qInfo("PORT|%s|%s|%.1f|%lld|%.1f s", qPrintable(kind), qPrintable(shown), cpu, stall, seconds);
+    qInfo("PORT|%s|%s|%.1f|%lld|%.1f s", qPrintable(kind), qPrintable(shown), load.cpuPercent,
+          load.stallMs, load.seconds);
 
     QVERIFY(!line.form->Connected());
     QVERIFY(!line.port.isOpen());
@@ -328,8 +305,7 @@ void TestFaultMatrix::portPathsThatAreNoSerialLine() {
                  shown ==
                      QStringLiteral("Cannot establish connection with 740QX, check connections."),
              qPrintable(shown));
-    QVERIFY2(stall <= 50, qPrintable(QStringLiteral("stalled %1 ms").arg(stall)));
-    QVERIFY2(cpu < 10.0, qPrintable(QStringLiteral("%1 % of a core").arg(cpu)));
+    QVERIFY2(load.bothWithinBounds(), qPrintable(load.describe()));
 }
 
 QTEST_MAIN(TestFaultMatrix)
