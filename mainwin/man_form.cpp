@@ -132,13 +132,28 @@ void Man_Form::showDataWindow() {
 void Man_Form::connectRunWindow() {
     connect(m_buttons["btn_Data"], &QPushButton::clicked, this, &Man_Form::showDataWindow);
     connect(mnuWindowsItem[0], &QAction::triggered, this, &Man_Form::showDataWindow);
-    connect(m_buttons["btn_Run"], &QPushButton::clicked, this, &Man_Form::showModal<Run_form>);
+    connect(m_buttons["btn_Run"], &QPushButton::clicked, this, [this] { showRunWindow(true); });
     // From the menu the run window polls while the main window stays usable.
-    connect(mnuWindowsItem[1], &QAction::triggered, this, [this] {
-        auto *window = new Run_form(m_setupdef, link(), m_services.prompts, this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    });
+    connect(mnuWindowsItem[1], &QAction::triggered, this, [this] { showRunWindow(false); });
+}
+
+// One run window at a time: a second would poll the meter against the first.
+// Asked again while one is open, from the button or the menu, the open one
+// comes to the front as it is, modal or not.
+void Man_Form::showRunWindow(bool modal) {
+    if (m_runWindow) {
+        if (m_runWindow->isMinimized())
+            m_runWindow->showNormal();
+        m_runWindow->raise();
+        m_runWindow->activateWindow();
+        return;
+    }
+    m_runWindow = new Run_form(m_setupdef, link(), m_services.prompts, this);
+    m_runWindow->setAttribute(Qt::WA_DeleteOnClose);
+    if (modal)
+        m_runWindow->exec();
+    else
+        m_runWindow->show();
 }
 
 void Man_Form::restoreLineChoice() {

@@ -11,11 +11,13 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
 
 class SerialPortService;
 class PassPacer;
+class Run_form;
 class SettingsStore;
 class UserPrompts;
 class TextPrinter;
@@ -84,6 +86,7 @@ private:
     template <class Dialog> void showModal();
     void connectResponseFactorCommands();
     void connectRunWindow();
+    void showRunWindow(bool modal);
     void showDataWindow();
     void restoreLineChoice();
     void choosePort(int index);
@@ -98,6 +101,7 @@ private:
     bool m_connecting = false;
     QString m_fileName; // the file dialog's remembered name
     RFEditorState m_rfEditorState;
+    QPointer<Run_form> m_runWindow; // while one is open
     StatusLine *m_status = nullptr;
 
     // Controls by their names; menu items by index, nullptr where an index has no item.

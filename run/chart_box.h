@@ -5,8 +5,11 @@
 
 #include <QFrame>
 
+class QLabel;
+
 // GrOutput: the strip chart of the run window, drawn from the series on every
-// paint. Its drawing area is the chart's 600 x 300 pixels inside a sunken border.
+// paint, with the big reading (StatOutput) near its top left corner. Its
+// drawing area is the chart's 600 x 300 pixels inside a sunken border.
 class ChartBox : public QFrame {
     Q_OBJECT
 public:
@@ -16,13 +19,20 @@ public:
     ChartBox(const RunSeries &series, const ChartScale &scale, QWidget *parent = nullptr);
 
     void showAlarmLines(bool stel, bool peak);
+    // The big reading: one short line, sized to its text.
+    void setReadingText(const QString &text);
+    QString readingText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void colourTheReading();
+
     const RunSeries &m_series;
     const ChartScale &m_scale;
+    QLabel *m_reading = nullptr;
     bool m_stel = false;
     bool m_peak = false;
 };

@@ -2,8 +2,17 @@
 
 #include "result_word.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
+
+namespace {
+QByteArrayView firstLine(QByteArrayView reply) {
+    const auto end =
+        std::find_if(reply.begin(), reply.end(), [](char c) { return c == '\r' || c == '\n'; });
+    return reply.first(end - reply.begin());
+}
+} // namespace
 
 std::optional<QString> pollFailureText(const QByteArray &reply) {
     static const std::array<std::pair<QByteArray, QString>, 4> failures{{
@@ -20,9 +29,13 @@ std::optional<QString> pollFailureText(const QByteArray &reply) {
 }
 
 QString readingStatusText(const QByteArray &reply, bool european) {
-    QString text = QString::fromLatin1(reply);
+    const QByteArrayView line = firstLine(reply);
+    const bool cut = line.size() > MaxReplyShown;
+    QString text = QString::fromLatin1(line.first(std::min(line.size(), MaxReplyShown)));
     const qsizetype point = text.indexOf(u'.');
     if (european && point >= 0)
         text[point] = u',';
+    if (cut)
+        text += QChar(0x2026); // an ellipsis
     return text + QStringLiteral(" ppm");
 }

@@ -2,6 +2,7 @@
 
 #include "chart_box.h"
 #include "poll_reply.h"
+#include "run_csv_file.h"
 #include "run_data_file.h"
 #include "text_to_number.h"
 #include "whole_file_save.h"
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -41,6 +41,7 @@ void Run_form::connectControls() {
     connect(m_stop, &QPushButton::clicked, this, &Run_form::stopOrGo);
     connect(m_clear, &QPushButton::clicked, this, &Run_form::clearReadings);
     connect(m_save, &QPushButton::clicked, this, &Run_form::saveReadings);
+    connect(m_export, &QPushButton::clicked, this, &Run_form::exportReadings);
     connect(m_exit, &QPushButton::clicked, this, &Run_form::exitWindow);
     connect(m_back1, &QPushButton::clicked, this, [this] { scroll(&RunSeries::back, 1); });
     connect(m_back60, &QPushButton::clicked, this, [this] { scroll(&RunSeries::back, 60); });
@@ -74,7 +75,7 @@ void Run_form::pollTick() {
 
 // A full series takes no more: the reading is dropped and the label keeps the last one.
 void Run_form::storeReading(const QByteArray &reply) {
-    if (!m_series.append(float(Text_To_Number(reply)))) {
+    if (!m_series.append(float(Text_To_Number(reply)), m_clock())) {
         stopPolling();
         return;
     }
@@ -118,27 +119,37 @@ void Run_form::repaintChart() {
 }
 
 void Run_form::showStatus(const QString &text) {
-    m_status->setText(text);
-    m_status->adjustSize();
+    m_chart->setReadingText(text);
 }
 
 bool Run_form::isMinimised() const {
     return windowState().testFlag(Qt::WindowMinimized);
 }
 
-// Saving works only while the poll is stopped, so the series holds still.
+// The file holds the readings stored when the dialog closes; the poll goes on.
 void Run_form::saveReadings() {
-    if (!m_stopped)
-        return;
-    const auto request = UserPrompts::FileRequest::toSave(
-        QStringLiteral("Save Data File as text"), QStringLiteral("txt"),
-        QStringLiteral("Text file (*.txt)|*.txt|All files (*.*)|*.*"));
+    saveText(UserPrompts::FileRequest::toSave(
+                 QStringLiteral("Save Data File as text"), QStringLiteral("txt"),
+                 QStringLiteral("Text file (*.txt)|*.txt|All files (*.*)|*.*")),
+             [this] {
+                 return runDataText(m_series, m_defs.Setup.RecorderRange.text(), m_clock().date(),
+                                    QLocale().decimalPoint());
+             });
+}
+
+void Run_form::exportReadings() {
+    saveText(UserPrompts::FileRequest::toSave(
+                 QStringLiteral("Export Readings as CSV"), QStringLiteral("csv"),
+                 QStringLiteral("CSV file (*.csv)|*.csv|All files (*.*)|*.*")),
+             [this] { return runCsvText(m_series); });
+}
+
+void Run_form::saveText(const UserPrompts::FileRequest &request,
+                        const std::function<QByteArray()> &text) {
     const QString path = m_prompts.saveFileName(request);
     if (path.isEmpty())
         return;
-    const QByteArray text = runDataText(m_series, m_defs.Setup.RecorderRange.text(),
-                                        m_clock().date(), QLocale().decimalPoint());
-    if (const std::optional<QString> error = saveWholeFile(path, text)) {
+    if (const std::optional<QString> error = saveWholeFile(path, text())) {
         m_defs.MsgAnswer = m_prompts.message(
             QStringLiteral("The file %1 could not be saved: %2").arg(path, *error),
             UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);

@@ -12,7 +12,6 @@
 
 class ChartBox;
 class QCheckBox;
-class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -50,6 +49,8 @@ private:
     void scroll(void (RunSeries::*move)(int), int steps);
     void repaintChart();
     void saveReadings();
+    void exportReadings();
+    void saveText(const UserPrompts::FileRequest &request, const std::function<QByteArray()> &text);
     void clearReadings();
     void exitWindow();
     void showStatus(const QString &text);
@@ -65,11 +66,11 @@ private:
     bool m_stopped = false;
 
     ChartBox *m_chart = nullptr;
-    QLabel *m_status = nullptr;
     QTimer *m_timer = nullptr;
     QPushButton *m_stop = nullptr;
     QPushButton *m_clear = nullptr;
     QPushButton *m_save = nullptr;
+    QPushButton *m_export = nullptr;
     QPushButton *m_exit = nullptr;
     QPushButton *m_back1 = nullptr;
     QPushButton *m_back60 = nullptr;

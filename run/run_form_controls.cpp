@@ -2,13 +2,11 @@
 #include "chart_box.h"
 #include "run_form.h"
 #include "scale_strip.h"
-#include "window_font.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -42,16 +40,6 @@ QGroupBox *frame(const QString &objectName, QWidget *parent) {
     return box;
 }
 
-QLabel *statusLabel(QWidget *chart) {
-    auto *label = new QLabel(chart);
-    label->setObjectName(QStringLiteral("StatOutput"));
-    label->setFont(windowFont(QStringLiteral("MS Sans Serif"), 24));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label->setPalette(palette);
-    label->move(8, 8);
-    return label;
-}
 } // namespace
 
 void Run_form::buildControls() {
@@ -59,11 +47,14 @@ void Run_form::buildControls() {
     m_stop = button(QStringLiteral("btnStop"), QStringLiteral("Stop"), this);
     m_clear = button(QStringLiteral("btnClear"), QStringLiteral("Clear"), this);
     m_save = button(QStringLiteral("btnSave"), QStringLiteral("Save"), this);
+    m_export = button(QStringLiteral("btnExport"), QStringLiteral("Ex&port CSV…"), this);
+    m_export->setToolTip(QStringLiteral("Save each reading with the time of its poll"));
     m_exit = button(QStringLiteral("btnExit"), QStringLiteral("E&xit"), this);
     controls->addWidget(m_stop, 0, 0);
     controls->addWidget(m_clear, 0, 1);
     controls->addWidget(m_save, 1, 0);
     controls->addWidget(m_exit, 1, 1);
+    controls->addWidget(m_export, 2, 0, 1, 2);
 
     auto *frame2 = frame(QStringLiteral("Frame2"), this);
     m_back1 = scrollButton(QStringLiteral("btnBack1"), QStringLiteral("<"),
@@ -89,7 +80,6 @@ void Run_form::buildControls() {
 
     m_chart = new ChartBox(m_series, m_scale, this);
     m_chart->setObjectName(QStringLiteral("GrOutput"));
-    m_status = statusLabel(m_chart);
     auto *strip = new ScaleStrip(m_scale, ChartBox::DrawingArea.height(), this);
     strip->setObjectName(QStringLiteral("LblOutput"));
 

@@ -5,14 +5,16 @@
 void RunSeries::clear() {
     std::fill(m_readings.begin(), m_readings.begin() + Capacity + 1, EndMarker);
     m_count = 0;
+    m_polledAt.clear();
     m_view = 0;
     m_follow = true;
 }
 
-bool RunSeries::append(float value) {
+bool RunSeries::append(float value, const QDateTime &polledAt) {
     if (isFull())
         return false;
     m_readings[m_count] = value;
+    m_polledAt.append(polledAt);
     m_readings[m_count + 1] = EndMarker;
     ++m_count;
     return true;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
 #include <QtGlobal>
 #include <array>
 
 // The readings collected by the run window, at most half an hour of them at one
-// a second, with the index of the reading shown at the chart's right edge.
+// a second, each with the PC's time of its poll, and the index of the reading
+// shown at the chart's right edge.
 class RunSeries {
 public:
     static constexpr int Capacity = 1800;
@@ -22,9 +25,12 @@ public:
     // Slot i; slot ReadingCount() holds the end marker.
     float at(int i) const { return m_readings[i]; }
 
-    // Stores `value` after the newest reading. Returns false, storing nothing,
-    // when the series is full.
-    bool append(float value);
+    // The PC's date and time when reading i arrived.
+    QDateTime polledAt(int i) const { return m_polledAt.at(i); }
+
+    // Stores `value`, polled at `polledAt`, after the newest reading. Returns
+    // false, storing nothing, when the series is full.
+    bool append(float value, const QDateTime &polledAt);
 
     qint16 ViewIndex() const { return m_view; }
     bool FollowLatest() const { return m_follow; }
@@ -40,6 +46,7 @@ private:
 
     // One slot beyond the capacity for the end marker, one spare.
     std::array<float, Capacity + 2> m_readings{};
+    QList<QDateTime> m_polledAt;
     qint16 m_count = 0;
     qint16 m_view = 0;
     bool m_follow = true;

@@ -1,6 +1,7 @@
 #include "scale_strip.h"
 
 #include "chart_box.h"
+#include "chart_colours.h"
 #include "window_font.h"
 
 #include <QPainter>
@@ -13,7 +14,8 @@ constexpr int StripTwips = 4500;
 
 ScaleStrip::ScaleStrip(const ChartScale &scale, int height, QWidget *parent)
     : QFrame(parent), m_scale(scale), m_height(height) {
-    setFont(windowFont(QStringLiteral("Small Fonts"), 6));
+    // At 6 points the digits were 5 pixels high.
+    setFont(windowFont(QStringLiteral("Small Fonts"), 8));
     setChartBorder(this, QSize(fontMetrics().horizontalAdvance(QStringLiteral(" 99999")), height));
 }
 
@@ -28,7 +30,7 @@ void ScaleStrip::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRect(area);
     painter.translate(area.topLeft());
-    painter.setPen(Qt::black);
+    painter.setPen(chartColours(palette()).grid);
     const qreal pixelsPerTwip = qreal(m_height) / StripTwips;
     const QFontMetrics metrics(font());
     const QStringList labels = m_scale.labels();

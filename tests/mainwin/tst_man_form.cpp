@@ -1,4 +1,6 @@
 #include "abo_form.h"
+#include "contrast_colours.h"
+#include "logo_widget.h"
 #include "man_form_fixture.h"
 #include "result_word.h"
 
@@ -57,6 +59,9 @@ private slots:
     void windowsOpenModally_data();
     void windowsOpenModally();
     void runWindowIsModalFromTheButtonOnly();
+    void oneRunWindowAtATime();
+    void logoReadsOnLightAndDarkDesktops_data();
+    void logoReadsOnLightAndDarkDesktops();
 };
 
 void TestManForm::startsWithLinkControlsDownButWindowsOpen() {
@@ -431,6 +436,76 @@ void TestManForm::runWindowIsModalFromTheButtonOnly() {
     QPointer<QDialog> closed(window);
     window->close();
     QTRY_VERIFY(closed.isNull()); // deleted once closed
+}
+
+// A second opening, from the menu or the button, raises the window that polls
+// already: two windows would poll the one meter against each other.
+void TestManForm::oneRunWindowAtATime() {
+    ManFormFixture f;
+    f.action("mnuWindowsItem1")->trigger();
+    QDialog *first = f.form->findChild<QDialog *>("Run_form");
+    QVERIFY(first);
+    f.action("mnuWindowsItem1")->trigger();
+    QCOMPARE(f.form->findChildren<QDialog *>("Run_form").size(), 1);
+
+    QString modalCaption = QStringLiteral("none");
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modalCaption = modal->windowTitle();
+            modal->close();
+        }
+    });
+    f.button("btn_Run")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(modalCaption, QStringLiteral("none"));
+    QCOMPARE(f.form->findChildren<QDialog *>("Run_form"), QList<QDialog *>{first});
+    QVERIFY(first->isVisible());
+
+    // Once it is closed, the next opening starts a new window.
+    QPointer<QDialog> closed(first);
+    first->close();
+    QTRY_VERIFY(closed.isNull());
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modalCaption = modal->windowTitle();
+            modal->close();
+        }
+    });
+    f.button("btn_Run")->click();
+    QCOMPARE(modalCaption, QStringLiteral("Run Window"));
+}
+
+void TestManForm::logoReadsOnLightAndDarkDesktops_data() {
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << QColor(240, 240, 240) << QColor(0, 0, 0);
+    QTest::newRow("dark") << QColor(45, 45, 45) << QColor(230, 230, 230);
+}
+void TestManForm::logoReadsOnLightAndDarkDesktops() {
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QWidget desktop;
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    desktop.setPalette(palette);
+    desktop.setAutoFillBackground(true);
+    auto *logo = new LogoWidget(&desktop);
+    desktop.resize(logo->size());
+    const QImage image = desktop.grab().toImage();
+    // Each word of the logo has pixels that stand out from the window: in the
+    // palette's text colour, or blue for "QX".
+    for (QLabel *word : logo->findChildren<QLabel *>()) {
+        const QColor ink = word->palette().color(word->foregroundRole());
+        QVERIFY2(contrastRatio(ink, window) >= 3, qPrintable(word->text()));
+        bool inked = false;
+        const QRect area = word->geometry();
+        for (int y = area.top(); y <= area.bottom() && !inked; ++y) {
+            for (int x = area.left(); x <= area.right() && !inked; ++x)
+                inked = image.pixelColor(x, y) == ink;
+        }
+        QVERIFY2(inked, qPrintable(word->text()));
+    }
 }
 
 QTEST_MAIN(TestManForm)

@@ -1,4 +1,6 @@
+#include "chart_colours.h"
 #include "chart_picture.h"
+#include "contrast_colours.h"
 #include "run_fixture.h"
 #include "scale_strip.h"
 
@@ -16,7 +18,7 @@ const QSize ChartArea(600, 300);
 RunSeries seriesOf(const QList<float> &readings) {
     RunSeries series;
     for (float reading : readings)
-        series.append(reading);
+        series.append(reading, {});
     series.viewNewest();
     return series;
 }
@@ -29,6 +31,45 @@ QList<qreal> traceXs(const ChartPicture &picture) {
         xs << segment.x2();
     return xs;
 }
+// Blue, or blue blended into the background at a glyph's edge.
+bool isBluish(QColor colour) {
+    return colour.blue() > std::max(colour.red(), colour.green());
+}
+bool isRed(QColor colour) {
+    return colour.red() > 200 && colour.green() < 80 && colour.blue() < 80;
+}
+bool isGreen(QColor colour) {
+    return colour.green() > 150 && colour.red() < 80 && colour.blue() < 80;
+}
+
+// The chart box of a window that has polled `readings` times, alarm lines shown.
+struct GrabbedChart {
+    QImage image;
+    QPoint origin; // the drawing area's (0, 0)
+    QRect reading; // the big reading's label
+    QColor background;
+
+    GrabbedChart(RunBench &bench, int readings, const QByteArray &reply) {
+        bench.open();
+        for (int i = 0; i < readings; ++i)
+            bench.tickWith(reply);
+        bench.control<QCheckBox>("btnPeak")->setChecked(true);
+        bench.control<QCheckBox>("btnSTEL")->setChecked(true);
+        auto *chart = bench.control<QFrame>("GrOutput");
+        image = chart->grab().toImage();
+        origin = chart->contentsRect().topLeft();
+        reading = bench.control<QLabel>("StatOutput")->geometry();
+        background = chart->palette().color(QPalette::Base);
+    }
+    QColor at(int x, int y) const { return image.pixelColor(origin + QPoint(x, y)); }
+    bool rowHas(int y, bool (*test)(QColor)) const {
+        for (int x = 0; x < 600; ++x) {
+            if (test(at(x, y)))
+                return true;
+        }
+        return false;
+    }
+};
 } // namespace
 
 class TestRunChart : public QObject {
@@ -182,6 +223,87 @@ private slots:
     void peakAboveFullScaleLiesOnTheTopEdge() {
         const ChartScale scale = Set_Dependent_Values(setupWith("0100", "0500", "0050"), ChartArea);
         QCOMPARE(drawChart(RunSeries(), scale, false, true).peakY, std::optional<qreal>(0));
+    }
+
+    // The big reading is blue and nothing of the grid or the time marks crosses
+    // it; the trace and the alarm lines lie where the scale puts them.
+    void grabShowsTheReadingTraceAndAlarmLines() {
+        RunBench bench; // full scale 1000, peak 100, STEL 50
+        const GrabbedChart chart(bench, 75, " 500");
+        QVERIFY(chart.reading.width() > 60); // " 500 ppm" at 24 points
+        int blue = 0;
+        QList<QPoint> strangers;
+        for (int y = chart.reading.top(); y <= chart.reading.bottom(); ++y) {
+            for (int x = chart.reading.left(); x <= chart.reading.right(); ++x) {
+                const QColor colour = chart.image.pixelColor(x, y);
+                if (isBluish(colour))
+                    ++blue;
+                else if (colour != chart.background)
+                    strangers << QPoint(x, y);
+            }
+        }
+        QVERIFY(blue > 100);
+        QVERIFY2(strangers.isEmpty(),
+                 qPrintable(QStringLiteral("%1 pixels of another colour, first at %2,%3")
+                                .arg(strangers.size())
+                                .arg(strangers.value(0).x())
+                                .arg(strangers.value(0).y())));
+        // 500 of 1000 lies on the middle line, the trace drawn over it.
+        QVERIFY(isBluish(chart.at(598, 150)));
+        QVERIFY(chart.rowHas(270, isRed));
+        QVERIFY(chart.rowHas(285, isGreen));
+        QVERIFY(!chart.rowHas(200, isRed));
+        QVERIFY(!chart.rowHas(200, isGreen));
+    }
+
+    // On a dark desktop the chart takes the dark background; the grid, the
+    // trace and the reading stay readable on it.
+    void chartStandsOutOnLightAndDarkDesktops_data() {
+        QTest::addColumn<QPalette>("palette");
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(25, 25, 25));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        QPalette light;
+        light.setColor(QPalette::Base, Qt::white);
+        light.setColor(QPalette::Text, Qt::black);
+        QTest::newRow("light") << light;
+        QTest::newRow("dark") << dark;
+    }
+    void chartStandsOutOnLightAndDarkDesktops() {
+        QFETCH(QPalette, palette);
+        const ChartColours colours = chartColours(palette);
+        for (const QColor &colour : {colours.grid, colours.trace, colours.reading})
+            QVERIFY2(contrastRatio(colour, colours.background) >= 4.5, qPrintable(colour.name()));
+
+        RunBench bench;
+        bench.open();
+        bench.form->setPalette(palette);
+        bench.tickWith(" 500");
+        auto *chart = bench.control<QFrame>("GrOutput");
+        const QImage image = chart->grab().toImage();
+        const QPoint origin = chart->contentsRect().topLeft();
+        QCOMPARE(image.pixelColor(origin + QPoint(300, 100)), palette.color(QPalette::Base));
+        QCOMPARE(image.pixelColor(origin + QPoint(300, 75)), colours.grid);
+        QCOMPARE(bench.control<QLabel>("StatOutput")->palette().color(QPalette::WindowText),
+                 colours.reading);
+        QVERIFY(isBluish(colours.reading));
+    }
+
+    void equalAlarmLevelsShowBothLines() {
+        RunBench bench;
+        bench.defs.Setup.StelAlarm.assign("0100");
+        const GrabbedChart chart(bench, 0, "");
+        QVERIFY(chart.rowHas(270, isRed));
+        QVERIFY(chart.rowHas(270, isGreen));
+    }
+
+    void scaleDigitsAreReadable() {
+        RunBench bench;
+        bench.open();
+        const QFontInfo digits(bench.control<QWidget>("LblOutput")->font());
+        QVERIFY2(digits.pointSizeF() >= 8, qPrintable(QString::number(digits.pointSizeF())));
     }
 
     void scrollButtons_data() {

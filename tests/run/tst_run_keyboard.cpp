@@ -12,13 +12,13 @@ private slots:
         bench.form->show();
         QVERIFY(QTest::qWaitForWindowActive(bench.form.get()));
         QStringList order;
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(order,
-                 (QStringList{"btnStop", "btnClear", "btnSave", "btnExit", "btnBack1", "btnBack60",
-                              "btnFollow", "btnForward60", "btnForward1", "btnPeak", "btnSTEL"}));
+        QCOMPARE(order, (QStringList{"btnStop", "btnClear", "btnSave", "btnExport", "btnExit",
+                                     "btnBack1", "btnBack60", "btnFollow", "btnForward60",
+                                     "btnForward1", "btnPeak", "btnSTEL"}));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnStop"));
 
         QTest::keyClick(bench.form.get(), Qt::Key_Return);
@@ -49,19 +49,25 @@ private slots:
         QVERIFY(!bench.form->isVisible());
     }
 
+    void altPExports() {
+        RunBench bench;
+        bench.open();
+        bench.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(bench.form.get()));
+        QTest::keyClick(bench.form.get(), Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE(bench.prompts.saveRequests.size(), 1);
+        QCOMPARE(bench.prompts.saveRequests[0].defaultSuffix, QStringLiteral("csv"));
+    }
+
     void controlsExposeTheirCaptions() {
         RunBench bench;
         bench.open();
         const QList<std::pair<const char *, QString>> expected{
-            {"btnStop", "Stop"},
-            {"btnClear", "Clear"},
-            {"btnSave", "Save"},
-            {"btnExit", "Exit"},
-            {"btnBack1", "<"},
-            {"btnFollow", "Chart"},
-            {"btnPeak", "Peak Alarm"},
-            {"btnSTEL", "STEL Alarm"},
-            {"StatOutput", "Attempting to communicate."}};
+            {"btnStop", "Stop"},          {"btnClear", "Clear"},
+            {"btnSave", "Save"},          {"btnExit", "Exit"},
+            {"btnExport", "Export CSV…"}, {"btnBack1", "<"},
+            {"btnFollow", "Chart"},       {"btnPeak", "Peak Alarm"},
+            {"btnSTEL", "STEL Alarm"},    {"StatOutput", "Attempting to communicate."}};
         for (const auto &[name, caption] : expected) {
             QAccessibleInterface *control =
                 QAccessible::queryAccessibleInterface(bench.control<QWidget>(name));

@@ -1,3 +1,4 @@
+#include "poll_reply.h"
 #include "run_fixture.h"
 
 #include <QPointer>
@@ -32,7 +33,7 @@ private slots:
         QTest::newRow("leading blank") << QByteArray(" 0.0") << false << " 0.0 ppm" << 0.0f;
         QTest::newRow("european whole") << QByteArray(" 123") << true << " 123 ppm" << 123.0f;
         QTest::newRow("not a number") << QByteArray("ab.c") << true << "ab,c ppm" << 0.0f;
-        QTest::newRow("longer reply") << QByteArray("1.5\r\n") << false << "1.5\r\n ppm" << 1.5f;
+        QTest::newRow("longer reply") << QByteArray("1.5\r\n") << false << "1.5 ppm" << 1.5f;
     }
     void readingIsShownAsReceivedAndStoredAsANumber() {
         QFETCH(QByteArray, reply);
@@ -48,6 +49,48 @@ private slots:
         QCOMPARE(bench.form->series().at(0), stored);
         QCOMPARE(bench.form->series().at(1), RunSeries::EndMarker);
         QCOMPARE(bench.stopCaption(), QStringLiteral("Stop"));
+    }
+
+    // A flood on the line must never become a label's text: laying out a
+    // megabyte of it froze the window for seconds.
+    void aFloodedReplyShowsOneShortLine_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("lines") << QByteArray("12.3\r\n99.9\r\n99.9\r\n9") << "12.3 ppm" << 1;
+        QTest::newRow("2 MB burst")
+            << QByteArray("12.3\r\n").repeated(350000) << "Wait exceeded!" << 0;
+    }
+    void aFloodedReplyShowsOneShortLine() {
+        QFETCH(QByteArray, reply);
+        RunBench bench;
+        bench.open();
+        bench.form->show();
+        bench.form->showMinimized();
+        bench.tickWith(reply);
+        QTEST(bench.status(), "shown");
+        QTEST(int(bench.form->series().ReadingCount()), "stored");
+        QVERIFY(bench.control<QLabel>("StatOutput")->width() < bench.form->width());
+    }
+
+    void statusShowsTheFirstLineOfAReplyCutShort_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("european");
+        QTest::addColumn<QString>("shown");
+        const QString ellipsis = QString(QChar(0x2026));
+        QTest::newRow("many lines")
+            << QByteArray("12.3\r\n").repeated(300000) << false << "12.3 ppm";
+        QTest::newRow("line feeds") << QByteArray("1.5\n2.5") << true << "1,5 ppm";
+        QTest::newRow("one long line") << "4.5" + QByteArray(2 * 1024 * 1024, 'x') << true
+                                       << "4,5" + QString(29, u'x') + ellipsis + " ppm";
+        QTest::newRow("just fits")
+            << QByteArray(MaxReplyShown, '7') << false << QString(MaxReplyShown, u'7') + " ppm";
+        QTest::newRow("blank first line") << QByteArray("\r\n7.5") << false << " ppm";
+    }
+    void statusShowsTheFirstLineOfAReplyCutShort() {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, european);
+        QTEST(readingStatusText(reply, european), "shown");
     }
 
     void failureStopsThePollUntilGo_data() {

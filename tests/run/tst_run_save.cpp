@@ -17,6 +17,12 @@ void collect(RunBench &bench, const QList<QByteArray> &readings) {
         bench.tickWith(reading);
     bench.click("btnStop");
 }
+// A PC set to German, with a decimal comma, while it lives.
+struct GermanLocale {
+    QLocale before;
+    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~GermanLocale() { QLocale::setDefault(before); }
+};
 } // namespace
 
 class TestRunSave : public QObject {
@@ -61,7 +67,7 @@ private slots:
 
     void fullSeriesWrites1803Lines() {
         RunSeries series;
-        while (series.append(1.5f)) {
+        while (series.append(1.5f, {})) {
         }
         const QByteArray text = runDataText(series, "1000", QDate(2024, 12, 31), ".");
         QCOMPARE(text.count("\r\n"), 1803);
@@ -99,27 +105,83 @@ private slots:
     void savedReadingsUseThePCsDecimalSeparator() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("comma.txt"));
-        const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const GermanLocale german;
         RunBench bench;
         collect(bench, {"12.3"});
         bench.prompts.fileNames << path;
         bench.click("btnSave");
-        QLocale::setDefault(before);
         QVERIFY(fileBytes(path).endsWith("\r\n\r\n12,3\r\n"));
     }
 
-    void saveWorksOnlyWhileStoppedAndACancelWritesNothing() {
+    // The file holds the readings up to the save; the poll goes on.
+    void saveWhilePollingWritesTheReadingsSoFarAndACancelWritesNothing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("polling.txt"));
         RunBench bench;
         bench.open();
         bench.tickWith("12.3");
+        bench.prompts.fileNames << path;
         bench.click("btnSave");
-        QVERIFY(bench.prompts.saveRequests.isEmpty());
+        QCOMPARE(fileBytes(path),
+                 QByteArray("Saved 03-05-2024\r\nFull Scale = 1000\r\n\r\n12.3\r\n"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("Stop"));
+        bench.tickWith(" 1.5");
+        QCOMPARE(bench.form->series().ReadingCount(), 2);
 
-        bench.click("btnStop");
         bench.click("btnSave"); // the dialog is cancelled
+        QCOMPARE(bench.prompts.saveRequests.size(), 2);
+        QCOMPARE(bench.prompts.messages.size(), 1);
+    }
+
+    // Each reading with the PC's time of its poll, in a form any spreadsheet
+    // reads whatever the PC's language.
+    void exportWritesEachReadingWithItsTime() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("run.csv"));
+        const GermanLocale german;
+        RunBench bench;
+        bench.defs.Setup.European = 1;
+        bench.open();
+        int seconds = 0;
+        bench.form->setClock([&seconds] {
+            return QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9), Qt::OffsetFromUTC, 3600)
+                .addSecs(seconds++);
+        });
+        for (const char *reading : {"12.3", "   0", "1000", "LAMP", "-0.5"}) {
+            bench.tickWith(reading);
+            if (bench.stopCaption() == QStringLiteral("Go"))
+                bench.click("btnStop"); // Go after a failure
+        }
+        bench.prompts.fileNames << path;
+        bench.click("btnExport");
+
+        QCOMPARE(fileBytes(path), QByteArray("Time,Reading (ppm)\r\n"
+                                             "2024-03-05T14:05:09+01:00,12.3\r\n"
+                                             "2024-03-05T14:05:10+01:00,0\r\n"
+                                             "2024-03-05T14:05:11+01:00,1000\r\n"
+                                             "2024-03-05T14:05:12+01:00,-0.5\r\n"));
         QCOMPARE(bench.prompts.saveRequests.size(), 1);
-        QVERIFY(bench.prompts.messages.isEmpty());
+        const UserPrompts::FileRequest &request = bench.prompts.saveRequests[0];
+        QCOMPARE(request.defaultSuffix, QStringLiteral("csv"));
+        QVERIFY(request.confirmOverwrite);
+        QCOMPARE(bench.prompts.messages.size(), 1);
+        QCOMPARE(bench.prompts.messages[0].text, QStringLiteral("File saved as ") + path);
+        QCOMPARE(bench.form->series().ReadingCount(), 4);
+    }
+
+    void exportOfNoReadingsWritesTheHeaderAndAFailureSaysWhy() {
+        QTemporaryDir dir;
+        RunBench bench;
+        bench.open();
+        bench.prompts.fileNames << dir.filePath(QStringLiteral("empty.csv"))
+                                << dir.filePath(QStringLiteral("missing/run.csv"));
+        bench.click("btnExport");
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("empty.csv"))),
+                 QByteArray("Time,Reading (ppm)\r\n"));
+        bench.click("btnExport");
+        QCOMPARE(bench.prompts.messages.size(), 2);
+        QCOMPARE(bench.prompts.messages[1].icon, UserPrompts::Icon::Warning);
+        QVERIFY(bench.prompts.messages[1].text.contains(QStringLiteral("could not be saved")));
     }
 
     void failedSaveSaysSoAndKeepsTheReadings() {
