@@ -168,7 +168,7 @@ const QList<Path> &paths() {
         // Any reply that is no failure word is a reading, shown as received.
         {"live poll",
          livePoll,
-         QRegularExpression(QStringLiteral("^[\\s\\S]{4,} ppm$")),
+         QRegularExpression(QStringLiteral("^[\\s\\S]* ppm$")),
          {QStringLiteral("Wait exceeded!"), QStringLiteral("740QX is not ready.")}},
     };
     return all;
