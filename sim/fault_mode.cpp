@@ -19,6 +19,7 @@ constexpr std::array<std::pair<std::string_view, FaultKind>, 10> PlainModes{{
     {"nohash", FaultKind::NoHash},
     {"bigdump", FaultKind::BigDump},
     {"noise", FaultKind::Noise},
+    {"flood", FaultKind::Flood},
 }};
 
 constexpr std::string_view HangupPrefix = "hangup=";
@@ -45,6 +46,7 @@ Bytes ReplyDistorter::distort(const Bytes &reply) {
         return reply;
     switch (m_kind) {
     case FaultKind::Silent:
+    case FaultKind::Flood: // the line session sends filler instead
         return {};
     case FaultKind::Partial:
         return reply.substr(0, std::min(reply.size() / 2, PartialLimit));

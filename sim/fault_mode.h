@@ -23,6 +23,7 @@ enum class FaultKind {
     Hangup,  // vanishes after a number of bytes, like an unplugged adapter
     BigDump, // a log of several hundred kilobytes
     Noise,   // the log's start, then line noise without line ends or end mark for hours
+    Flood,   // from the first command on, filler without end in place of replies
 };
 
 struct FaultMode {

@@ -21,6 +21,7 @@ timespec remainingUntil(PacedOutput::Clock::time_point deadline) {
 LineSession::End LineSession::run(const volatile std::sig_atomic_t &stop,
                                   const sigset_t &waitMask) {
     while (!stop) {
+        topUpFlood();
         if (!sendDueBytes())
             return End::LineLost;
         if (hangupDue()) {
@@ -68,6 +69,13 @@ bool LineSession::sendDueBytes() {
     return true;
 }
 
+void LineSession::topUpFlood() {
+    // No '#', no "OK": filler that ends no reply the program waits for.
+    static constexpr std::string_view Filler = "~~~~~~~~~~~~~~\r\n";
+    if (m_flood == Flood::Flowing && m_output.pending().size() < Filler.size())
+        m_output.enqueue(Filler, PacedOutput::Clock::now());
+}
+
 bool LineSession::receiveWaitingBytes() {
     char buffer[4096];
     for (;;) {
@@ -77,6 +85,8 @@ bool LineSession::receiveWaitingBytes() {
             m_recorder.append(received);
             if (m_onlyBaud && m_line.lineRate() != m_onlyBaud)
                 continue;
+            if (m_flood == Flood::Armed)
+                m_flood = Flood::Flowing;
             const Bytes reply = m_model.receive(received, WallClock::now());
             m_output.enqueue(reply, PacedOutput::Clock::now());
             continue;

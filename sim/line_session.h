@@ -27,6 +27,8 @@ public:
 
     // Closes the line once this many bytes have been sent.
     void hangUpAfter(std::uint64_t bytes) { m_hangupAfter = bytes; }
+    // Once the first byte has arrived, keeps the line busy with filler for good.
+    void floodFromFirstCommand() { m_flood = Flood::Armed; }
 
     // Hears only what arrives while the line is set to `baud`; other bytes
     // are recorded but never reach the meter.
@@ -39,6 +41,7 @@ public:
 private:
     bool sendDueBytes();
     bool receiveWaitingBytes();
+    void topUpFlood();
     bool hangupDue() const { return m_hangupAfter && m_sentTotal >= *m_hangupAfter; }
 
     SerialEndpoint &m_line;
@@ -49,6 +52,7 @@ private:
     std::optional<int> m_onlyBaud;
     std::uint64_t m_sentTotal = 0;
     bool m_writeBlocked = false;
+    enum class Flood { Off, Armed, Flowing } m_flood = Flood::Off;
 };
 
 } // namespace qx740sim

@@ -102,6 +102,8 @@ int main(int argc, char **argv) {
         session.answerOnlyAt(options->baud);
     if (options->fault.kind == FaultKind::Hangup)
         session.hangUpAfter(options->fault.hangupAfterBytes);
+    if (options->fault.kind == FaultKind::Flood)
+        session.floodFromFirstCommand();
 
     switch (session.run(stopRequested, waitMask)) {
     case LineSession::End::Stopped:

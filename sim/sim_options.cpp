@@ -95,7 +95,8 @@ Options:
   --device PATH   serve a real serial port instead (raw 8N1 at --baud, RTS held up)
   --fault MODE    misbehave: silent, partial, garbage, extra, slow, nope, lamp,
                   nohash, bigdump, noise (line noise without end after
-                  the log's start), or hangup=N (vanish after sending N bytes)
+                  the log's start), flood (endless filler from the first
+                  command on), or hangup=N (vanish after sending N bytes)
   --only-baud     ignore bytes that arrive while the line is set to another rate
                   than --baud, as a real meter hears only noise then (on a
                   pseudo-terminal the rate the program chose is read from it)

@@ -29,9 +29,13 @@ struct RealLine {
     bool start(const QStringList &options = {}) {
         if (!sim.start(options))
             return false;
-        setPortDevice(store, 2, sim.devicePath());
-        openWindow();
+        openWindowOn(sim.devicePath());
         return true;
+    }
+    // Opens the main window with "Com2" naming `device`, whatever that is.
+    void openWindowOn(const QString &device) {
+        setPortDevice(store, 2, device);
+        openWindow();
     }
     void openWindow() {
         form = std::make_unique<Man_Form>(

@@ -107,6 +107,18 @@ void TestSim::executableAnswersOnlyAtItsRate() {
     QCOMPARE(port.read(2, 2000), QByteArray("OK"));
     // Every byte is recorded, heard or not.
     QTRY_COMPARE_WITH_TIMEOUT(fileContents(record), QByteArray("XXX"), 2000);
+// One command, and the line never goes quiet again: far more than any reply
+// holds, none of it a reply the program waits for.
+void TestSim::executableFloodsWithoutEnd() {
+    SimProcess sim;
+    QVERIFY(sim.start({"--fault", "flood"}));
+    PtyClient port;
+    QVERIFY(port.open(sim.devicePath()));
+    QVERIFY(port.write("X"));
+    const QByteArray first = port.read(1000, 3000); // 1.04 s at 9600 baud
+    QCOMPARE(first.size(), 1000);
+    QVERIFY(!first.contains("OK") && !first.contains('#'));
+    QCOMPARE(port.read(500, 3000).size(), 500);
 }
 
 void TestSim::executableRejectsBadCommandLine() {

@@ -96,6 +96,7 @@ void TestSim::faultModeParsing_data() {
     QTest::newRow("silent") << "silent" << true << FaultKind::Silent << 0ull;
     QTest::newRow("bigdump") << "bigdump" << true << FaultKind::BigDump << 0ull;
     QTest::newRow("noise") << "noise" << true << FaultKind::Noise << 0ull;
+    QTest::newRow("flood") << "flood" << true << FaultKind::Flood << 0ull;
     QTest::newRow("hangup=40") << "hangup=40" << true << FaultKind::Hangup << 40ull;
     QTest::newRow("hangup=0") << "hangup=0" << true << FaultKind::Hangup << 0ull;
     QTest::newRow("hangup without count") << "hangup=" << false << FaultKind::None << 0ull;

@@ -60,5 +60,6 @@ private slots:
     void executableHangsUp();
     void executableSendsInBursts();
     void executableAnswersOnlyAtItsRate();
+    void executableFloodsWithoutEnd();
     void executableRejectsBadCommandLine();
 };
