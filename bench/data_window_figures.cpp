@@ -2,7 +2,7 @@
 
 #include "dat_form.h"
 #include "memory_line.h"
-#include "process_cpu.h"
+#include "process_load.h"
 #include "recording_printer.h"
 #include "scripted_prompts.h"
 #include "sim_line.h"
@@ -40,7 +40,8 @@ void downloadFigures(QJsonObject &figures) {
     RecordingPrinter printer;
     if (!line.open({QStringLiteral("--fault"), QStringLiteral("bigdump")}, 9600))
         return;
-    Dat_form form(line.link(), prompts, printer);
+    const SetupRecord setup{};
+    Dat_form form(line.link(), setup, prompts, printer);
     form.show();
     QElapsedTimer clock;
     clock.start();
@@ -71,7 +72,8 @@ void openFigures(QJsonObject &figures) {
     MemoryLine line;
     ScriptedPrompts prompts;
     RecordingPrinter printer;
-    Dat_form form(line.link(), prompts, printer);
+    const SetupRecord setup{};
+    Dat_form form(line.link(), setup, prompts, printer);
     form.show();
     QCoreApplication::processEvents();
     prompts.fileNames << path;

@@ -5,7 +5,6 @@
 #include "process_load.h"
 #include "records_bench.h"
 #include "readings_bench.h"
-#include "process_cpu.h"
 #include "result_word.h"
 #include "sim_line.h"
 

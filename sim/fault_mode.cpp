@@ -8,7 +8,7 @@
 namespace qx740sim {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, FaultKind>, 10> PlainModes{{
+constexpr std::array<std::pair<std::string_view, FaultKind>, 11> PlainModes{{
     {"silent", FaultKind::Silent},
     {"partial", FaultKind::Partial},
     {"garbage", FaultKind::Garbage},

@@ -56,9 +56,9 @@ void TestE2eLink::hangUpMidExchangeEndsItAndLeavesTheCpuIdle() {
     QVERIFY(!line.port.isOpen());
 
     // An unplugged port must not leave the event loop spinning.
-    const double cpuBefore = processCpuSeconds();
+    const double cpuBefore = cpuSeconds();
     QTest::qWait(1000);
-    QVERIFY2(processCpuSeconds() - cpuBefore < 0.1, "CPU busy after the device went away");
+    QVERIFY2(cpuSeconds() - cpuBefore < 0.1, "CPU busy after the device went away");
     QCOMPARE(line.form->Get_Comm_Data("X", 2), ResultWord::CtsTimeout);
 }
 

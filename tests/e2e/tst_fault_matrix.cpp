@@ -96,7 +96,7 @@ QString memoryReset(Meter &m) {
     return m.messageAfter(1);
 }
 QString logDownload(Meter &m) {
-    Dat_form form(m.link(), m.prompts, m.printer);
+    Dat_form form(m.link(), m.defs.Setup, m.prompts, m.printer);
     press(&form, "btnRetrieve");
     return labelText(&form, "sspStatus");
 }

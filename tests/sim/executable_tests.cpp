@@ -107,6 +107,8 @@ void TestSim::executableAnswersOnlyAtItsRate() {
     QCOMPARE(port.read(2, 2000), QByteArray("OK"));
     // Every byte is recorded, heard or not.
     QTRY_COMPARE_WITH_TIMEOUT(fileContents(record), QByteArray("XXX"), 2000);
+}
+
 // One command, and the line never goes quiet again: far more than any reply
 // holds, none of it a reply the program waits for.
 void TestSim::executableFloodsWithoutEnd() {

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "process_load.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <sys/resource.h>
-
-// CPU time this process has used so far, user and system, in seconds.
-inline double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-           usage.ru_stime.tv_usec / 1e6;
-}
 
 // From its construction on: the longest wait of a 10 ms timer, which is how
 // long the event loop was kept from the user, and the share of a core used.
@@ -22,12 +16,12 @@ public:
                          [this] { m_longest = qMax(m_longest, m_sinceTick.restart()); });
         m_wall.start();
         m_sinceTick.start();
-        m_cpuAtStart = processCpuSeconds();
+        m_cpuAtStart = cpuSeconds();
         m_tick.start();
     }
     qint64 longestStallMs() const { return qMax(m_longest, m_sinceTick.elapsed()); }
     double cpuPercent() const {
-        return 100.0 * (processCpuSeconds() - m_cpuAtStart) /
+        return 100.0 * (cpuSeconds() - m_cpuAtStart) /
                qMax(0.001, m_wall.elapsed() / 1000.0);
     }
 
