@@ -10,6 +10,7 @@
 #include "setupdef.h"
 #include "text_to_number.h"
 
+#include <QDateTime>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return Set_Dependent_Values(defs.Setup, QSize(600, 300));
     }();
     // A minute of readings on the chart, this one the newest.
+    static const QDateTime polledAt = QDateTime::currentDateTime();
     RunSeries series;
     for (int i = 0; i < 60; ++i)
-        FUZZ_CHECK(series.append(float(i)));
-    FUZZ_CHECK(series.append(float(Text_To_Number(reply))));
+        FUZZ_CHECK(series.append(float(i), polledAt));
+    FUZZ_CHECK(series.append(float(Text_To_Number(reply)), polledAt));
     series.viewNewest();
     // Readings off the scale are drawn on its edges.
     for (const QLineF &line : drawChart(series, scale, true, true).trace)
