@@ -200,7 +200,9 @@ struct Load {
     double cpuPercent = 0;
 
     // Responsive: a 10 ms timer never waits over 50 ms; idle: under 10 % of a core.
-    bool bothWithinBounds() const { return stallMs <= 50 && cpuPercent < 10.0; }
+    bool bothWithinBounds() const {
+        return stallMs <= 50 * timingSlack() && cpuPercent < 10.0 * timingSlack();
+    }
     QString describe() const {
         return QStringLiteral("longest stall %1 ms, %2 % of a core").arg(stallMs).arg(cpuPercent);
     }

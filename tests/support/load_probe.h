@@ -6,6 +6,14 @@
 #include <QTimer>
 #include <sys/resource.h>
 
+// How much slower than the normal build the code under test runs: a sanitizer
+// build sets QXLINK_TIMING_SLACK (its checks make every pass several times
+// slower), and time and CPU bounds grow by that factor. The normal build is
+// held to the bounds as they are written.
+inline int timingSlack() {
+    return qBound(1, qEnvironmentVariableIntValue("QXLINK_TIMING_SLACK"), 20);
+}
+
 // From its construction on: the longest wait of a 10 ms timer, which is how
 // long the event loop was kept from the user, and the share of a core used.
 class LoadProbe {
