@@ -61,6 +61,7 @@ class TestManFormRecords : public QObject {
 private slots:
     void successfulTransfersAreRecorded();
     void failedTransfersAreNotRecorded();
+    void settingsFilesAreRecordedWithTheirPath();
     void historyLoadsAStoredSnapshot();
     void damagedSnapshotChangesNothing();
 };
@@ -116,6 +117,23 @@ void TestManFormRecords::failedTransfersAreNotRecorded() {
     const QList<RecordEvent> events = storedEvents(f);
     QCOMPARE(events.size(), 1);
     QCOMPARE(events[0].kind, EventKind::SettingsRetrieved);
+}
+
+void TestManFormRecords::settingsFilesAreRecordedWithTheirPath() {
+    ManFormFixture f;
+    const QString path = f.recordsFolder.filePath(QStringLiteral("meter.740"));
+    const QString missing = f.recordsFolder.filePath(QStringLiteral("missing.740"));
+    f.prompts.fileNames = {path, path, missing, QString()};
+    f.action("mnuFileItem4")->trigger(); // saved
+    f.action("mnuFileItem1")->trigger(); // loaded
+    f.action("mnuFileItem1")->trigger(); // cannot be read: not recorded
+    f.action("mnuFileItem4")->trigger(); // cancelled: not recorded
+
+    QMap<EventKind, QString> pathByKind;
+    for (const RecordEvent &e : storedEvents(f))
+        pathByKind.insert(e.kind, e.path);
+    QCOMPARE(pathByKind, (QMap<EventKind, QString>{{EventKind::SettingsFileSaved, path},
+                                                   {EventKind::SettingsFileLoaded, path}}));
 }
 
 void TestManFormRecords::historyLoadsAStoredSnapshot() {
