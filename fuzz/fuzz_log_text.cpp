@@ -25,6 +25,7 @@ public:
     void close() override {}
     bool isOpen() const override { return !m_chunks.isEmpty(); }
     OpenError openError() const override { return {}; }
+    void setLostHandler(LostHandler) override {}
     bool ctsHolding() override { return true; }
     void output(const QByteArray &) override {}
     int inBufferCount() override { return int(m_chunks.first().size()); }
