@@ -48,13 +48,13 @@ bool Load_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
     return true;
 }
 
-bool Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
+void Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
                    QString &lastFileName) {
     const auto request = UserPrompts::FileRequest::toSave(
         QStringLiteral("Save 740QX settings"), SuffixName, QStringLiteral("740QX Setup|*.740|"));
     const QString chosen = prompts.saveFileName(request);
     if (chosen.isEmpty())
-        return false;
+        return;
     lastFileName = chosen;
     const QString path = QFileInfo(chosen).absoluteFilePath();
 
@@ -64,8 +64,7 @@ bool Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
                           QStringLiteral("The settings could not be saved as %1: %2. "
                                          "Any earlier file of that name is unchanged.")
                               .arg(path, *problem));
-        return false;
+        return;
     }
     host.Show_Status(QStringLiteral("File saved as ") + path);
-    return true;
 }

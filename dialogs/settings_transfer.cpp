@@ -21,30 +21,27 @@ QString retrievalProblem(const QByteArray &resultWord) {
 }
 } // namespace
 
-std::optional<QByteArray> Retrieve_Settings(CommandExchange &exchange, TransferHost &host,
-                                            UserPrompts &prompts, Setupdef &defs) {
+void Retrieve_Settings(CommandExchange &exchange, TransferHost &host, UserPrompts &prompts,
+                       Setupdef &defs) {
     const BusyHold busy(host);
     const QByteArray reply = exchange.exchangeWhenFree(RetrieveCommand, SettingsBlockBytes);
     if (reply.size() >= SettingsBlockBytes) {
-        const QByteArray block = reply.first(SettingsBlockBytes);
-        applySettingsBlock(defs.Setup, block);
+        applySettingsBlock(defs.Setup, QByteArrayView(reply).first(SettingsBlockBytes));
         ValidateSetup(defs);
         host.Show_Status(QStringLiteral("Settings retrieved successfully."));
-        return block;
+        return;
     }
     host.Show_Status(retrievalProblem(reply));
     defs.MsgAnswer = prompts.message(QStringLiteral("There was a problem during retrieval."),
                                      UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
-    return std::nullopt;
 }
 
-bool Transmit_Settings(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
+void Transmit_Settings(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
     const BusyHold busy(host);
     const QByteArray reply =
         exchange.transmitBlock(TransmitCommand, encodeSettingsBlock(defs.Setup),
                                [&host] { host.setStatusText(QString()); });
-    const bool taken = reply == ResultWord::Okay;
-    host.Show_Status(taken ? QStringLiteral("Transfer of settings complete.")
-                           : QStringLiteral("There was a problem while transferring settings."));
-    return taken;
+    host.Show_Status(reply == ResultWord::Okay
+                         ? QStringLiteral("Transfer of settings complete.")
+                         : QStringLiteral("There was a problem while transferring settings."));
 }

@@ -242,8 +242,7 @@ void Man_Form::buildWindowsMenu() {
     menu->setObjectName(QStringLiteral("mnuWindows"));
     mnuWindowsItem = addItems(menu, "mnuWindowsItem",
                               {QStringLiteral("&Data Window"), QStringLiteral("&Run Window"),
-                               QStringLiteral("-"), QStringLiteral("&About QXLink"),
-                               QStringLiteral("&History")});
+                               QStringLiteral("-"), QStringLiteral("&About QXLink")});
 }
 
 void Man_Form::watchMouseMoves() {
