@@ -9,21 +9,17 @@
 #include "window_font.h"
 #include "window_placement.h"
 
+#include "named_button.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 const QString CompareHint = QStringLiteral("Select two settings snapshots and click Compare.");
-
-QPushButton *button(const QString &objectName, const QString &caption, QWidget *parent) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    return button;
-}
 
 QTableWidget *table(const QString &objectName, const QString &accessibleName,
                     const QStringList &headers, QWidget *parent) {
@@ -90,10 +86,10 @@ void HistoryWindow::buildControls() {
     m_status = new TimedStatusLine(dialogFont(), this);
     m_status->sspStatus()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    m_btnCompare = button(QStringLiteral("btnCompare"), QStringLiteral("&Compare"), this);
-    m_btnLoad = button(QStringLiteral("btnLoad"), QStringLiteral("&Load into QXLink"), this);
-    m_btnExport = button(QStringLiteral("btnExport"), QStringLiteral("&Export CSV..."), this);
-    m_btnClose = button(QStringLiteral("btnClose"), QStringLiteral("Close"), this);
+    m_btnCompare = namedButton(QStringLiteral("btnCompare"), QStringLiteral("&Compare"), this);
+    m_btnLoad = namedButton(QStringLiteral("btnLoad"), QStringLiteral("&Load into QXLink"), this);
+    m_btnExport = namedButton(QStringLiteral("btnExport"), QStringLiteral("&Export CSV..."), this);
+    m_btnClose = namedButton(QStringLiteral("btnClose"), QStringLiteral("Close"), this);
     for (QPushButton *b : {m_btnCompare, m_btnLoad, m_btnExport})
         b->setEnabled(false);
     connect(m_btnCompare, &QPushButton::clicked, this, &HistoryWindow::compareSelected);

@@ -6,6 +6,7 @@
 #include "window_font.h"
 #include "window_placement.h"
 
+#include "named_button.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -28,11 +30,6 @@ const QString Stopped = QStringLiteral(" Download stopped: the text received so 
 const QString RetrieveCaption = QStringLiteral("Retrieve");
 const QString StopCaption = QStringLiteral("Stop");
 
-QPushButton *button(const QString &objectName, const QString &caption, QWidget *parent) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    return button;
-}
 } // namespace
 
 Dat_form::Dat_form(InstrumentLink link, const SetupRecord &setup, UserPrompts &prompts,
@@ -63,8 +60,8 @@ void Dat_form::buildControls() {
         new TimedStatusLine(windowFont(QStringLiteral("MS Sans Serif"), 8.25, QFont::Bold), this);
     // A long file name must not widen the fixed window: the line clips it.
     m_status->sspStatus()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_btnRetrieve = button(QStringLiteral("btnRetrieve"), RetrieveCaption, this);
-    m_btnExit = button(QStringLiteral("btnExit"), QStringLiteral("Exit"), this);
+    m_btnRetrieve = namedButton(QStringLiteral("btnRetrieve"), RetrieveCaption, this);
+    m_btnExit = namedButton(QStringLiteral("btnExit"), QStringLiteral("Exit"), this);
     connect(m_btnRetrieve, &QPushButton::clicked, this, &Dat_form::retrieve);
     connect(m_btnExit, &QPushButton::clicked, this, &Dat_form::reject);
 

@@ -3,25 +3,22 @@
 #include "run_form.h"
 #include "scale_strip.h"
 
+#include "named_button.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-QPushButton *button(const QString &objectName, const QString &caption, QWidget *parent) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    return button;
-}
 
 // The scroll buttons' captions are arrows: their descriptions say what they do.
 QPushButton *scrollButton(const QString &objectName, const QString &caption,
                           const QString &description, QWidget *parent) {
-    auto *scroll = button(objectName, caption, parent);
+    auto *scroll = namedButton(objectName, caption, parent);
     scroll->setAccessibleDescription(description);
     scroll->setToolTip(description);
     scroll->setAutoDefault(false);
@@ -44,12 +41,12 @@ QGroupBox *frame(const QString &objectName, QWidget *parent) {
 
 void Run_form::buildControls() {
     auto *controls = new QGridLayout;
-    m_stop = button(QStringLiteral("btnStop"), QStringLiteral("Stop"), this);
-    m_clear = button(QStringLiteral("btnClear"), QStringLiteral("Clear"), this);
-    m_save = button(QStringLiteral("btnSave"), QStringLiteral("Save"), this);
-    m_export = button(QStringLiteral("btnExport"), QStringLiteral("Ex&port CSV…"), this);
+    m_stop = namedButton(QStringLiteral("btnStop"), QStringLiteral("Stop"), this);
+    m_clear = namedButton(QStringLiteral("btnClear"), QStringLiteral("Clear"), this);
+    m_save = namedButton(QStringLiteral("btnSave"), QStringLiteral("Save"), this);
+    m_export = namedButton(QStringLiteral("btnExport"), QStringLiteral("Ex&port CSV…"), this);
     m_export->setToolTip(QStringLiteral("Save each reading with the time of its poll"));
-    m_exit = button(QStringLiteral("btnExit"), QStringLiteral("E&xit"), this);
+    m_exit = namedButton(QStringLiteral("btnExit"), QStringLiteral("E&xit"), this);
     controls->addWidget(m_stop, 0, 0);
     controls->addWidget(m_clear, 0, 1);
     controls->addWidget(m_save, 1, 0);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button with its caption and the object name tests and the
+// accessibility tree find it by.
+inline QPushButton *namedButton(const QString &objectName, const QString &caption,
+                                QWidget *parent) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
+}
