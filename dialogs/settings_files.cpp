@@ -48,13 +48,13 @@ bool Load_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
     return true;
 }
 
-void Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
+bool Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
                    QString &lastFileName) {
     const auto request = UserPrompts::FileRequest::toSave(
         QStringLiteral("Save 740QX settings"), SuffixName, QStringLiteral("740QX Setup|*.740|"));
     const QString chosen = prompts.saveFileName(request);
     if (chosen.isEmpty())
-        return;
+        return false;
     lastFileName = chosen;
     const QString path = QFileInfo(chosen).absoluteFilePath();
 
@@ -64,7 +64,8 @@ void Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
                           QStringLiteral("The settings could not be saved as %1: %2. "
                                          "Any earlier file of that name is unchanged.")
                               .arg(path, *problem));
-        return;
+        return false;
     }
     host.Show_Status(QStringLiteral("File saved as ") + path);
+    return true;
 }

@@ -19,5 +19,5 @@ void Restore_Default_Settings(UserPrompts &prompts, const SettingsStore &store, 
 bool Load_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs, QString &lastFileName);
 
 // Saves Setup as a ".740" file. A failed save is reported and leaves any
-// earlier file as it was.
-void Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs, QString &lastFileName);
+// earlier file as it was. Returns whether the file was written.
+bool Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs, QString &lastFileName);

@@ -21,27 +21,30 @@ QString retrievalProblem(const QByteArray &resultWord) {
 }
 } // namespace
 
-void Retrieve_Settings(CommandExchange &exchange, TransferHost &host, UserPrompts &prompts,
-                       Setupdef &defs) {
+std::optional<QByteArray> Retrieve_Settings(CommandExchange &exchange, TransferHost &host,
+                                            UserPrompts &prompts, Setupdef &defs) {
     const BusyHold busy(host);
     const QByteArray reply = exchange.exchangeWhenFree(RetrieveCommand, SettingsBlockBytes);
     if (reply.size() >= SettingsBlockBytes) {
-        applySettingsBlock(defs.Setup, QByteArrayView(reply).first(SettingsBlockBytes));
+        const QByteArray block = reply.first(SettingsBlockBytes);
+        applySettingsBlock(defs.Setup, block);
         ValidateSetup(defs);
         host.Show_Status(QStringLiteral("Settings retrieved successfully."));
-        return;
+        return block;
     }
     host.Show_Status(retrievalProblem(reply));
     defs.MsgAnswer = prompts.message(QStringLiteral("There was a problem during retrieval."),
                                      UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
+    return std::nullopt;
 }
 
-void Transmit_Settings(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
+bool Transmit_Settings(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
     const BusyHold busy(host);
     const QByteArray reply =
         exchange.transmitBlock(TransmitCommand, encodeSettingsBlock(defs.Setup),
                                [&host] { host.setStatusText(QString()); });
-    host.Show_Status(reply == ResultWord::Okay
-                         ? QStringLiteral("Transfer of settings complete.")
-                         : QStringLiteral("There was a problem while transferring settings."));
+    const bool taken = reply == ResultWord::Okay;
+    host.Show_Status(taken ? QStringLiteral("Transfer of settings complete.")
+                           : QStringLiteral("There was a problem while transferring settings."));
+    return taken;
 }

@@ -4,11 +4,14 @@
 #include "cal_form.h"
 #include "dat_form.h"
 #include "default_setup.h"
+#include "history_rows.h"
+#include "history_window.h"
 #include "line_choice.h"
 #include "par_form.h"
 #include "rep_form.h"
 #include "res_form.h"
 #include "result_word.h"
+#include "rf_table_codec.h"
 #include "rf_transfer.h"
 #include "run_form.h"
 #include "serial_port_service.h"
@@ -16,10 +19,13 @@
 #include "settings_files.h"
 #include "settings_store.h"
 #include "settings_transfer.h"
+#include "setup_codec.h"
 #include "text_to_number.h"
+#include "validate_setup.h"
 #include "window_placement.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <array>
 #include <cmath>
 
@@ -43,8 +49,10 @@ QString errorText(const SerialPortService::OpenError &error) {
 } // namespace
 
 Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
-    : QMainWindow(parent), m_services(services), m_exchange(services.port, services.pacer) {
+    : QMainWindow(parent), m_services(services), m_exchange(services.port, services.pacer),
+      m_records(recordsLocation(services.store, services.recordsFolder)) {
     buildWindow();
+    connect(&m_records, &RecordsStore::unavailable, this, &Man_Form::Show_Status);
     connect(mnuFileItem[6], &QAction::triggered, this, &Man_Form::Do_Exit);
     connect(m_buttons["btn_Exit"], &QPushButton::clicked, this, &Man_Form::Do_Exit);
     connect(mnuCommItem[0], &QAction::triggered, this, &Man_Form::Connect_Communication);
@@ -54,6 +62,7 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     connect(m_buttons["btn_Disconnect"], &QPushButton::clicked, this,
             &Man_Form::Disconnect_Communication);
     connect(mnuWindowsItem[3], &QAction::triggered, this, &Man_Form::showAbout);
+    connect(mnuWindowsItem[4], &QAction::triggered, this, &Man_Form::showHistory);
     connectSettingsCommands();
     connectSettingsDialogs();
     connectResponseFactorCommands();
@@ -76,9 +85,13 @@ Man_Form::~Man_Form() {
 
 void Man_Form::connectSettingsCommands() {
     auto retrieve = [this] {
-        Retrieve_Settings(m_exchange, *this, m_services.prompts, m_setupdef);
+        if (const auto block = Retrieve_Settings(m_exchange, *this, m_services.prompts, m_setupdef))
+            record(EventKind::SettingsRetrieved, *block);
     };
-    auto transmit = [this] { Transmit_Settings(m_exchange, *this, m_setupdef); };
+    auto transmit = [this] {
+        if (Transmit_Settings(m_exchange, *this, m_setupdef))
+            record(EventKind::SettingsTransmitted, encodeSettingsBlock(m_setupdef.Setup));
+    };
     connect(m_buttons["btn_Retrieve"], &QPushButton::clicked, this, retrieve);
     connect(mnuSettingsItem[5], &QAction::triggered, this, retrieve);
     connect(m_buttons["btn_Apply"], &QPushButton::clicked, this, transmit);
@@ -88,11 +101,16 @@ void Man_Form::connectSettingsCommands() {
             [this] { Restore_Default_Settings(m_services.prompts, m_services.store, m_setupdef); });
     connect(mnuFileItem[1], &QAction::triggered, this, [this] {
         // Loaded settings can go straight to the meter.
-        if (Load_Settings(m_services.prompts, *this, m_setupdef, m_fileName) && m_connected)
+        if (!Load_Settings(m_services.prompts, *this, m_setupdef, m_fileName))
+            return;
+        record(EventKind::SettingsFileLoaded, {}, QFileInfo(m_fileName).absoluteFilePath());
+        if (m_connected)
             m_buttons["btn_Apply"]->setEnabled(true);
     });
-    connect(mnuFileItem[4], &QAction::triggered, this,
-            [this] { Save_Settings(m_services.prompts, *this, m_setupdef, m_fileName); });
+    connect(mnuFileItem[4], &QAction::triggered, this, [this] {
+        if (Save_Settings(m_services.prompts, *this, m_setupdef, m_fileName))
+            record(EventKind::SettingsFileSaved, {}, QFileInfo(m_fileName).absoluteFilePath());
+    });
 }
 
 template <class Dialog> void Man_Form::showModal() {
@@ -115,8 +133,14 @@ void Man_Form::connectSettingsDialogs() {
 }
 
 void Man_Form::connectResponseFactorCommands() {
-    auto retrieve = [this] { Retrieve_RFtable(m_exchange, *this, m_setupdef); };
-    auto transmit = [this] { Transmit_RFtable(m_exchange, *this, m_setupdef); };
+    auto retrieve = [this] {
+        if (Retrieve_RFtable(m_exchange, *this, m_setupdef))
+            record(EventKind::RFTableRetrieved, encodeRFTable(m_setupdef.RFTable));
+    };
+    auto transmit = [this] {
+        if (Transmit_RFtable(m_exchange, *this, m_setupdef))
+            record(EventKind::RFTableTransmitted, encodeRFTable(m_setupdef.RFTable));
+    };
     auto edit = [this] {
         Res_form editor(m_setupdef, m_rfEditorState, m_services.prompts, this);
         editor.exec();
@@ -271,6 +295,38 @@ void Man_Form::Do_Exit() {
 void Man_Form::showAbout() {
     Abo_form about(this);
     about.exec();
+}
+
+void Man_Form::record(EventKind kind, const QByteArray &payload, const QString &path) {
+    RecordEvent event =
+        newRecordEvent(kind, m_setupdef.Setup, QStringLiteral("Com%1").arg(checkedPortNumber()),
+                       m_services.port.baudRate());
+    event.payload = payload;
+    event.path = path;
+    m_records.record(event);
+}
+
+void Man_Form::showHistory() {
+    HistoryWindow history(
+        m_records, m_services.prompts, [this](const RecordEvent &event) { loadRecorded(event); },
+        this);
+    history.exec();
+}
+
+// A stored block goes in as a retrieval would put it. A block of the wrong
+// size (a damaged or foreign database) changes nothing.
+void Man_Form::loadRecorded(const RecordEvent &event) {
+    if (isSettingsSnapshot(event) && event.payload.size() == SettingsBlockBytes) {
+        applySettingsBlock(m_setupdef.Setup, event.payload);
+        ValidateSetup(m_setupdef);
+        Show_Status(QStringLiteral("Stored settings loaded."));
+    } else if (isLoadable(event) && !isSettingsSnapshot(event) &&
+               event.payload.size() == RFTableBytes) {
+        m_setupdef.RFTable = decodeRFTable(event.payload);
+        Show_Status(QStringLiteral("Stored RF table loaded."));
+    } else {
+        Show_Status(QStringLiteral("The stored event holds no settings or RF table to load."));
+    }
 }
 
 bool Man_Form::eventFilter(QObject *watched, QEvent *event) {

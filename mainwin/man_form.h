@@ -5,6 +5,9 @@
 #include "instrument_link.h"
 #include "meter_finder.h"
 #include "port_list.h"
+#include "record_event.h"
+#include "records_location.h"
+#include "records_store.h"
 #include "rf_editor_state.h"
 #include "setupdef.h"
 #include "status_line.h"
@@ -36,8 +39,9 @@ struct ManFormServices {
     SettingsStore &store;
     UserPrompts &prompts;
     TextPrinter &printer;
-    std::function<void()> exitProgram;          // ends the process at once
-    PortSource portSource = systemPortSource(); // the serial devices the Port menu lists
+    std::function<void()> exitProgram;              // ends the process at once
+    PortSource portSource = systemPortSource();     // the serial devices the Port menu lists
+    QString recordsFolder = defaultRecordsFolder(); // where the local records file lives
 };
 
 // The main window: the hub from which every function is reached, the link
@@ -55,6 +59,7 @@ public:
     InstrumentLink link() { return {m_services.port, m_services.pacer, m_exchange, m_connected}; }
     bool Connected() const { return m_connected; }
     Setupdef &setupdef() { return m_setupdef; }
+    RecordsStore &records() { return m_records; }
 
     void Connect_Communication();
     void Disconnect_Communication();
@@ -115,9 +120,15 @@ private:
     void offerRelink(const QString &path);
     void showAbout();
 
+    // The records store: what was exchanged with the meter, and the History window.
+    void record(EventKind kind, const QByteArray &payload = {}, const QString &path = {});
+    void showHistory();
+    void loadRecorded(const RecordEvent &event);
+
     ManFormServices m_services;
     CommandExchange m_exchange;
     Setupdef m_setupdef;
+    RecordsStore m_records;
     bool m_connected = false;
     bool m_connecting = false;
     QString m_fileName; // the file dialog's remembered name

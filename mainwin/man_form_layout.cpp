@@ -242,7 +242,8 @@ void Man_Form::buildWindowsMenu() {
     menu->setObjectName(QStringLiteral("mnuWindows"));
     mnuWindowsItem = addItems(menu, "mnuWindowsItem",
                               {QStringLiteral("&Data Window"), QStringLiteral("&Run Window"),
-                               QStringLiteral("-"), QStringLiteral("&About QXLink")});
+                               QStringLiteral("-"), QStringLiteral("&About QXLink"),
+                               QStringLiteral("&History")});
 }
 
 void Man_Form::watchMouseMoves() {

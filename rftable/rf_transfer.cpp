@@ -17,7 +17,7 @@ RFTableArray rfTableFromReply(QByteArrayView reply) {
     return decodeRFTable(block);
 }
 
-void Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
+bool Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
     // The main window stays usable while it waits.
     const BusyHold busy(host, BusyHold::Input::Taken);
     host.setStatusText(QStringLiteral(" Attempting to get the RF table from the 740QX."));
@@ -34,16 +34,19 @@ void Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &d
     } else {
         defs.RFTable = rfTableFromReply(reply);
         host.Show_Status(QStringLiteral("RF table retrieved successfully."));
+        return true;
     }
+    return false;
 }
 
-void Transmit_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
+bool Transmit_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
     const BusyHold busy(host);
     host.setStatusText(QStringLiteral(" Attempting to transmit RF table to the 740QX."));
     const QByteArray reply =
         exchange.transmitBlock(TransmitCommand, encodeRFTable(defs.RFTable),
                                [&host] { host.setStatusText(TransmittingText); });
-    host.Show_Status(reply == ResultWord::Okay
-                         ? TransmittingText + QStringLiteral(" finished.")
-                         : QStringLiteral("There was a problem transferring RF table."));
+    const bool taken = reply == ResultWord::Okay;
+    host.Show_Status(taken ? TransmittingText + QStringLiteral(" finished.")
+                           : QStringLiteral("There was a problem transferring RF table."));
+    return taken;
 }

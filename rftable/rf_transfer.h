@@ -8,11 +8,12 @@
 #include <QByteArrayView>
 
 // Replaces RFTable with the meter's table. The main window stays usable while
-// it waits; only the pointer shows the wait.
-void Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs);
+// it waits; only the pointer shows the wait. Returns whether the table was read.
+bool Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs);
 
 // Sends RFTable to the meter, with the main window disabled for the whole run.
-void Transmit_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs);
+// Returns whether the meter took it.
+bool Transmit_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs);
 
 // The table a reply holds: its first block, a short reply padded with blanks.
 RFTableArray rfTableFromReply(QByteArrayView reply);

@@ -9,6 +9,7 @@
 #include "scripted_prompts.h"
 #include "sim_process.h"
 
+#include <QTemporaryDir>
 #include <memory>
 
 // The program's real serial path (QSerialPort, pacing, main window) linked to
@@ -23,6 +24,7 @@ struct RealLine {
     // The machine's own serial ports stay out of the Port menu and Find 740QX:
     // no test talks to real hardware.
     PortSource portSource{[] { return QList<FoundPort>{}; }, {}};
+    QTemporaryDir recordsFolder; // the records file, never the user's own
     std::unique_ptr<Man_Form> form;
 
     // Starts the simulator with `options` and opens the main window on it.
@@ -38,7 +40,7 @@ struct RealLine {
         openWindow();
     }
     void openWindow() {
-        form = std::make_unique<Man_Form>(
-            ManFormServices{port, pacer, store, prompts, printer, [] {}, portSource});
+        form = std::make_unique<Man_Form>(ManFormServices{port, pacer, store, prompts, printer,
+                                                          [] {}, portSource, recordsFolder.path()});
     }
 };

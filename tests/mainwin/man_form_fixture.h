@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <memory>
 
 // A main window wired to the in-memory meter, store and prompts.
@@ -19,13 +20,15 @@ struct ManFormFixture {
     ScriptedPrompts prompts;
     RecordingPrinter printer;
     int exits = 0;
+    QTemporaryDir recordsFolder; // the records file, never the user's own
     std::unique_ptr<Man_Form> form;
 
     explicit ManFormFixture(SettingsStore *store = nullptr) { open(store ? *store : ownStore); }
 
     void open(SettingsStore &store) {
-        form = std::make_unique<Man_Form>(
-            ManFormServices{meter, pacer, store, prompts, printer, [this] { ++exits; }});
+        ManFormServices services{meter, pacer, store, prompts, printer, [this] { ++exits; }};
+        services.recordsFolder = recordsFolder.path();
+        form = std::make_unique<Man_Form>(services);
     }
     QPushButton *button(const char *name) const {
         return form->findChild<QPushButton *>(QLatin1String(name));

@@ -1,0 +1,172 @@
+// The main window and the records store: transfers that succeed are recorded,
+// failed ones are not, and the History window hands a stored snapshot back.
+#include "history_window.h"
+#include "man_form_fixture.h"
+#include "rf_table_codec.h"
+#include "setup_codec.h"
+#include "setup_fixture.h"
+
+#include <QMap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// The events the store holds for the meter whose settings `f` has.
+QList<RecordEvent> storedEvents(ManFormFixture &f) {
+    RecordsStore &store = f.form->records();
+    store.sync().waitForFinished();
+    const auto timeline = store.timeline(f.form->setupdef().Setup.InstID.text()).result();
+    if (!timeline.ok())
+        return {};
+    QList<RecordEvent> events;
+    for (const RecordEvent &brief : timeline.value)
+        events.append(store.event(brief.id).result().value);
+    return events;
+}
+
+void link(ManFormFixture &f) {
+    f.meter.replyTo("X", "OK");
+    f.button("btn_Connect")->click();
+}
+
+// Opens History from the Windows menu, loads the newest event of the meter
+// and closes the window again. Returns whether the window was shown.
+bool loadNewestFromHistory(ManFormFixture &f) {
+    f.form->records().sync().waitForFinished();
+    bool shown = false;
+    QTimer::singleShot(0, f.form.get(), [&] {
+        auto *history = f.form->findChild<HistoryWindow *>();
+        if (!history)
+            return;
+        shown = history->isVisible();
+        auto *timeline = history->findChild<QTableWidget *>("tblTimeline");
+        QTRY_VERIFY(timeline->rowCount() > 0);
+        timeline->setFocus();
+        timeline->selectRow(0);
+        const QString before = f.status();
+        history->findChild<QPushButton *>("btnLoad")->click();
+        QTRY_VERIFY(f.status() != before);
+        history->reject();
+    });
+    f.action("mnuWindowsItem4")->trigger();
+    return shown;
+}
+} // namespace
+
+class TestManFormRecords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void successfulTransfersAreRecorded();
+    void failedTransfersAreNotRecorded();
+    void settingsFilesAreRecordedWithTheirPath();
+    void historyLoadsAStoredSnapshot();
+    void damagedSnapshotChangesNothing();
+};
+
+void TestManFormRecords::successfulTransfersAreRecorded() {
+    ManFormFixture f;
+    link(f);
+    f.meter.replyTo("S", handMadeBlock());
+    f.meter.replyTo("F", QByteArray(RFTableBytes, 'A'));
+    f.meter.replyTo("N", "OKAY");
+    f.meter.replyTo("f", "OKAY");
+
+    f.button("btn_Retrieve")->click();
+    f.button("btn_Get")->click();
+    f.button("btn_Apply")->click();
+    f.button("btn_Send")->click();
+
+    // Events stamped within the same moment have no order: look them up by kind.
+    QMap<EventKind, RecordEvent> byKind;
+    for (const RecordEvent &e : storedEvents(f))
+        byKind.insert(e.kind, e);
+    QCOMPARE(byKind.keys(),
+             (QList<EventKind>{EventKind::SettingsRetrieved, EventKind::SettingsTransmitted,
+                               EventKind::RFTableRetrieved, EventKind::RFTableTransmitted}));
+    const RecordEvent &retrieved = byKind[EventKind::SettingsRetrieved];
+    QCOMPARE(retrieved.payload, handMadeBlock()); // as the meter sent it
+    QCOMPARE(retrieved.userId, f.form->setupdef().Setup.UserID.text());
+    QCOMPARE(retrieved.baud, 9600);
+    QCOMPARE(retrieved.port, QStringLiteral("Com2"));
+    QCOMPARE(byKind[EventKind::SettingsTransmitted].payload,
+             encodeSettingsBlock(f.form->setupdef().Setup));
+    QCOMPARE(byKind[EventKind::SettingsTransmitted].payload.size(), SettingsBlockBytes);
+    QCOMPARE(byKind[EventKind::RFTableRetrieved].payload,
+             encodeRFTable(f.form->setupdef().RFTable));
+    QCOMPARE(byKind[EventKind::RFTableRetrieved].payload.size(), RFTableBytes);
+    QCOMPARE(byKind[EventKind::RFTableTransmitted].payload,
+             byKind[EventKind::RFTableRetrieved].payload);
+}
+
+void TestManFormRecords::failedTransfersAreNotRecorded() {
+    ManFormFixture f;
+    link(f);
+    f.meter.replyTo("S", handMadeBlock());
+    f.button("btn_Retrieve")->click(); // one good event, so the meter is known
+    f.meter.replyTo("S", "WAIT");
+    f.meter.replyTo("N", "BAD!");
+    f.meter.replyTo("f", "BAD!");
+
+    f.button("btn_Retrieve")->click();
+    f.button("btn_Apply")->click();
+    f.button("btn_Send")->click();
+
+    const QList<RecordEvent> events = storedEvents(f);
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events[0].kind, EventKind::SettingsRetrieved);
+}
+
+void TestManFormRecords::settingsFilesAreRecordedWithTheirPath() {
+    ManFormFixture f;
+    const QString path = f.recordsFolder.filePath(QStringLiteral("meter.740"));
+    const QString missing = f.recordsFolder.filePath(QStringLiteral("missing.740"));
+    f.prompts.fileNames = {path, path, missing, QString()};
+    f.action("mnuFileItem4")->trigger(); // saved
+    f.action("mnuFileItem1")->trigger(); // loaded
+    f.action("mnuFileItem1")->trigger(); // cannot be read: not recorded
+    f.action("mnuFileItem4")->trigger(); // cancelled: not recorded
+
+    QMap<EventKind, QString> pathByKind;
+    for (const RecordEvent &e : storedEvents(f))
+        pathByKind.insert(e.kind, e.path);
+    QCOMPARE(pathByKind, (QMap<EventKind, QString>{{EventKind::SettingsFileSaved, path},
+                                                   {EventKind::SettingsFileLoaded, path}}));
+}
+
+void TestManFormRecords::historyLoadsAStoredSnapshot() {
+    ManFormFixture f;
+    link(f);
+    f.meter.replyTo("S", handMadeBlock());
+    f.button("btn_Retrieve")->click();
+    const QByteArray retrieved = encodeSettingsBlock(f.form->setupdef().Setup);
+    // The settings then change in QXLink; the stored snapshot brings them back.
+    f.form->setupdef().Setup.LogInterval.assign("1:30 ");
+    QVERIFY(encodeSettingsBlock(f.form->setupdef().Setup) != retrieved);
+    QCOMPARE(f.action("mnuWindowsItem4")->text(), QStringLiteral("&History"));
+
+    QVERIFY(loadNewestFromHistory(f));
+
+    QCOMPARE(f.status(), QStringLiteral("Stored settings loaded."));
+    QCOMPARE(encodeSettingsBlock(f.form->setupdef().Setup), retrieved);
+}
+
+void TestManFormRecords::damagedSnapshotChangesNothing() {
+    ManFormFixture f;
+    const QByteArray before = encodeSettingsBlock(f.form->setupdef().Setup);
+    // A damaged or foreign database can hand back a block of the wrong size.
+    RecordEvent damaged = newRecordEvent(EventKind::SettingsRetrieved, f.form->setupdef().Setup,
+                                         QStringLiteral("Com2"), 9600);
+    damaged.payload = handMadeBlock().first(40);
+    f.form->records().record(damaged);
+
+    QVERIFY(loadNewestFromHistory(f));
+
+    QCOMPARE(f.status(), QStringLiteral("The stored event holds no settings or RF table to load."));
+    QCOMPARE(encodeSettingsBlock(f.form->setupdef().Setup), before);
+}
+
+QTEST_MAIN(TestManFormRecords)
+#include "tst_man_form_records.moc"
