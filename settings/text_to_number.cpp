@@ -14,10 +14,12 @@ bool isDigit(char c) {
 } // namespace
 
 double Text_To_Number(QByteArrayView text) {
-    QByteArray squeezed;
+    QByteArray blanksOut;
+    blanksOut.reserve(text.size());
     for (char c : text)
         if (!isBlank(c))
-            squeezed.append(c);
+            blanksOut.append(c);
+    const QByteArrayView squeezed = blanksOut; // read only: no detach checks
 
     double value = 0.0;
     double sign = 1.0;
