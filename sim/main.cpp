@@ -68,7 +68,7 @@ int main(int argc, char **argv) {
     }
     const sigset_t waitMask = installStopHandlers();
 
-    MeterModel model({options->fault, localUtcOffset()}, WallClock::now());
+    MeterModel model({options->fault, localUtcOffset(), options->logRecords}, WallClock::now());
     std::optional<StateStore> state;
     if (options->stateDir) {
         state.emplace(*options->stateDir);

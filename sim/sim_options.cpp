@@ -1,5 +1,6 @@
 #include "sim_options.h"
 
+#include "data_log.h"
 #include "serial_endpoint.h"
 
 #include <charconv>
@@ -31,6 +32,14 @@ bool applyOption(SimOptions &options, const std::string &name, const std::string
             return false;
         }
         options.fault = *fault;
+    } else if (name == "--log-records") {
+        const auto records = wholeNumber(value);
+        if (!records || *records < 0 || *records > DataLog::Capacity) {
+            error =
+                "--log-records takes 0 to " + std::to_string(DataLog::Capacity) + ", not " + value;
+            return false;
+        }
+        options.logRecords = *records;
     } else if (name == "--link") {
         options.linkPath = value;
     } else if (name == "--device") {
@@ -97,6 +106,8 @@ Options:
                   nohash, bigdump, noise (line noise without end after
                   the log's start), flood (endless filler from the first
                   command on), or hangup=N (vanish after sending N bytes)
+  --log-records N records in the data log at start (default 30, at most 4095);
+                  more are logged while it runs, at the settings' interval
   --only-baud     ignore bytes that arrive while the line is set to another rate
                   than --baud, as a real meter hears only noise then (on a
                   pseudo-terminal the rate the program chose is read from it)

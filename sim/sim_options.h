@@ -16,6 +16,8 @@ struct SimOptions {
     std::optional<std::string> recordPath;
     std::optional<std::string> stateDir;
     FaultMode fault;
+    // Records in the data log when the meter is switched on.
+    int logRecords = 30;
     // Ignore what arrives while the line is set to another rate than `baud`.
     bool onlyAtBaud = false;
     bool help = false;

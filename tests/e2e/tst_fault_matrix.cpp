@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <unistd.h>
 
 #include <functional>
@@ -33,6 +34,8 @@ struct Meter : SimLine {
     RecordingHost host;
     ScriptedPrompts prompts;
     RecordingPrinter printer;
+    // A user presses Stop on a download still running after this long; 0: never.
+    int stopDownloadAfterMs = 0;
 
     // The run window's scale needs a range; set before anything is measured.
     Meter() { defs.Setup.RecorderRange.assign("1000"); }
@@ -95,9 +98,19 @@ QString memoryReset(Meter &m) {
     press(&form, "IDRESET");
     return m.messageAfter(1);
 }
+// Retrieve reads "Stop" while the download runs; pressing it ends the download.
 QString logDownload(Meter &m) {
     Dat_form form(m.link(), m.defs.Setup, m.prompts, m.printer);
-    press(&form, "btnRetrieve");
+    auto *retrieve = form.findChild<QAbstractButton *>(QStringLiteral("btnRetrieve"));
+    QString captionWhileRunning = QStringLiteral("Stop");
+    if (m.stopDownloadAfterMs > 0)
+        QTimer::singleShot(m.stopDownloadAfterMs, &form, [&] {
+            captionWhileRunning = retrieve->text();
+            retrieve->click();
+        });
+    retrieve->click();
+    if (captionWhileRunning != QLatin1String("Stop"))
+        return QStringLiteral("(the button read \"%1\")").arg(captionWhileRunning);
     return labelText(&form, "sspStatus");
 }
 // The poll runs on its own one-second timer: the text of the tick that stopped
@@ -119,6 +132,7 @@ struct Path {
     PathRun run;
     QRegularExpression success;
     QStringList failures; // the texts this path defines for a failed exchange
+    QStringList simOptions = {};
 };
 
 QRegularExpression exactly(const QString &text) {
@@ -159,12 +173,15 @@ const QList<Path> &paths() {
          memoryReset,
          exactly(QStringLiteral("(no message)")),
          {QStringLiteral("Memory NOT Reset!"), QStringLiteral("(no message)")}},
-        // A meter gone silent ends the download as the end mark does.
+        // A meter gone silent ends the download as the end mark does. A log of
+        // two records keeps the slow meter's download to a few seconds.
         {"log download",
          logDownload,
          exactly(QStringLiteral(" Data retrieved.")),
          {QStringLiteral(" The link to the 740QX was lost. The data received so far is shown."),
-          QStringLiteral(" Data retrieved.")}},
+          QStringLiteral(" Data retrieved."),
+          QStringLiteral(" Download stopped: the text received so far is kept.")},
+         {QStringLiteral("--log-records"), QStringLiteral("2")}},
         // Any reply that is no failure word is a reading, shown as received.
         {"live poll",
          livePoll,
@@ -177,19 +194,13 @@ const QList<Path> &paths() {
 struct Fault {
     const char *option;
     bool breaksEveryExchange; // else the path may still succeed
+    bool neverEnds = false;   // a download under it runs until the user stops it
 };
 
 const QList<Fault> Faults{
-    {"silent", true}, {"partial", true}, {"garbage", false}, {"extra", false},
-    {"slow", false},  {"flood", false},  {"hangup=3", true},
+    {"silent", true}, {"partial", true},      {"garbage", false}, {"extra", false},
+    {"slow", false},  {"flood", false, true}, {"hangup=3", true},
 };
-
-// Rows left out: the download reads until the meter stops sending, so under a
-// flood it never ends; and its 1.2 KB log in 16-byte bursts takes 40 s.
-bool leftOut(const QString &path, const QString &fault) {
-    return path == QLatin1String("log download") &&
-           (fault == QLatin1String("flood") || fault == QLatin1String("slow"));
-}
 
 // How `work` went for the user: its own time, and the longest stall and CPU
 // share over at least a second, so a line left spinning afterwards shows and a
@@ -239,8 +250,7 @@ void TestFaultMatrix::everyPathUnderEveryFault_data() {
     QTest::addColumn<int>("fault");
     for (int p = 0; p < paths().size(); ++p)
         for (int f = 0; f < Faults.size(); ++f)
-            if (!leftOut(QLatin1String(paths()[p].name), QLatin1String(Faults[f].option)))
-                QTest::addRow("%s/%s", paths()[p].name, Faults[f].option) << p << f;
+            QTest::addRow("%s/%s", paths()[p].name, Faults[f].option) << p << f;
 }
 
 void TestFaultMatrix::everyPathUnderEveryFault() {
@@ -250,7 +260,9 @@ void TestFaultMatrix::everyPathUnderEveryFault() {
     const Fault &misbehaving = Faults[fault];
 
     Meter meter;
-    QVERIFY(meter.open({QStringLiteral("--fault"), QLatin1String(misbehaving.option)}));
+    meter.stopDownloadAfterMs = misbehaving.neverEnds ? 1000 : 0;
+    QVERIFY(meter.open(QStringList{QStringLiteral("--fault"), QLatin1String(misbehaving.option)} +
+                       under.simOptions));
     const QByteArray before = heldData(meter.defs);
     QString shown;
     const Load load = measure([&] { shown = under.run(meter); });

@@ -27,7 +27,7 @@ void TestSim::executableServesPseudoTerminal() {
     const QString link = dir.filePath("meter");
     SimProcess sim;
     QVERIFY(sim.start({"--baud", "1200", "--link", link, "--record", dir.filePath("received"),
-                       "--state", dir.path()}));
+                       "--state", dir.path(), "--log-records", "2"}));
     QVERIFY2(sim.devicePath().startsWith("/dev/pts/"), qPrintable(sim.devicePath()));
     QCOMPARE(QFileInfo(link).symLinkTarget(), sim.devicePath());
 
@@ -35,6 +35,8 @@ void TestSim::executableServesPseudoTerminal() {
     QVERIFY(port.open(link));
     QVERIFY(port.write("X"));
     QCOMPARE(port.read(2, 2000), QByteArray("OK"));
+    QVERIFY(port.write("C")); // free memory: all but the two records
+    QCOMPARE(port.read(4, 2000), QByteArray("4093"));
 
     // 113 bytes at 1200 baud, 10 bits each, take 0.942 s on a real line.
     QElapsedTimer clock;
@@ -50,7 +52,7 @@ void TestSim::executableServesPseudoTerminal() {
     QCOMPARE(port.read(4, 2000), QByteArray("OKAY"));
     QVERIFY(port.write(newBlock));
     QTRY_COMPARE_WITH_TIMEOUT(fileContents(dir.filePath("settings.bin")), newBlock, 2000);
-    QCOMPARE(fileContents(dir.filePath("received")), "XSN" + newBlock);
+    QCOMPARE(fileContents(dir.filePath("received")), "XCSN" + newBlock);
 
     sim.process().terminate();
     QVERIFY(sim.process().waitForFinished(3000));

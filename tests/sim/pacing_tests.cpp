@@ -75,6 +75,11 @@ void TestSim::commandLine_data() {
     QTest::newRow("rate the meter lacks") << QStringList{"--baud", "19200"} << false << 0 << "";
     QTest::newRow("rate not a number") << QStringList{"--baud", "fast"} << false << 0 << "";
     QTest::newRow("missing value") << QStringList{"--link"} << false << 0 << "";
+    QTest::newRow("log records") << QStringList{"--log-records", "2"} << true << 9600 << "";
+    QTest::newRow("log records over the memory")
+        << QStringList{"--log-records", "4096"} << false << 0 << "";
+    QTest::newRow("log records below none")
+        << QStringList{"--log-records", "-1"} << false << 0 << "";
     QTest::newRow("unknown fault") << QStringList{"--fault", "fire"} << false << 0 << "";
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << false << 0 << "";
     QTest::newRow("stray word") << QStringList{"meter"} << false << 0 << "";
