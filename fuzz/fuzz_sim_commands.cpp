@@ -1,6 +1,6 @@
 // The simulator's side of the line: whatever the program (or line noise) sends
 // is taken as commands and blocks by the meter model. Each input is a fault
-// byte, then steps of: seconds passed, length, that many bytes received.
+// byte, then steps of: time passed, length, that many bytes received.
 #include "factory_blocks.h"
 #include "fault_mode.h"
 #include "fuzz_check.h"
@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     std::size_t at = 1;
     while (at + 2 <= size) {
-        now += std::chrono::seconds(data[at]); // up to four minutes a step
+        // Up to a quarter minute a step: every "D" writes out the whole log, and a
+        // long one only slows a run. The clock block reaches any time of day.
+        now += std::chrono::seconds(data[at] % 16);
         const std::size_t length = std::min<std::size_t>(data[at + 1], size - at - 2);
         at += 2;
         meter.receive(std::string_view(reinterpret_cast<const char *>(data + at), length), now);
