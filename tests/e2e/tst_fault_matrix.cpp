@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -58,6 +59,15 @@ QString labelText(QWidget *window, const char *name) {
 
 void press(QWidget *window, const char *button) {
     window->findChild<QAbstractButton *>(QLatin1String(button))->click();
+}
+
+// Serves events for `ms` from inside the event loop, as the program waits:
+// QTest::qWait sleeps up to 10 ms at a time between its passes, which the
+// probe's 10 ms timer would count as the program's stall.
+void serveEvents(qint64 ms) {
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Each path runs on an open line and returns the text it showed.
@@ -123,7 +133,7 @@ QString livePoll(Meter &m) {
     waited.start();
     while (go->text() != QStringLiteral("Go") && form.series().ReadingCount() < 3 &&
            waited.elapsed() < 6000)
-        QTest::qWait(20);
+        serveEvents(20);
     return labelText(&form, "StatOutput");
 }
 
@@ -208,6 +218,7 @@ const QList<Fault> Faults{
 struct Load {
     double seconds = 0;
     qint64 stallMs = 0;
+    qint64 stallWaitedForCpuMs = 0;
     double cpuPercent = 0;
 
     // Responsive: a 10 ms timer never waits over 50 ms; idle: under 10 % of a core.
@@ -215,7 +226,10 @@ struct Load {
         return stallMs <= 50 * timingSlack() && cpuPercent < 10.0 * timingSlack();
     }
     QString describe() const {
-        return QStringLiteral("longest stall %1 ms, %2 % of a core").arg(stallMs).arg(cpuPercent);
+        return QStringLiteral("longest stall %1 ms (%2 ms of it waiting for a CPU), %3 % of a core")
+            .arg(stallMs)
+            .arg(stallWaitedForCpuMs)
+            .arg(cpuPercent);
     }
 };
 Load measure(const std::function<void()> &work) {
@@ -224,9 +238,10 @@ Load measure(const std::function<void()> &work) {
     const LoadProbe probe;
     work();
     const double seconds = wall.elapsed() / 1000.0;
-    while (wall.elapsed() < 1000)
-        QTest::qWait(10);
-    return {seconds, probe.longestStallMs(), probe.cpuPercent()};
+    if (wall.elapsed() < 1000)
+        serveEvents(1000 - wall.elapsed());
+    return {seconds, probe.longestStallMs(), probe.longestStallWaitedForCpuMs(),
+            probe.cpuPercent()};
 }
 
 } // namespace
@@ -268,9 +283,9 @@ void TestFaultMatrix::everyPathUnderEveryFault() {
     const Load load = measure([&] { shown = under.run(meter); });
     const bool succeeded = under.success.match(shown).hasMatch();
     const bool intact = heldData(meter.defs) == before;
-    qInfo("ROW|%s|%s|%s|%.1f|%lld|%s|%.1f s", under.name, misbehaving.option, qPrintable(shown),
-          load.cpuPercent, load.stallMs, intact ? "yes" : (succeeded ? "replaced" : "NO"),
-          load.seconds);
+    qInfo("ROW|%s|%s|%s|%.1f|%lld|%lld|%s|%.1f s", under.name, misbehaving.option,
+          qPrintable(shown), load.cpuPercent, load.stallMs, load.stallWaitedForCpuMs,
+          intact ? "yes" : (succeeded ? "replaced" : "NO"), load.seconds);
 
     QVERIFY2(load.bothWithinBounds(), qPrintable(load.describe()));
     if (misbehaving.breaksEveryExchange || !succeeded) {
