@@ -6,7 +6,7 @@
 
 // Runs `open`, which shows a modal window of type `Window` owned by `owner`
 // (exec() blocks until it closes); once that window is visible, runs `act` on
-// it and closes it. Returns whether the window was shown.
+// it and closes it if `act` left it open. Returns whether the window was shown.
 template <class Window>
 bool withModal(QWidget &owner, const std::function<void()> &open,
                const std::function<void(Window &)> &act) {
@@ -20,7 +20,8 @@ bool withModal(QWidget &owner, const std::function<void()> &open,
         poll.stop();
         shown = true;
         act(*window);
-        window->reject();
+        if (window->isVisible())
+            window->reject();
     });
     poll.start();
     open();
