@@ -65,10 +65,10 @@ QString readClockText(const QByteArray &reply) {
 }
 
 QString clockDetails(const RecordEvent &event) {
-    const QString sent = QStringLiteral("PC time %1 sent").arg(sentClockText(event.clockSent));
+    const QString sent = QStringLiteral("set to %1").arg(sentClockText(event.clockSent));
     if (event.clockRead.isEmpty())
         return sent + QStringLiteral(", not read back");
-    return sent + QStringLiteral(", meter read back %1").arg(readClockText(event.clockRead));
+    return sent + QStringLiteral(", read back %1").arg(readClockText(event.clockRead));
 }
 
 QString details(const RecordEvent &event) {

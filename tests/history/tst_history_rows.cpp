@@ -16,14 +16,14 @@ private slots:
         const auto clock = int(EventKind::ClockSet);
         QTest::newRow("clock set and read back")
             << clock << QByteArray("090514240927") << QByteArray("0924271050") << -1 << QString()
-            << "PC time 2027-09-24 14:05:09 sent, meter read back 09/24/27 10:50";
+            << "set to 2027-09-24 14:05:09, read back 09/24/27 10:50";
         QTest::newRow("clock not read back")
             << clock << QByteArray("590023311299") << QByteArray() << -1 << QString()
-            << "PC time 2099-12-31 23:00:59 sent, not read back";
+            << "set to 2099-12-31 23:00:59, not read back";
         // A damaged or foreign database: shown as stored, not taken apart.
         QTest::newRow("clock texts of another form")
             << clock << QByteArray("0905142409") << QByteArray("NOPE") << -1 << QString()
-            << "PC time 0905142409 sent, meter read back NOPE";
+            << "set to 0905142409, read back NOPE";
         QTest::newRow("log with its count") << int(EventKind::LogDownloaded) << QByteArray()
                                             << QByteArray() << 30 << QString() << "30 records";
         QTest::newRow("log without a count") << int(EventKind::LogDownloaded) << QByteArray()
