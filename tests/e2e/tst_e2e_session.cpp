@@ -2,26 +2,18 @@
 // what the records store holds of it afterwards.
 #include "dat_form.h"
 #include "modal_window.h"
-#include "par_form.h"
 #include "real_line.h"
+#include "rep_form.h"
 #include "set_form.h"
 #include "settings_snapshot.h"
 #include "stored_events.h"
 
-#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
 QPushButton *button(QWidget &window, const char *name) {
     return window.findChild<QPushButton *>(QLatin1String(name));
-}
-
-// Types `keys` into a masked field as a user entering it would.
-void typeInto(QWidget &window, const char *field, const QString &keys) {
-    auto *edit = window.findChild<QLineEdit *>(QLatin1String(field));
-    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(edit, &focusIn);
-    QTest::keyClicks(edit, keys);
 }
 
 QStringList changedFields(const QByteArray &before, const QByteArray &after) {
@@ -52,14 +44,15 @@ private slots:
 
         button(form, "btn_Retrieve")->click();
         QCOMPARE(form.statusLine().text(), QStringLiteral("Settings retrieved successfully."));
-        QVERIFY(form.setupdef().Setup.PeakAlarm.text() != "0123");
-        QVERIFY(withModal<Par_form>(
-            form, [&] { button(form, "btn_Parameters")->click(); },
-            [](Par_form &dialog) {
-                typeInto(dialog, "IDPA", QStringLiteral("0123"));
+        // The meter's own layout is the data base one: the log is to come space separated.
+        QCOMPARE(form.setupdef().Setup.DLFormat, 1);
+        QVERIFY(withModal<Rep_form>(
+            form, [&] { button(form, "btn_Reports")->click(); },
+            [](Rep_form &dialog) {
+                dialog.findChild<QRadioButton *>(QStringLiteral("IDSTD"))->click();
                 button(dialog, "IDEXIT")->click();
             }));
-        QCOMPARE(form.setupdef().Setup.PeakAlarm.text(), QByteArray("0123"));
+        QCOMPARE(form.setupdef().Setup.DLFormat, 0);
         button(form, "btn_Apply")->click();
         QCOMPARE(form.statusLine().text(), QStringLiteral("Transfer of settings complete."));
         button(form, "btn_Get")->click();
@@ -85,13 +78,14 @@ private slots:
             QCOMPARE(event.baud, 9600);
         }
 
-        // The transmitted block is the retrieved one with the peak alarm typed in.
-        QCOMPARE(changedFields(events[0].payload, events[1].payload),
-                 (QStringList{"PeakAlarm", "PeakAlarmWire"}));
+        // The transmitted block is the retrieved one with the format chosen.
+        QCOMPARE(changedFields(events[0].payload, events[1].payload), QStringList{"DLFormat"});
         QCOMPARE(events[2].payload.size(), 460);
 
-        // The meter starts with 30 logged readings; the log ends with its mark.
+        // The meter starts with 30 logged readings, and sends them in the
+        // layout it was given; the log ends with its mark.
         const RecordEvent &log = events[3];
+        QVERIFY2(log.payload.startsWith("740QX DATA LOG\r\n"), log.payload.first(40));
         QVERIFY(log.payload.endsWith('#'));
         QCOMPARE(log.recordCount, 30);
 
