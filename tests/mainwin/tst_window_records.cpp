@@ -56,6 +56,12 @@ bool loadTable(ManFormFixture &f) {
     return clickIn<Res_form>(f, "btn_RF", "IDLOAD");
 }
 
+// The 12 bytes that followed "t" on the line; empty before they were written.
+QByteArray clockSent(ManFormFixture &f) {
+    const qsizetype at = f.meter.written.indexOf('t');
+    return at < 0 ? QByteArray() : f.meter.written.mid(at + 1, 12);
+}
+
 QString tablePath(ManFormFixture &f) {
     return f.recordsFolder.filePath(QStringLiteral("gases.RFT"));
 }
@@ -94,9 +100,25 @@ const Success Successes[] = {
      },
      [](ManFormFixture &f) {
          RecordEvent e = expect(EventKind::ClockSet);
-         // The 12 bytes that followed "t" on the line.
-         e.clockSent = f.meter.written.mid(f.meter.written.indexOf('t') + 1, 12);
+         e.clockSent = clockSent(f);
          e.clockRead = Snapshot;
+         return e;
+     }},
+    {"clock set, dialog closed before the read back",
+     [](ManFormFixture &f) {
+         f.meter.replyTo("T", Snapshot);
+         f.meter.replyTo("t", "OKAY");
+         // "E&xit" while the meter settles after taking the block.
+         f.pacer.onPass = [&f] {
+             auto *dialog = f.form->findChild<Set_form *>();
+             if (dialog && dialog->isVisible() && clockSent(f).size() == 12)
+                 control(*dialog, "IDCANCEL")->click();
+         };
+         return adjustClock(f);
+     },
+     [](ManFormFixture &f) {
+         RecordEvent e = expect(EventKind::ClockSet);
+         e.clockSent = clockSent(f);
          return e;
      }},
     {"memory reset",
