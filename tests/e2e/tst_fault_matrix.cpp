@@ -141,7 +141,8 @@ struct Path {
     const char *name;
     PathRun run;
     QRegularExpression success;
-    QStringList failures; // the texts this path defines for a failed exchange
+    QStringList failures;       // the texts this path defines for a failed exchange
+    QString stoppedByUser = {}; // what it shows when the user stops it, if one can
     QStringList simOptions = {};
 };
 
@@ -149,6 +150,9 @@ QRegularExpression exactly(const QString &text) {
     return QRegularExpression(
         QRegularExpression::anchoredPattern(QRegularExpression::escape(text)));
 }
+
+const QString DownloadStopped =
+    QStringLiteral(" Download stopped: the text received so far is kept.");
 
 const QList<Path> &paths() {
     static const QList<Path> all{
@@ -189,8 +193,8 @@ const QList<Path> &paths() {
          logDownload,
          exactly(QStringLiteral(" Data retrieved.")),
          {QStringLiteral(" The link to the 740QX was lost. The data received so far is shown."),
-          QStringLiteral(" Data retrieved."),
-          QStringLiteral(" Download stopped: the text received so far is kept.")},
+          QStringLiteral(" Data retrieved."), DownloadStopped},
+         DownloadStopped,
          {QStringLiteral("--log-records"), QStringLiteral("2")}},
         // Any reply that is no failure word is a reading, shown as received.
         {"live poll",
@@ -288,6 +292,8 @@ void TestFaultMatrix::everyPathUnderEveryFault() {
           intact ? "yes" : (succeeded ? "replaced" : "NO"), load.seconds);
 
     QVERIFY2(load.bothWithinBounds(), qPrintable(load.describe()));
+    if (misbehaving.neverEnds && !under.stoppedByUser.isEmpty())
+        QCOMPARE(shown, under.stoppedByUser);
     if (misbehaving.breaksEveryExchange || !succeeded) {
         QVERIFY2(under.failures.contains(shown), qPrintable(shown));
         QVERIFY(intact);
