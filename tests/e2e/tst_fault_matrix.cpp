@@ -225,9 +225,12 @@ struct Load {
     qint64 stallWaitedForCpuMs = 0;
     double cpuPercent = 0;
 
-    // Responsive: a 10 ms timer never waits over 50 ms; idle: under 10 % of a core.
+    // Responsive: a 10 ms timer never waits over 50 ms, leaving out the time the
+    // thread stood ready while other processes held every CPU (on a loaded
+    // 2-core machine that alone reached 129 ms); idle: under 10 % of a core.
     bool bothWithinBounds() const {
-        return stallMs <= 50 * timingSlack() && cpuPercent < 10.0 * timingSlack();
+        return stallMs - stallWaitedForCpuMs <= 50 * timingSlack() &&
+               cpuPercent < 10.0 * timingSlack();
     }
     QString describe() const {
         return QStringLiteral("longest stall %1 ms (%2 ms of it waiting for a CPU), %3 % of a core")
