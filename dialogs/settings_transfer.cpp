@@ -15,7 +15,7 @@ const QByteArray TransmitCommand = "N";
 // of them.
 QString retrievalProblem(const QByteArray &resultWord) {
     if (resultWord == ResultWord::Busy)
-        return CommandExchange::BusyMessage;
+        return CommandExchange::busyMessage();
     if (resultWord == ResultWord::CtsTimeout)
         return QCoreApplication::translate(
             "SettingsTransfer",

@@ -80,8 +80,8 @@ private:
     QList<QAction *> m_mnuFileItem;
     QTabWidget *m_tabs = nullptr;
     ReadingsView *m_readings = nullptr;
-    QList<QAction *> m_readingsItems; // "Export CSV…", "Report…"
-    bool m_readingsStale = true;      // the box changed since the readings were read
+    QList<QAction *> m_readingsItems;  // "Export CSV…", "Report…"
+    bool m_readingsStale = true;       // the box changed since the readings were read
     QString m_lastFileName;            // the file dialog's, while the window is open
     LogDownload *m_download = nullptr; // while one runs
     bool m_closeAfterDownload = false;

@@ -11,9 +11,9 @@ const QString TextSuffix = QStringLiteral("txt");
 } // namespace
 
 void Dat_form::buildFileMenu(QMenu *menu) {
-    const QStringList captions = {
-        QStringLiteral("&Open"),  QStringLiteral("-"), QStringLiteral("&Save"), QStringLiteral("-"),
-        QStringLiteral("&Print"), QStringLiteral("-"), QStringLiteral("E&xit")};
+    const QStringList captions = {tr("&Open"),         QStringLiteral("-"), tr("&Save"),
+                                  QStringLiteral("-"), tr("&Print"),        QStringLiteral("-"),
+                                  tr("E&xit")};
     for (int i = 0; i < captions.size(); ++i) {
         QAction *item = captions[i] == u"-" ? menu->addSeparator() : menu->addAction(captions[i]);
         item->setObjectName(QStringLiteral("mnuFileItem") + QString::number(i));
@@ -45,10 +45,10 @@ void Dat_form::fileItemClicked(int index) {
 }
 
 void Dat_form::openFile() {
-    Status_Output(QStringLiteral(" Load a file."));
-    const auto request = UserPrompts::FileRequest::toOpen(
-        QStringLiteral("Load data text file."), TextSuffix,
-        QStringLiteral("Text File|*.txt|All Files(*.*)|*.*"), m_lastFileName);
+    Status_Output(tr(" Load a file."));
+    const auto request =
+        UserPrompts::FileRequest::toOpen(tr("Load data text file."), TextSuffix,
+                                         tr("Text File|*.txt|All Files(*.*)|*.*"), m_lastFileName);
     const QString path = m_prompts.openFileName(request);
     if (path.isEmpty())
         return;
@@ -62,26 +62,25 @@ void Dat_form::openFile() {
             setBoxFromFileBytes(*m_txtoutput, *bytes);
     }
     if (!bytes) {
-        warn(problem + QStringLiteral(" The text in the window was not changed."));
+        warn(problem + tr(" The text in the window was not changed."));
         return;
     }
-    Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
+    Status_Output(tr(" File %1 loaded.").arg(path));
     enableItemsForText();
     showReadingsIfCurrent();
 }
 
 void Dat_form::saveFile() {
-    Status_Output(QStringLiteral(" Save text to a file."));
-    const auto request =
-        UserPrompts::FileRequest::toSave(QStringLiteral("Save data file"), TextSuffix,
-                                         QStringLiteral("Text File|*.txt|All Files (*.*)|*.*"));
+    Status_Output(tr(" Save text to a file."));
+    const auto request = UserPrompts::FileRequest::toSave(
+        tr("Save data file"), TextSuffix, tr("Text File|*.txt|All Files (*.*)|*.*"));
     const QString path = m_prompts.saveFileName(request);
     if (path.isEmpty())
         return;
     m_lastFileName = path;
     QString problem;
     if (writeDataTextFile(path, boxFileBytes(*m_txtoutput->document()), problem))
-        Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" saved."));
+        Status_Output(tr(" File %1 saved.").arg(path));
     else
         warn(problem);
 }
@@ -94,9 +93,9 @@ void Dat_form::printText() {
         printed = m_printer.printText(boxPrintText(*m_txtoutput), problem);
     }
     if (printed)
-        Status_Output(QStringLiteral(" Data printed."));
+        Status_Output(tr(" Data printed."));
     else
-        warn(QStringLiteral("The data could not be printed: ") + problem);
+        warn(tr("The data could not be printed: %1").arg(problem));
 }
 
 void Dat_form::enableItemsForText() {

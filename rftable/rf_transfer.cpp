@@ -36,7 +36,7 @@ bool Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &d
     } else if (reply == ResultWord::Busy) {
         // Only a retrieval nested inside another exchange meets the busy line,
         // and that exchange resumes only once this one has returned.
-        host.Show_Status(CommandExchange::BusyMessage);
+        host.Show_Status(CommandExchange::busyMessage());
     } else {
         defs.RFTable = rfTableFromReply(reply);
         host.Show_Status(

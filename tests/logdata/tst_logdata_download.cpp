@@ -225,7 +225,7 @@ private slots:
         DataWindowFixture f;
         f.box()->setPlainText(QStringLiteral("earlier log"));
         QVERIFY(f.exchange.whileHoldingLine([&f] { f.retrieve(); }));
-        QCOMPARE(f.status(), QStringLiteral(" ") + CommandExchange::BusyMessage);
+        QCOMPARE(f.status(), QStringLiteral(" ") + CommandExchange::busyMessage());
         QCOMPARE(f.text(), QStringLiteral("earlier log"));
         QVERIFY(f.meter.written.isEmpty());
     }
