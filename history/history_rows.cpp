@@ -2,6 +2,8 @@
 
 #include "setup_record.h"
 
+#include <QCoreApplication>
+
 namespace {
 QString utcText(const QDateTime &at) {
     return at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -10,27 +12,27 @@ QString utcText(const QDateTime &at) {
 QString kindText(EventKind kind) {
     switch (kind) {
     case EventKind::SettingsRetrieved:
-        return QStringLiteral("Settings retrieved");
+        return QCoreApplication::translate("HistoryRows", "Settings retrieved");
     case EventKind::SettingsTransmitted:
-        return QStringLiteral("Settings transmitted");
+        return QCoreApplication::translate("HistoryRows", "Settings transmitted");
     case EventKind::RFTableRetrieved:
-        return QStringLiteral("RF table retrieved");
+        return QCoreApplication::translate("HistoryRows", "RF table retrieved");
     case EventKind::RFTableTransmitted:
-        return QStringLiteral("RF table transmitted");
+        return QCoreApplication::translate("HistoryRows", "RF table transmitted");
     case EventKind::LogDownloaded:
-        return QStringLiteral("Log downloaded");
+        return QCoreApplication::translate("HistoryRows", "Log downloaded");
     case EventKind::ClockSet:
-        return QStringLiteral("Clock set");
+        return QCoreApplication::translate("HistoryRows", "Clock set");
     case EventKind::MemoryReset:
-        return QStringLiteral("Memory reset");
+        return QCoreApplication::translate("HistoryRows", "Memory reset");
     case EventKind::SettingsFileLoaded:
-        return QStringLiteral("Settings file loaded");
+        return QCoreApplication::translate("HistoryRows", "Settings file loaded");
     case EventKind::SettingsFileSaved:
-        return QStringLiteral("Settings file saved");
+        return QCoreApplication::translate("HistoryRows", "Settings file saved");
     case EventKind::RFTableFileLoaded:
-        return QStringLiteral("RF table file loaded");
+        return QCoreApplication::translate("HistoryRows", "RF table file loaded");
     case EventKind::RFTableFileSaved:
-        return QStringLiteral("RF table file saved");
+        return QCoreApplication::translate("HistoryRows", "RF table file saved");
     }
     return {};
 }
@@ -38,9 +40,11 @@ QString kindText(EventKind kind) {
 QString details(const RecordEvent &event) {
     switch (event.kind) {
     case EventKind::LogDownloaded:
-        return event.recordCount ? QStringLiteral("%1 records").arg(*event.recordCount) : QString();
+        return event.recordCount ? QCoreApplication::translate("HistoryRows", "%1 records")
+                                       .arg(*event.recordCount)
+                                 : QString();
     case EventKind::ClockSet:
-        return QStringLiteral("sent %1, read back %2")
+        return QCoreApplication::translate("HistoryRows", "sent %1, read back %2")
             .arg(QString::fromLatin1(event.clockSent), QString::fromLatin1(event.clockRead));
     default:
         return event.path;
