@@ -38,6 +38,7 @@ void PortMenu::refresh() {
     m_separator = m_menu->addSeparator();
     for (const PortListEntry &device : present) {
         QAction *item = m_menu->addAction(menuText(device.caption));
+        item->setObjectName(QStringLiteral("mnuPortDevice"));
         item->setStatusTip(tr("Let the checked port open %1").arg(device.path));
         item->setToolTip(item->statusTip());
         connect(item, &QAction::triggered, this, [this, device] { assign(device); });
