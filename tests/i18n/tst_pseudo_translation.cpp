@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -323,6 +324,48 @@ private slots:
             parseCommandLine({QStringLiteral("qxlink"), QStringLiteral("--help")});
         QVERIFY2(help.text.startsWith(u"[[Usage: qxlink [options]\n]]"), qPrintable(help.text));
         QVERIFY2(help.text.contains(u"[[Show this help and exit.]]"), qPrintable(help.text));
+    }
+
+    // The program finds its translation for the system's language beside
+    // itself (a build tree) or in share/qxlink/translations (installed), and
+    // stays in English when there is none for the language.
+    void theProgramLoadsTheTranslationForItsLanguage_data() {
+        QTest::addColumn<QString>("qmFolder"); // from the folder qxlink is in
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("build tree") << "translations"
+                                    << "de"
+                                    << "[[Usage: qxlink [options]";
+        QTest::newRow("installed") << "../share/qxlink/translations"
+                                   << "de"
+                                   << "[[Usage: qxlink [options]";
+        QTest::newRow("another language") << "translations"
+                                          << "fr"
+                                          << "Usage: qxlink [options]";
+    }
+
+    void theProgramLoadsTheTranslationForItsLanguage() {
+        QFETCH(QString, qmFolder);
+        QFETCH(QString, language);
+        QFETCH(QString, firstLine);
+        QTemporaryDir prefix;
+        const QDir bin(prefix.filePath(QStringLiteral("bin")));
+        const QDir translations(bin.filePath(qmFolder));
+        QVERIFY(QDir().mkpath(translations.path()));
+        QVERIFY(QFile::copy(QStringLiteral(QXLINK_PATH), bin.filePath(QStringLiteral("qxlink"))));
+        QVERIFY(QFile::copy(QStringLiteral(PSEUDO_QM),
+                            translations.filePath(QStringLiteral("qxlink_de.qm"))));
+
+        QProcess qxlink;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LANGUAGE"));
+        environment.insert(QStringLiteral("LC_ALL"), language);
+        qxlink.setProcessEnvironment(environment);
+        qxlink.start(bin.filePath(QStringLiteral("qxlink")), {QStringLiteral("--help")});
+        QVERIFY(qxlink.waitForFinished(30000));
+        QCOMPARE(qxlink.exitCode(), 0);
+        const QString help = QString::fromLocal8Bit(qxlink.readAllStandardOutput());
+        QCOMPARE(help.section(u'\n', 0, 0), firstLine);
     }
 
     void theFilesWrittenAreTheSameWithAndWithoutTheTranslation() {
