@@ -389,6 +389,10 @@ private slots:
             QVERIFY2(!bytes.isEmpty(), qPrintable(name));
             QCOMPARE(pseudoFile.readAll(), bytes);
         }
+        // The readings were read from the log, not just a header written.
+        QFile csv(QDir(pseudo.path()).filePath(QStringLiteral("readings.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().count("00000123"), 3);
     }
 };
 
