@@ -118,6 +118,8 @@ void Dat_form::download() {
         Status_Output(tr(" Data retrieved."));
     }
     enableItemsForText();
+    if (end == DownloadEnd::EndMark)
+        emit logDownloaded(download.received());
     if (std::exchange(m_closeAfterDownload, false))
         QDialog::reject();
 }

@@ -118,6 +118,7 @@ void Res_form::loadTable() {
     m_defs.RFTableEdit = *table;
     fillList();
     selectEntry(0);
+    emit tableFileLoaded(path);
     tell(tr(" %1 loaded successfully.").arg(path), UserPrompts::Icon::None);
 }
 
@@ -128,13 +129,15 @@ void Res_form::saveTable() {
     if (path.isEmpty())
         return;
     if (const std::optional<QString> reason =
-            saveWholeFile(path, encodeRFTable(m_defs.RFTableEdit)))
+            saveWholeFile(path, encodeRFTable(m_defs.RFTableEdit))) {
         tell(tr("The table could not be saved as %1: %2. An earlier file of that "
                 "name is unchanged.")
                  .arg(path, *reason),
              UserPrompts::Icon::Warning);
-    else
-        tell(tr(" File saved as %1.").arg(path), UserPrompts::Icon::None);
+        return;
+    }
+    emit tableFileSaved(path);
+    tell(tr(" File saved as %1.").arg(path), UserPrompts::Icon::None);
 }
 
 void Res_form::keepTable() {
