@@ -473,7 +473,15 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>sent %1, read back %2</source>
+        <source>set to %1, not read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set to %1, read back %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging memory cleared</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
