@@ -1,6 +1,7 @@
 #include "data_window_figures.h"
 
 #include "dat_form.h"
+#include "log_text_view.h"
 #include "memory_line.h"
 #include "process_load.h"
 #include "recording_printer.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -50,11 +50,10 @@ void downloadFigures(QJsonObject &figures) {
     const double wall = clock.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
     const QByteArray text =
-        form.findChild<QPlainTextEdit *>(QStringLiteral("txtoutput"))->toPlainText().toLatin1();
+        form.findChild<LogTextView *>(QStringLiteral("txtoutput"))->logText().fileBytes();
     if (!text.endsWith('#'))
         return;
-    // Lines end in CR LF on the wire and in "\n" in the box.
-    const qsizetype wireBytes = 1 + text.size() + text.count('\n');
+    const qsizetype wireBytes = 1 + text.size(); // "D", then the log
     figures[QStringLiteral("download_cpu")] = cpu / wall;
     figures[QStringLiteral("download_ratio_line")] = wall / (wireBytes * 10.0 / 9600);
 }
