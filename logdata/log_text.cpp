@@ -5,6 +5,9 @@
 void LogText::setFileBytes(QByteArray bytes) {
     clear();
     m_text = std::move(bytes);
+    // Room for every line at once: growing the index of a file of empty lines
+    // step by step would hold two copies of it for a moment.
+    m_lineStarts.reserve(1 + m_text.count('\n') + m_text.count('\r'));
     indexFrom(0);
 }
 
@@ -45,7 +48,7 @@ void LogText::indexFrom(qsizetype from) {
         }
         data[write++] = c;
         if (c == '\n')
-            m_lineStarts.append(write);
+            m_lineStarts.append(quint32(write));
     }
     m_text.truncate(write);
     for (qsizetype line = firstNewLine; line < lineCount(); ++line)
@@ -62,8 +65,10 @@ QByteArrayView LogText::line(qsizetype line) const {
 }
 
 qsizetype LogText::lineAt(qsizetype position) const {
+    if (position <= 0)
+        return 0;
     const auto after = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), position);
-    return std::max<qsizetype>(0, after - m_lineStarts.cbegin() - 1);
+    return after - m_lineStarts.cbegin() - 1;
 }
 
 QString LogText::text(qsizetype from, qsizetype to) const {

@@ -9,6 +9,9 @@
 // (Latin-1), with an index of where each line starts. A line end of any kind
 // (CR LF, a lone CR or LF) is held as one "\n", so a position counts a line
 // end as one character. Appending extends the index by the new lines only.
+// The index holds 32-bit offsets, half the memory of a file of empty lines;
+// a text of 4 GB would take 52 days to download at 9600 baud, and files are
+// smaller still (DataTextFileLimit).
 class LogText {
 public:
     // Replaces the text with file bytes; takes them over, so that a large
@@ -36,8 +39,8 @@ public:
 private:
     void indexFrom(qsizetype from);
 
-    QByteArray m_text;                // lines joined by "\n"
-    QList<qsizetype> m_lineStarts{0}; // never empty: an empty text is one empty line
+    QByteArray m_text;              // lines joined by "\n"
+    QList<quint32> m_lineStarts{0}; // never empty: an empty text is one empty line
     qsizetype m_longestLine = 0;
     bool m_endsInCr = false; // the last byte appended was a CR
 };

@@ -1,4 +1,6 @@
+#include "data_text_file.h"
 #include "data_window_fixture.h"
+#include "process_load.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -53,19 +55,30 @@ private slots:
         QCOMPARE(f.fileBytes(), bytes + "#");
     }
 
-    void aHugeOneLineFileOpensQuickly() {
+    // Files at the size limit open within 2 s and 300 MB resident, however
+    // their lines fall.
+    void aFileAtTheSizeLimitOpensQuickly_data() {
+        QTest::addColumn<bool>("lineEnds"); // else one line
+        QTest::newRow("one line") << false;
+        QTest::newRow("only line ends") << true;
+    }
+    void aFileAtTheSizeLimitOpensQuickly() {
+        QFETCH(bool, lineEnds);
+        const qsizetype size = DataTextFileLimit;
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("one-line.txt"));
-        const QByteArray bytes = noise(32 * 1024 * 1024);
-        QVERIFY(writeFile(path, bytes));
+        const QString path = dir.filePath(QStringLiteral("large.txt"));
+        QVERIFY(writeFile(path, lineEnds ? QByteArray(size, '\n') : noise(size)));
         DataWindowFixture f;
         f.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         f.prompts.fileNames << path;
+        resetPeakResident();
         const double seconds = shownAfter(f, [&f] { f.fileItem(0)->trigger(); });
+        const double peakMb = peakResidentMb();
         QVERIFY2(seconds < 2.0, qPrintable(QString::number(seconds)));
+        QVERIFY2(peakMb < 300, qPrintable(QString::number(peakMb)));
         QCOMPARE(f.status(), QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
-        QCOMPARE(f.fileBytes(), bytes);
+        QCOMPARE(f.fileBytes(), lineEnds ? QByteArray("\r\n").repeated(size) : noise(size));
     }
 
     // A noisy line without line ends, 10 bytes a poll, as the window paints
