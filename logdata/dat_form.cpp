@@ -128,6 +128,8 @@ void Dat_form::download() {
         Status_Output(Retrieved);
     }
     enableItemsForText();
+    if (end == DownloadEnd::EndMark)
+        emit logDownloaded(download.received());
     if (std::exchange(m_closeAfterDownload, false))
         QDialog::reject();
 }

@@ -40,6 +40,12 @@ public:
     void setHourglass(bool on) override;
     void setWindowEnabled(bool enabled) override { setEnabled(enabled); }
 
+signals:
+    // A download ended with the meter's end mark; `text` is the whole log as
+    // it came. A download that was stopped, lost its line or fell silent
+    // before the end mark is not a downloaded log.
+    void logDownloaded(const QByteArray &text);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override; // Escape stops a download
