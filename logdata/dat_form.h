@@ -10,9 +10,9 @@
 #include <QList>
 
 class LogDownload;
+class LogTextView;
 class QAction;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class ReadingsView;
@@ -79,7 +79,7 @@ private:
     UserPrompts &m_prompts;
     TextPrinter &m_printer;
     TimedStatusLine *m_status = nullptr;
-    QPlainTextEdit *m_txtoutput = nullptr;
+    LogTextView *m_txtoutput = nullptr;
     QPushButton *m_btnRetrieve = nullptr;
     QPushButton *m_btnExit = nullptr;
     QMenu *m_mnuFile = nullptr;

@@ -1,10 +1,9 @@
 // Dat_form's File menu: the box's text to and from files, printing, closing.
-#include "box_text.h"
 #include "dat_form.h"
 #include "data_text_file.h"
+#include "log_text_view.h"
 
 #include <QMenu>
-#include <QPlainTextEdit>
 
 namespace {
 const QString TextSuffix = QStringLiteral("txt");
@@ -59,7 +58,7 @@ void Dat_form::openFile() {
         const BusyHold busy(*this, BusyHold::Input::Taken);
         bytes = readDataTextFile(path, problem);
         if (bytes)
-            setBoxFromFileBytes(*m_txtoutput, *bytes);
+            m_txtoutput->setFileBytes(*std::move(bytes));
     }
     if (!bytes) {
         warn(problem + tr(" The text in the window was not changed."));
@@ -79,7 +78,7 @@ void Dat_form::saveFile() {
         return;
     m_lastFileName = path;
     QString problem;
-    if (writeDataTextFile(path, boxFileBytes(*m_txtoutput->document()), problem))
+    if (writeDataTextFile(path, m_txtoutput->logText().fileBytes(), problem))
         Status_Output(tr(" File %1 saved.").arg(path));
     else
         warn(problem);
@@ -90,7 +89,7 @@ void Dat_form::printText() {
     bool printed = false;
     {
         const BusyHold busy(*this, BusyHold::Input::Taken);
-        printed = m_printer.printText(boxPrintText(*m_txtoutput), problem);
+        printed = m_printer.printText(m_txtoutput->printText(), problem);
     }
     if (printed)
         Status_Output(tr(" Data printed."));
