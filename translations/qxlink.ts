@@ -627,6 +627,17 @@ Do you want to create it?</source>
     </message>
 </context>
 <context>
+    <name>LogTextView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogoWidget</name>
     <message>
         <source>QXLink for Windows</source>
