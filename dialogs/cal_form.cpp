@@ -18,7 +18,7 @@ const QString SpanMask = QStringLiteral("9999");
 Cal_form::Cal_form(Setupdef &defs, InstrumentLink, UserPrompts &, QWidget *parent)
     : QDialog(parent, fixedDialogFlags()), m_defs(defs) {
     setObjectName(QStringLiteral("Cal_form"));
-    setWindowTitle(QStringLiteral("Calibration Settings"));
+    setWindowTitle(tr("Calibration Settings"));
     setModal(true);
     buildControls();
     connect(m_ok, &QPushButton::clicked, this, &Cal_form::store);
@@ -31,15 +31,13 @@ Cal_form::Cal_form(Setupdef &defs, InstrumentLink, UserPrompts &, QWidget *paren
 
 void Cal_form::buildControls() {
     setFont(dialogFont());
-    const CaptionedFrame frame1 =
-        captionedFrame(this, QStringLiteral("Frame1"), QStringLiteral("Label1"),
-                       QStringLiteral("Low span gas ppm"));
+    const CaptionedFrame frame1 = captionedFrame(this, QStringLiteral("Frame1"),
+                                                 QStringLiteral("Label1"), tr("Low span gas ppm"));
     m_low = new MaskedEdit(QStringLiteral("IDLG"), SpanMask, frame1.frame);
     frame1.layout->addWidget(m_low, 0, Qt::AlignHCenter);
 
-    const CaptionedFrame frame2 =
-        captionedFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label2"),
-                       QStringLiteral("High span gas ppm"));
+    const CaptionedFrame frame2 = captionedFrame(this, QStringLiteral("Frame2"),
+                                                 QStringLiteral("Label2"), tr("High span gas ppm"));
     frame2.caption->setWordWrap(true);
     m_high = new MaskedEdit(QStringLiteral("IDHG"), SpanMask, frame2.frame);
     frame2.layout->addWidget(m_high, 0, Qt::AlignHCenter);
@@ -47,8 +45,8 @@ void Cal_form::buildControls() {
     m_low->setCaption(frame1.caption);
     m_high->setCaption(frame2.caption);
 
-    m_exit = dialogButton(this, QStringLiteral("ID_CANCEL"), QStringLiteral("E&xit"));
-    m_ok = dialogButton(this, QStringLiteral("ID_EXIT"), QStringLiteral("&Ok"));
+    m_exit = dialogButton(this, QStringLiteral("ID_CANCEL"), tr("E&xit"));
+    m_ok = dialogButton(this, QStringLiteral("ID_EXIT"), tr("&Ok"));
     m_ok->setDefault(true);
 
     auto *frames = new QHBoxLayout;

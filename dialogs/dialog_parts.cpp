@@ -1,5 +1,6 @@
 #include "dialog_parts.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -42,8 +43,10 @@ QPushButton *dialogButton(QWidget *parent, const QString &name, const QString &c
 }
 
 QVBoxLayout *okExitColumn(QWidget *parent, QPushButton *&ok, QPushButton *&exit) {
-    ok = dialogButton(parent, QStringLiteral("IDEXIT"), QStringLiteral("&Ok"));
-    exit = dialogButton(parent, QStringLiteral("IDCANCEL"), QStringLiteral("E&xit"));
+    ok = dialogButton(parent, QStringLiteral("IDEXIT"),
+                      QCoreApplication::translate("DialogParts", "&Ok"));
+    exit = dialogButton(parent, QStringLiteral("IDCANCEL"),
+                        QCoreApplication::translate("DialogParts", "E&xit"));
     ok->setDefault(true);
     auto *column = new QVBoxLayout;
     column->addWidget(ok);

@@ -63,7 +63,7 @@ quint8 chosen(const QRadioButton *on) {
 Par_form::Par_form(Setupdef &defs, InstrumentLink, UserPrompts &, QWidget *parent)
     : QDialog(parent, fixedDialogFlags()), m_defs(defs) {
     setObjectName(QStringLiteral("Par_form"));
-    setWindowTitle(QStringLiteral("Parameter Settings"));
+    setWindowTitle(tr("Parameter Settings"));
     setModal(true);
     buildControls();
     connect(IDEXIT, &QPushButton::clicked, this, &Par_form::store);

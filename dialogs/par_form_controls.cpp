@@ -15,8 +15,8 @@ namespace {
 // An "On"/"Off" pair side by side in `frame`.
 void addOptionPair(const CaptionedFrame &frame, QRadioButton *&on, QRadioButton *&off,
                    const QString &onName, const QString &offName) {
-    on = optionButton(frame.frame, onName, QStringLiteral("On"));
-    off = optionButton(frame.frame, offName, QStringLiteral("Off"));
+    on = optionButton(frame.frame, onName, Par_form::tr("On"));
+    off = optionButton(frame.frame, offName, Par_form::tr("Off"));
     auto *row = new QHBoxLayout;
     row->addWidget(on);
     row->addWidget(off);
@@ -43,21 +43,21 @@ void Par_form::buildControls() {
     QWidget *twa = buildTwaFrame();
     QWidget *dilution = buildDilutionFrame();
     QWidget *maxHold = buildMaxHoldFrame();
-    QWidget *peak = buildFieldFrame(QStringLiteral("Frame5"), QStringLiteral("Label11"),
-                                    QStringLiteral("Peak Alarm "), IDPA, QStringLiteral("IDPA"),
-                                    QStringLiteral("9999"));
-    QWidget *stel = buildFieldFrame(QStringLiteral("Frame6"), QStringLiteral("Label12"),
-                                    QStringLiteral("STEL Alarm "), IDSA, QStringLiteral("IDSA"),
-                                    QStringLiteral("9999"));
+    QWidget *peak =
+        buildFieldFrame(QStringLiteral("Frame5"), QStringLiteral("Label11"), tr("Peak Alarm "),
+                        IDPA, QStringLiteral("IDPA"), QStringLiteral("9999"));
+    QWidget *stel =
+        buildFieldFrame(QStringLiteral("Frame6"), QStringLiteral("Label12"), tr("STEL Alarm "),
+                        IDSA, QStringLiteral("IDSA"), QStringLiteral("9999"));
     QWidget *average = buildFieldFrame(QStringLiteral("Frame7"), QStringLiteral("Label13"),
-                                       QStringLiteral("Avg. Time (m:ss) "), IDAT,
-                                       QStringLiteral("IDAT"), QStringLiteral("9:99"));
-    QWidget *range = buildFieldFrame(QStringLiteral("Frame8"), QStringLiteral("Label15"),
-                                     QStringLiteral("Recorder Range "), IDRR,
-                                     QStringLiteral("IDRR"), QStringLiteral("9999"));
+                                       tr("Avg. Time (m:ss) "), IDAT, QStringLiteral("IDAT"),
+                                       QStringLiteral("9:99"));
+    QWidget *range =
+        buildFieldFrame(QStringLiteral("Frame8"), QStringLiteral("Label15"), tr("Recorder Range "),
+                        IDRR, QStringLiteral("IDRR"), QStringLiteral("9999"));
 
-    IDCANCEL = dialogButton(this, QStringLiteral("IDCANCEL"), QStringLiteral("E&xit"));
-    IDEXIT = dialogButton(this, QStringLiteral("IDEXIT"), QStringLiteral("&Ok"));
+    IDCANCEL = dialogButton(this, QStringLiteral("IDCANCEL"), tr("E&xit"));
+    IDEXIT = dialogButton(this, QStringLiteral("IDEXIT"), tr("&Ok"));
     IDEXIT->setDefault(true);
 
     auto *grid = new QGridLayout;
@@ -97,43 +97,43 @@ void Par_form::buildControls() {
 }
 
 QWidget *Par_form::buildAutoLogFrame() {
-    const CaptionedFrame frame = captionedFrame(
-        this, QStringLiteral("Frame1"), QStringLiteral("Label1"), QStringLiteral("Auto Log"));
+    const CaptionedFrame frame =
+        captionedFrame(this, QStringLiteral("Frame1"), QStringLiteral("Label1"), tr("Auto Log"));
     addOptionPair(frame, IDALON, IDALOFF, QStringLiteral("IDALON"), QStringLiteral("IDALOFF"));
     frame.layout->addWidget(dividingLine(frame.frame));
-    IDALI = addField(frame, QStringLiteral("Label2"), QStringLiteral("Interval (mm:ss) "),
+    IDALI = addField(frame, QStringLiteral("Label2"), tr("Interval (mm:ss) "),
                      QStringLiteral("IDALI"), QStringLiteral("99:99"));
     return frame.frame;
 }
 
 QWidget *Par_form::buildTwaFrame() {
-    const CaptionedFrame frame = captionedFrame(this, QStringLiteral("Frame2"),
-                                                QStringLiteral("Label4"), QStringLiteral("TWA"));
+    const CaptionedFrame frame =
+        captionedFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label4"), tr("TWA"));
     addOptionPair(frame, IDTON, IDTOFF, QStringLiteral("IDTON"), QStringLiteral("IDTOFF"));
     frame.layout->addWidget(dividingLine(frame.frame));
-    IDTI = addField(frame, QStringLiteral("Label5"), QStringLiteral("Interval (h:mm) "),
-                    QStringLiteral("IDTI"), QStringLiteral("9:99"));
+    IDTI = addField(frame, QStringLiteral("Label5"), tr("Interval (h:mm) "), QStringLiteral("IDTI"),
+                    QStringLiteral("9:99"));
     return frame.frame;
 }
 
 // The dilution is shown, not edited: its options are disabled and the ratio
 // read-only, since "&Ok" stores neither.
 QWidget *Par_form::buildDilutionFrame() {
-    const CaptionedFrame frame = captionedFrame(
-        this, QStringLiteral("Frame3"), QStringLiteral("Label7"), QStringLiteral("Dilution"));
+    const CaptionedFrame frame =
+        captionedFrame(this, QStringLiteral("Frame3"), QStringLiteral("Label7"), tr("Dilution"));
     addOptionPair(frame, IDDON, IDDOFF, QStringLiteral("IDDON"), QStringLiteral("IDDOFF"));
     IDDON->setEnabled(false);
     IDDOFF->setEnabled(false);
     frame.layout->addWidget(dividingLine(frame.frame));
-    IDDR = addField(frame, QStringLiteral("Label8"), QStringLiteral("Ratio (##.##) "),
-                    QStringLiteral("IDDR"), QStringLiteral("99.99"));
+    IDDR = addField(frame, QStringLiteral("Label8"), tr("Ratio (##.##) "), QStringLiteral("IDDR"),
+                    QStringLiteral("99.99"));
     IDDR->setReadOnly(true);
     return frame.frame;
 }
 
 QWidget *Par_form::buildMaxHoldFrame() {
-    const CaptionedFrame frame = captionedFrame(
-        this, QStringLiteral("Frame4"), QStringLiteral("Label10"), QStringLiteral("Max Hold"));
+    const CaptionedFrame frame =
+        captionedFrame(this, QStringLiteral("Frame4"), QStringLiteral("Label10"), tr("Max Hold"));
     addOptionPair(frame, IDMON, IDMOFF, QStringLiteral("IDMON"), QStringLiteral("IDMOFF"));
     return frame.frame;
 }

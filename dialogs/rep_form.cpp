@@ -16,7 +16,8 @@ const QByteArray ReadFreeMemory = "C";
 const QByteArray ClearMemory = "M";
 constexpr qint16 ReplyLength = 4;
 const QByteArray Nope = "NOPE";
-const QString ResetQuestion = QStringLiteral(
+const char *const ResetQuestion = QT_TRANSLATE_NOOP(
+    "Rep_form",
     "Clear the 740QX's memory? Its logged data will be lost. Download it first from the Data "
     "window.");
 } // namespace
@@ -24,7 +25,7 @@ const QString ResetQuestion = QStringLiteral(
 Rep_form::Rep_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent)
     : QDialog(parent, fixedDialogFlags()), m_defs(defs), m_link(link), m_prompts(prompts) {
     setObjectName(QStringLiteral("Rep_form"));
-    setWindowTitle(QStringLiteral("Report Settings"));
+    setWindowTitle(tr("Report Settings"));
     setModal(true);
     buildControls();
     connect(IDRESET, &QPushButton::clicked, this, &Rep_form::resetMemory);
@@ -69,7 +70,7 @@ void Rep_form::showFreeMemory(int count) {
 // is sent unless the user confirms. A link failure ends it silently; any other
 // answer than "OKAY" (a "Busy" line among them) means the memory was not cleared.
 void Rep_form::resetMemory() {
-    m_defs.MsgAnswer = m_prompts.message(ResetQuestion, UserPrompts::Icon::Question,
+    m_defs.MsgAnswer = m_prompts.message(tr(ResetQuestion), UserPrompts::Icon::Question,
                                          UserPrompts::Buttons::OkCancelDefaultCancel);
     if (m_defs.MsgAnswer != UserPrompts::AnswerOk)
         return;
@@ -86,9 +87,9 @@ void Rep_form::resetMemory() {
             IDPERCENT->repaint();
         }
     } else if (reply != ResultWord::CtsTimeout && reply != ResultWord::WaitExceeded) {
-        m_defs.MsgAnswer = m_prompts.message(
-            QStringLiteral("Memory NOT Reset!"), UserPrompts::Icon::Information,
-            UserPrompts::Buttons::Ok, QStringLiteral("Reset Memory Attempt Failed"));
+        m_defs.MsgAnswer =
+            m_prompts.message(tr("Memory NOT Reset!"), UserPrompts::Icon::Information,
+                              UserPrompts::Buttons::Ok, tr("Reset Memory Attempt Failed"));
     }
     setResetting(false);
 }

@@ -38,22 +38,19 @@ QWidget *Rep_form::buildSettings() {
     settings->setFrameShape(QFrame::StyledPanel);
     settings->setFrameShadow(QFrame::Sunken);
 
-    auto *instLabel = namedLabel(settings, QStringLiteral("Label1"),
-                                 QStringLiteral("Instrument ID"), Qt::AlignRight);
-    auto *userLabel =
-        namedLabel(settings, QStringLiteral("Label2"), QStringLiteral("User ID"), Qt::AlignRight);
+    auto *instLabel =
+        namedLabel(settings, QStringLiteral("Label1"), tr("Instrument ID"), Qt::AlignRight);
+    auto *userLabel = namedLabel(settings, QStringLiteral("Label2"), tr("User ID"), Qt::AlignRight);
     IDINSTID = new MaskedEdit(QStringLiteral("IDINSTID"), QStringLiteral(">aaaaaaaa"), settings);
     IDUSERID = new MaskedEdit(QStringLiteral("IDUSERID"), QStringLiteral(">aaaaaaaaa"), settings);
     IDINSTID->setCaption(instLabel);
     IDUSERID->setCaption(userLabel);
 
-    auto *formatLabel = namedLabel(settings, QStringLiteral("Label3"),
-                                   QStringLiteral("Download Format"), Qt::AlignHCenter);
+    auto *formatLabel =
+        namedLabel(settings, QStringLiteral("Label3"), tr("Download Format"), Qt::AlignHCenter);
     formatLabel->setFont(dialogFont(8.25, true));
-    IDSTD = optionButton(settings, QStringLiteral("IDSTD"),
-                         QStringLiteral("Standard (Space separated)"));
-    IDDB = optionButton(settings, QStringLiteral("IDDB"),
-                        QStringLiteral("Data Base (Comma separated)"));
+    IDSTD = optionButton(settings, QStringLiteral("IDSTD"), tr("Standard (Space separated)"));
+    IDDB = optionButton(settings, QStringLiteral("IDDB"), tr("Data Base (Comma separated)"));
 
     auto *grid = new QGridLayout(settings);
     grid->addWidget(instLabel, 0, 0);
@@ -75,8 +72,8 @@ QWidget *Rep_form::buildMemoryPanel() {
     IDFRAME->setFrameShape(QFrame::StyledPanel);
     IDFRAME->setFrameShadow(QFrame::Sunken);
 
-    auto *caption = namedLabel(IDFRAME, QStringLiteral("Label4"),
-                               QStringLiteral("Memory space free"), Qt::AlignHCenter);
+    auto *caption =
+        namedLabel(IDFRAME, QStringLiteral("Label4"), tr("Memory space free"), Qt::AlignHCenter);
     caption->setFont(dialogFont(8.25, true));
     IDGRPH = new MemoryBar(IDFRAME);
     IDGRPH->setAccessibleName(caption->text());
@@ -87,7 +84,7 @@ QWidget *Rep_form::buildMemoryPanel() {
     IDPERCENT = namedLabel(IDFRAME, QStringLiteral("IDPERCENT"), QStringLiteral("(100%)"),
                            Qt::AlignHCenter);
     IDPERCENT->setFont(dialogFont(8.25, true));
-    IDRESET = dialogButton(IDFRAME, QStringLiteral("IDRESET"), QStringLiteral("&Reset"));
+    IDRESET = dialogButton(IDFRAME, QStringLiteral("IDRESET"), tr("&Reset"));
 
     auto *scale = new QVBoxLayout;
     scale->addWidget(full, 0, Qt::AlignTop);

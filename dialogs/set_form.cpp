@@ -14,7 +14,8 @@ namespace {
 const QByteArray ReadClock = "T";
 const QByteArray SetClock = "t";
 constexpr qint16 SnapshotLength = 10;
-const QString AdjustProblem = QStringLiteral(" There was a problem while adjusting time.");
+const char *const AdjustProblem =
+    QT_TRANSLATE_NOOP("Set_form", " There was a problem while adjusting time.");
 
 // Selects `one` when the setting is not 0, else `zero`.
 void choose(QRadioButton *one, QRadioButton *zero, quint8 setting) {
@@ -30,7 +31,7 @@ quint8 chosen(const QRadioButton *one) {
 Set_form::Set_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent)
     : QDialog(parent, fixedDialogFlags()), m_defs(defs), m_link(link), m_prompts(prompts) {
     setObjectName(QStringLiteral("Set_form"));
-    setWindowTitle(QStringLiteral("Setup Settings"));
+    setWindowTitle(tr("Setup Settings"));
     setModal(true);
     buildControls();
     connect(IDADJUST, &QPushButton::clicked, this, &Set_form::adjustClock);
@@ -87,8 +88,8 @@ void Set_form::adjustClock() {
         return;
     if (reply != ResultWord::Okay) {
         if (!m_closed)
-            m_defs.MsgAnswer =
-                m_prompts.message(AdjustProblem, UserPrompts::Icon::None, UserPrompts::Buttons::Ok);
+            m_defs.MsgAnswer = m_prompts.message(tr(AdjustProblem), UserPrompts::Icon::None,
+                                                 UserPrompts::Buttons::Ok);
         return;
     }
     // The meter has its new time even when the dialog closed meanwhile.

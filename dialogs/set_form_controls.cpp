@@ -35,46 +35,40 @@ void Set_form::buildControls() {
     auto *grid = new QGridLayout;
     grid->addWidget(
         pairFrame(this,
-                  {QStringLiteral("Frame1"), QStringLiteral("Label1"), QStringLiteral("Backlight"),
-                   QStringLiteral("IDB_ON"), QStringLiteral("On"), QStringLiteral("IDB_OFF"),
-                   QStringLiteral("Off")},
+                  {QStringLiteral("Frame1"), QStringLiteral("Label1"), tr("Backlight"),
+                   QStringLiteral("IDB_ON"), tr("On"), QStringLiteral("IDB_OFF"), tr("Off")},
                   IDB_ON, IDB_OFF),
         0, 0);
     grid->addWidget(
         pairFrame(this,
-                  {QStringLiteral("Frame2"), QStringLiteral("Label2"), QStringLiteral("Speaker"),
-                   QStringLiteral("IDS_ON"), QStringLiteral("On"), QStringLiteral("IDS_OFF"),
-                   QStringLiteral("Off")},
+                  {QStringLiteral("Frame2"), QStringLiteral("Label2"), tr("Speaker"),
+                   QStringLiteral("IDS_ON"), tr("On"), QStringLiteral("IDS_OFF"), tr("Off")},
                   IDS_ON, IDS_OFF),
         0, 1);
+    grid->addWidget(pairFrame(this,
+                              {QStringLiteral("Frame3"), QStringLiteral("Label3"), tr("Edit Mode"),
+                               QStringLiteral("IDALPHA"), tr("Alpha"), QStringLiteral("IDNUMERIC"),
+                               tr("Numeric")},
+                              IDALPHA, IDNUMERIC),
+                    0, 2);
     grid->addWidget(
         pairFrame(this,
-                  {QStringLiteral("Frame3"), QStringLiteral("Label3"), QStringLiteral("Edit Mode"),
-                   QStringLiteral("IDALPHA"), QStringLiteral("Alpha"), QStringLiteral("IDNUMERIC"),
-                   QStringLiteral("Numeric")},
-                  IDALPHA, IDNUMERIC),
-        0, 2);
-    grid->addWidget(
-        pairFrame(this,
-                  {QStringLiteral("Frame4"), QStringLiteral("Label4"), QStringLiteral("Live Zero"),
-                   QStringLiteral("IDNEGATIVE"), QStringLiteral("On"), QStringLiteral("IDPOSITIVE"),
-                   QStringLiteral("Off")},
+                  {QStringLiteral("Frame4"), QStringLiteral("Label4"), tr("Live Zero"),
+                   QStringLiteral("IDNEGATIVE"), tr("On"), QStringLiteral("IDPOSITIVE"), tr("Off")},
                   IDNEGATIVE, IDPOSITIVE),
         1, 0);
-    grid->addWidget(
-        pairFrame(this,
-                  {QStringLiteral("Frame5"), QStringLiteral("Label5"), QStringLiteral("Style Mode"),
-                   QStringLiteral("IDUS"), QStringLiteral("U.S.A."), QStringLiteral("IDEUROPEAN"),
-                   QStringLiteral("European")},
-                  IDUS, IDEUROPEAN),
-        1, 1);
-    grid->addWidget(
-        pairFrame(this,
-                  {QStringLiteral("Frame6"), QStringLiteral("Label6"), QStringLiteral("Lamp eV "),
-                   QStringLiteral("IDL10"), QStringLiteral("10.6"), QStringLiteral("IDL11"),
-                   QStringLiteral("11.8")},
-                  IDL10, IDL11),
-        1, 2);
+    grid->addWidget(pairFrame(this,
+                              {QStringLiteral("Frame5"), QStringLiteral("Label5"), tr("Style Mode"),
+                               QStringLiteral("IDUS"), tr("U.S.A."), QStringLiteral("IDEUROPEAN"),
+                               tr("European")},
+                              IDUS, IDEUROPEAN),
+                    1, 1);
+    grid->addWidget(pairFrame(this,
+                              {QStringLiteral("Frame6"), QStringLiteral("Label6"), tr("Lamp eV "),
+                               QStringLiteral("IDL10"), QStringLiteral("10.6"),
+                               QStringLiteral("IDL11"), QStringLiteral("11.8")},
+                              IDL10, IDL11),
+                    1, 2);
 
     QVBoxLayout *buttons = okExitColumn(this, IDEXIT, IDCANCEL);
 
@@ -93,15 +87,14 @@ QWidget *Set_form::buildClockPanel() {
     IDFRAME->setObjectName(QStringLiteral("IDFRAME"));
     IDFRAME->setFrameShape(QFrame::StyledPanel);
     IDFRAME->setFrameShadow(QFrame::Sunken);
-    auto *caption =
-        namedLabel(IDFRAME, QStringLiteral("Label7"),
-                   QStringLiteral("Instrument Time/Date  (snapshot) "), Qt::AlignHCenter);
+    auto *caption = namedLabel(IDFRAME, QStringLiteral("Label7"),
+                               tr("Instrument Time/Date  (snapshot) "), Qt::AlignHCenter);
     caption->setFont(dialogFont(8.25, true));
     IDTIME =
         namedLabel(IDFRAME, QStringLiteral("IDTIME"), QStringLiteral("10:50"), Qt::AlignHCenter);
     IDDATE =
         namedLabel(IDFRAME, QStringLiteral("IDDATE"), QStringLiteral("09/24/27"), Qt::AlignHCenter);
-    IDADJUST = dialogButton(IDFRAME, QStringLiteral("IDADJUST"), QStringLiteral("&Adust"));
+    IDADJUST = dialogButton(IDFRAME, QStringLiteral("IDADJUST"), tr("&Adust"));
 
     auto *row = new QHBoxLayout;
     row->addWidget(IDTIME, 1);

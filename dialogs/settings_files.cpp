@@ -3,6 +3,7 @@
 #include "default_setup.h"
 #include "setup_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -13,15 +14,17 @@ void reportFileProblem(UserPrompts &prompts, Setupdef &defs, const QString &text
 }
 
 QString loadProblem(const QString &path, const QString &reason) {
-    return QStringLiteral("The settings file %1 could not be loaded: %2. "
-                          "The current settings are unchanged.")
+    return QCoreApplication::translate("SettingsFiles",
+                                       "The settings file %1 could not be loaded: %2. "
+                                       "The current settings are unchanged.")
         .arg(path, reason);
 }
 } // namespace
 
 void Restore_Default_Settings(UserPrompts &prompts, const SettingsStore &store, Setupdef &defs) {
     defs.MsgAnswer = prompts.message(
-        QStringLiteral("This will reset the current settings to the default values."),
+        QCoreApplication::translate("SettingsFiles",
+                                    "This will reset the current settings to the default values."),
         UserPrompts::Icon::Warning, UserPrompts::Buttons::OkCancel);
     if (defs.MsgAnswer == UserPrompts::AnswerOk)
         Fill_Default_Setup(store, defs);
@@ -29,9 +32,9 @@ void Restore_Default_Settings(UserPrompts &prompts, const SettingsStore &store, 
 
 bool Load_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
                    QString &lastFileName) {
-    const auto request =
-        UserPrompts::FileRequest::toOpen(QStringLiteral("Load 740QX settings"), SuffixName,
-                                         QStringLiteral("740QX Settings|*.740|"), lastFileName);
+    const auto request = UserPrompts::FileRequest::toOpen(
+        QCoreApplication::translate("SettingsFiles", "Load 740QX settings"), SuffixName,
+        QCoreApplication::translate("SettingsFiles", "740QX Settings|*.740|"), lastFileName);
     const QString chosen = prompts.openFileName(request);
     if (chosen.isEmpty())
         return false;
@@ -44,14 +47,16 @@ bool Load_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
         return false;
     }
     applySetupFile(defs.Setup, std::get<QByteArray>(contents));
-    host.Show_Status(QLatin1Char(' ') + path + QStringLiteral(" loaded successfully."));
+    host.Show_Status(
+        QCoreApplication::translate("SettingsFiles", " %1 loaded successfully.").arg(path));
     return true;
 }
 
 bool Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
                    QString &lastFileName) {
     const auto request = UserPrompts::FileRequest::toSave(
-        QStringLiteral("Save 740QX settings"), SuffixName, QStringLiteral("740QX Setup|*.740|"));
+        QCoreApplication::translate("SettingsFiles", "Save 740QX settings"), SuffixName,
+        QCoreApplication::translate("SettingsFiles", "740QX Setup|*.740|"));
     const QString chosen = prompts.saveFileName(request);
     if (chosen.isEmpty())
         return false;
@@ -61,11 +66,12 @@ bool Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
     const auto problem = writeSetupFile(path, defs.Setup);
     if (problem) {
         reportFileProblem(prompts, defs,
-                          QStringLiteral("The settings could not be saved as %1: %2. "
-                                         "Any earlier file of that name is unchanged.")
+                          QCoreApplication::translate("SettingsFiles",
+                                                      "The settings could not be saved as %1: %2. "
+                                                      "Any earlier file of that name is unchanged.")
                               .arg(path, *problem));
         return false;
     }
-    host.Show_Status(QStringLiteral("File saved as ") + path);
+    host.Show_Status(QCoreApplication::translate("SettingsFiles", "File saved as %1").arg(path));
     return true;
 }

@@ -5,6 +5,8 @@
 #include "setup_codec.h"
 #include "validate_setup.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QByteArray RetrieveCommand = "S";
 const QByteArray TransmitCommand = "N";
@@ -13,11 +15,13 @@ const QByteArray TransmitCommand = "N";
 // of them.
 QString retrievalProblem(const QByteArray &resultWord) {
     if (resultWord == ResultWord::Busy)
-        return CommandExchange::BusyMessage;
+        return CommandExchange::busyMessage();
     if (resultWord == ResultWord::CtsTimeout)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "SettingsTransfer",
             "Problem... CTS Timeout during settings transfer. Check connections.");
-    return QStringLiteral("Problem... Wait exceeded during settings transfer.");
+    return QCoreApplication::translate("SettingsTransfer",
+                                       "Problem... Wait exceeded during settings transfer.");
 }
 } // namespace
 
@@ -29,12 +33,14 @@ std::optional<QByteArray> Retrieve_Settings(CommandExchange &exchange, TransferH
         const QByteArray block = reply.first(SettingsBlockBytes);
         applySettingsBlock(defs.Setup, block);
         ValidateSetup(defs);
-        host.Show_Status(QStringLiteral("Settings retrieved successfully."));
+        host.Show_Status(
+            QCoreApplication::translate("SettingsTransfer", "Settings retrieved successfully."));
         return block;
     }
     host.Show_Status(retrievalProblem(reply));
-    defs.MsgAnswer = prompts.message(QStringLiteral("There was a problem during retrieval."),
-                                     UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
+    defs.MsgAnswer = prompts.message(
+        QCoreApplication::translate("SettingsTransfer", "There was a problem during retrieval."),
+        UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
     return std::nullopt;
 }
 
@@ -44,7 +50,9 @@ bool Transmit_Settings(CommandExchange &exchange, TransferHost &host, Setupdef &
         exchange.transmitBlock(TransmitCommand, encodeSettingsBlock(defs.Setup),
                                [&host] { host.setStatusText(QString()); });
     const bool taken = reply == ResultWord::Okay;
-    host.Show_Status(taken ? QStringLiteral("Transfer of settings complete.")
-                           : QStringLiteral("There was a problem while transferring settings."));
+    host.Show_Status(
+        taken ? QCoreApplication::translate("SettingsTransfer", "Transfer of settings complete.")
+              : QCoreApplication::translate("SettingsTransfer",
+                                            "There was a problem while transferring settings."));
     return taken;
 }

@@ -2,6 +2,7 @@
 
 #include "setup_record.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -12,27 +13,27 @@ QString utcText(const QDateTime &at) {
 QString kindText(EventKind kind) {
     switch (kind) {
     case EventKind::SettingsRetrieved:
-        return QStringLiteral("Settings retrieved");
+        return QCoreApplication::translate("HistoryRows", "Settings retrieved");
     case EventKind::SettingsTransmitted:
-        return QStringLiteral("Settings transmitted");
+        return QCoreApplication::translate("HistoryRows", "Settings transmitted");
     case EventKind::RFTableRetrieved:
-        return QStringLiteral("RF table retrieved");
+        return QCoreApplication::translate("HistoryRows", "RF table retrieved");
     case EventKind::RFTableTransmitted:
-        return QStringLiteral("RF table transmitted");
+        return QCoreApplication::translate("HistoryRows", "RF table transmitted");
     case EventKind::LogDownloaded:
-        return QStringLiteral("Log downloaded");
+        return QCoreApplication::translate("HistoryRows", "Log downloaded");
     case EventKind::ClockSet:
-        return QStringLiteral("Clock set");
+        return QCoreApplication::translate("HistoryRows", "Clock set");
     case EventKind::MemoryReset:
-        return QStringLiteral("Memory reset");
+        return QCoreApplication::translate("HistoryRows", "Memory reset");
     case EventKind::SettingsFileLoaded:
-        return QStringLiteral("Settings file loaded");
+        return QCoreApplication::translate("HistoryRows", "Settings file loaded");
     case EventKind::SettingsFileSaved:
-        return QStringLiteral("Settings file saved");
+        return QCoreApplication::translate("HistoryRows", "Settings file saved");
     case EventKind::RFTableFileLoaded:
-        return QStringLiteral("RF table file loaded");
+        return QCoreApplication::translate("HistoryRows", "RF table file loaded");
     case EventKind::RFTableFileSaved:
-        return QStringLiteral("RF table file saved");
+        return QCoreApplication::translate("HistoryRows", "RF table file saved");
     }
     return {};
 }
@@ -65,20 +66,23 @@ QString readClockText(const QByteArray &reply) {
 }
 
 QString clockDetails(const RecordEvent &event) {
-    const QString sent = QStringLiteral("set to %1").arg(sentClockText(event.clockSent));
+    const QString sent = sentClockText(event.clockSent);
     if (event.clockRead.isEmpty())
-        return sent + QStringLiteral(", not read back");
-    return sent + QStringLiteral(", read back %1").arg(readClockText(event.clockRead));
+        return QCoreApplication::translate("HistoryRows", "set to %1, not read back").arg(sent);
+    return QCoreApplication::translate("HistoryRows", "set to %1, read back %2")
+        .arg(sent, readClockText(event.clockRead));
 }
 
 QString details(const RecordEvent &event) {
     switch (event.kind) {
     case EventKind::LogDownloaded:
-        return event.recordCount ? QStringLiteral("%1 records").arg(*event.recordCount) : QString();
+        return event.recordCount ? QCoreApplication::translate("HistoryRows", "%1 records")
+                                       .arg(*event.recordCount)
+                                 : QString();
     case EventKind::ClockSet:
         return clockDetails(event);
     case EventKind::MemoryReset:
-        return QStringLiteral("Logging memory cleared");
+        return QCoreApplication::translate("HistoryRows", "Logging memory cleared");
     default:
         return event.path;
     }

@@ -19,7 +19,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString CompareHint = QStringLiteral("Select two settings snapshots and click Compare.");
+const char *const CompareHint =
+    QT_TRANSLATE_NOOP("HistoryWindow", "Select two settings snapshots and click Compare.");
 
 QTableWidget *table(const QString &objectName, const QString &accessibleName,
                     const QStringList &headers, QWidget *parent) {
@@ -56,7 +57,7 @@ HistoryWindow::HistoryWindow(RecordsStore &store, UserPrompts &prompts, LoadInto
     : QDialog(parent, fixedDialogFlags(Qt::WindowMinimizeButtonHint)), m_store(store),
       m_prompts(prompts), m_load(std::move(load)) {
     setObjectName(QStringLiteral("History_form"));
-    setWindowTitle(QStringLiteral("History"));
+    setWindowTitle(tr("History"));
     buildControls();
     centreOnScreen(*this);
     refresh();
@@ -64,32 +65,27 @@ HistoryWindow::HistoryWindow(RecordsStore &store, UserPrompts &prompts, LoadInto
 
 void HistoryWindow::buildControls() {
     setFont(dialogFont());
-    m_instruments = table(QStringLiteral("tblInstruments"), QStringLiteral("Instruments"),
-                          {QStringLiteral("Instrument ID"), QStringLiteral("Last seen (UTC)"),
-                           QStringLiteral("Events")},
-                          this);
+    m_instruments = table(QStringLiteral("tblInstruments"), tr("Instruments"),
+                          {tr("Instrument ID"), tr("Last seen (UTC)"), tr("Events")}, this);
     m_instruments->setSelectionMode(QAbstractItemView::SingleSelection);
     m_instruments->setMinimumSize(300, 360);
-    m_timeline = table(QStringLiteral("tblTimeline"), QStringLiteral("Events"),
-                       {QStringLiteral("Time (UTC)"), QStringLiteral("Event"),
-                        QStringLiteral("OS user"), QStringLiteral("User ID"),
-                        QStringLiteral("Port"), QStringLiteral("Speed"), QStringLiteral("Details")},
+    m_timeline = table(QStringLiteral("tblTimeline"), tr("Events"),
+                       {tr("Time (UTC)"), tr("Event"), tr("OS user"), tr("User ID"), tr("Port"),
+                        tr("Speed"), tr("Details")},
                        this);
     m_timeline->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_timeline->setMinimumSize(560, 180);
-    m_diffCaption = new QLabel(CompareHint, this);
-    m_diff = table(QStringLiteral("tblDiff"), QStringLiteral("Settings compared"),
-                   {QStringLiteral("Field"), QStringLiteral("Older"), QStringLiteral("Newer"),
-                    QStringLiteral("Changed")},
-                   this);
+    m_diffCaption = new QLabel(tr(CompareHint), this);
+    m_diff = table(QStringLiteral("tblDiff"), tr("Settings compared"),
+                   {tr("Field"), tr("Older"), tr("Newer"), tr("Changed")}, this);
     m_diff->setMinimumSize(560, 300);
     m_status = new TimedStatusLine(dialogFont(), this);
     m_status->sspStatus()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    m_btnCompare = namedButton(QStringLiteral("btnCompare"), QStringLiteral("&Compare"), this);
-    m_btnLoad = namedButton(QStringLiteral("btnLoad"), QStringLiteral("&Load into QXLink"), this);
-    m_btnExport = namedButton(QStringLiteral("btnExport"), QStringLiteral("&Export CSV..."), this);
-    m_btnClose = namedButton(QStringLiteral("btnClose"), QStringLiteral("Close"), this);
+    m_btnCompare = namedButton(QStringLiteral("btnCompare"), tr("&Compare"), this);
+    m_btnLoad = namedButton(QStringLiteral("btnLoad"), tr("&Load into QXLink"), this);
+    m_btnExport = namedButton(QStringLiteral("btnExport"), tr("&Export CSV..."), this);
+    m_btnClose = namedButton(QStringLiteral("btnClose"), tr("Close"), this);
     for (QPushButton *b : {m_btnCompare, m_btnLoad, m_btnExport})
         b->setEnabled(false);
     connect(m_btnCompare, &QPushButton::clicked, this, &HistoryWindow::compareSelected);
@@ -167,7 +163,7 @@ void HistoryWindow::instrumentChosen() {
     m_timelineRows.clear();
     m_timeline->setRowCount(0);
     m_diff->setRowCount(0); // a comparison belongs to the meter it was made for
-    m_diffCaption->setText(CompareHint);
+    m_diffCaption->setText(tr(CompareHint));
     selectionChanged();
     if (!chosen)
         return;
@@ -222,13 +218,13 @@ void HistoryWindow::compareSelected() {
 void HistoryWindow::showDiff(const RecordEvent &older, const RecordEvent &newer) {
     const QList<SettingsFieldChange> changes = diffSettingsBlocks(older.payload, newer.payload);
     if (changes.isEmpty())
-        return showProblem(QStringLiteral("These events hold no settings block to compare."));
-    m_diffCaption->setText(QStringLiteral("Older: %1    Newer: %2")
-                               .arg(timelineRow(older).first(), timelineRow(newer).first()));
+        return showProblem(tr("These events hold no settings block to compare."));
+    m_diffCaption->setText(
+        tr("Older: %1    Newer: %2").arg(timelineRow(older).first(), timelineRow(newer).first()));
     QList<QStringList> rows;
     for (const SettingsFieldChange &change : changes)
         rows << QStringList{change.name, shown(change.before), shown(change.after),
-                            change.differs ? QStringLiteral("changed") : QString()};
+                            change.differs ? tr("changed") : QString()};
     fill(m_diff, rows);
     // Both colours set, so a marked row reads the same on a dark desktop.
     const QColor markedBackground(0xFF, 0xF2, 0xA8);
@@ -255,7 +251,7 @@ void HistoryWindow::loadSelected() {
         if (!read.ok())
             return showProblem(read.error);
         m_load(read.value);
-        m_status->show(QStringLiteral(" Loaded into QXLink."));
+        m_status->show(tr(" Loaded into QXLink."));
     });
 }
 
@@ -263,16 +259,15 @@ void HistoryWindow::exportHistory() {
     if (m_instruments->selectedItems().isEmpty())
         return;
     const QByteArray instrument = chosenInstrument();
-    const QString path = m_prompts.saveFileName(
-        UserPrompts::FileRequest::toSave(QStringLiteral("Export History"), QStringLiteral("csv"),
-                                         QStringLiteral("CSV Files|*.csv|")));
+    const QString path = m_prompts.saveFileName(UserPrompts::FileRequest::toSave(
+        tr("Export History"), QStringLiteral("csv"), tr("CSV Files|*.csv|")));
     if (path.isEmpty())
         return;
     m_store.exportCsv(instrument).then(this, [this, path](const RecordsRead<QByteArray> &csv) {
         if (!csv.ok())
             return showProblem(csv.error);
         if (const std::optional<QString> problem = saveWholeFile(path, csv.value))
-            return showProblem(QStringLiteral("%1 could not be saved: %2").arg(path, *problem));
-        m_status->show(QStringLiteral(" History exported to %1").arg(path));
+            return showProblem(tr("%1 could not be saved: %2").arg(path, *problem));
+        m_status->show(tr(" History exported to %1").arg(path));
     });
 }

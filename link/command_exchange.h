@@ -4,12 +4,15 @@
 #include "serial_port_service.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
 // The one command/reply primitive with the meter, and the busy flag that keeps
 // two exchanges from overlapping.
 class CommandExchange {
+    Q_DECLARE_TR_FUNCTIONS(CommandExchange)
+
 public:
     static constexpr int CtsPasses = 32000;
     static constexpr int CtsLossPasses = 32000;
@@ -42,8 +45,9 @@ public:
     bool whileHoldingLine(const std::function<void()> &work);
 
     // Shown by a transfer that found the line busy.
-    static inline const QString BusyMessage =
-        QStringLiteral("The link to the 740QX is busy with another exchange. Try again.");
+    static QString busyMessage() {
+        return tr("The link to the 740QX is busy with another exchange. Try again.");
+    }
 
     // A caller that gets "Busy" runs nested inside the exchange that holds the
     // line (there is one thread), so waiting for it could never end.

@@ -105,7 +105,7 @@ void MeterFinder::speedFailed() {
         return;
     }
     m_port.close();
-    deviceFailed(QStringLiteral("no answer at any speed"));
+    deviceFailed(tr("no answer at any speed"));
 }
 
 void MeterFinder::deviceFailed(const QString &reason) {
@@ -122,7 +122,7 @@ void MeterFinder::onPortError(QSerialPort::SerialPortError error) {
         return;
     if (!m_running || !m_port.isOpen())
         return;
-    const QString reason = QStringLiteral("failed while trying (%1)").arg(m_port.errorString());
+    const QString reason = tr("failed while trying (%1)").arg(m_port.errorString());
     m_answerTimer.stop();
     m_port.close();
     m_port.clearError();

@@ -2,6 +2,7 @@
 
 #include "device_holders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <algorithm>
@@ -82,55 +83,66 @@ QString openTroubleAdvice(const OpenTrouble &trouble, const QList<PortListEntry>
     switch (trouble.kind) {
     case OpenTrouble::Kind::NoPermission:
         if (trouble.joinedButNotLoggedIn)
-            return QStringLiteral("QXLink may not open %1: it belongs to the group \"%2\". You "
-                                  "have been made a member of that group, but this session "
-                                  "began before that.\n\nLog out and log in again, then connect.")
+            return QCoreApplication::translate(
+                       "OpenError", "QXLink may not open %1: it belongs to the group \"%2\". You "
+                                    "have been made a member of that group, but this session "
+                                    "began before that.\n\nLog out and log in again, then connect.")
                 .arg(trouble.device, trouble.group);
-        return QStringLiteral("QXLink may not open %1: it belongs to the group \"%2\", and you "
-                              "are not a member of that group.\n\nJoin the group with this "
-                              "command, then log out and log in again:\n\n"
-                              "    sudo usermod -aG %2 $USER")
+        return QCoreApplication::translate(
+                   "OpenError", "QXLink may not open %1: it belongs to the group \"%2\", and you "
+                                "are not a member of that group.\n\nJoin the group with this "
+                                "command, then log out and log in again:\n\n"
+                                "    sudo usermod -aG %2 $USER")
             .arg(trouble.device, trouble.group);
     case OpenTrouble::Kind::NoDevice: {
-        QString text = QStringLiteral("%1 does not exist: the adapter is not plugged in, or the "
-                                      "system has given it another name.\n\n")
+        QString text = QCoreApplication::translate(
+                           "OpenError", "%1 does not exist: the adapter is not plugged in, or the "
+                                        "system has given it another name.\n\n")
                            .arg(trouble.device);
         if (foundNow.isEmpty())
-            return text + QStringLiteral("No serial devices are found now. Plug the adapter in "
-                                         "and connect again.");
-        text += QStringLiteral("Serial devices found now:\n");
+            return text + QCoreApplication::translate(
+                              "OpenError", "No serial devices are found now. Plug the adapter in "
+                                           "and connect again.");
+        text += QCoreApplication::translate("OpenError", "Serial devices found now:\n");
         for (const PortListEntry &port : foundNow)
             text += QStringLiteral("    %1: %2\n").arg(port.caption, port.path);
-        return text + QStringLiteral("\nPlug the adapter in, or choose one of these under "
-                                     "Comm, Setup, Port.");
+        return text + QCoreApplication::translate(
+                          "OpenError", "\nPlug the adapter in, or choose one of these under "
+                                       "Comm, Setup, Port.");
     }
     case OpenTrouble::Kind::Busy:
         if (trouble.holders.isEmpty())
-            return QStringLiteral("%1 is in use by another program (which one cannot be seen "
-                                  "from here).\n\nClose the program that uses it, then connect "
-                                  "again.")
+            return QCoreApplication::translate(
+                       "OpenError", "%1 is in use by another program (which one cannot be seen "
+                                    "from here).\n\nClose the program that uses it, then connect "
+                                    "again.")
                 .arg(trouble.device);
-        return QStringLiteral("%1 is in use by another program: %2.\n\nClose that program, "
-                              "then connect again.")
+        return QCoreApplication::translate(
+                   "OpenError", "%1 is in use by another program: %2.\n\nClose that program, "
+                                "then connect again.")
             .arg(trouble.device, trouble.holders.join(QStringLiteral(", ")));
     case OpenTrouble::Kind::Other:
         break;
     }
-    return QStringLiteral("QXLink could not open %1: %2.").arg(trouble.device, trouble.description);
+    return QCoreApplication::translate("OpenError", "QXLink could not open %1: %2.")
+        .arg(trouble.device, trouble.description);
 }
 
 QString openTroubleSummary(const OpenTrouble &trouble) {
     switch (trouble.kind) {
     case OpenTrouble::Kind::NoPermission:
-        return QStringLiteral("no permission (group %1)").arg(trouble.group);
+        return QCoreApplication::translate("OpenError", "no permission (group %1)")
+            .arg(trouble.group);
     case OpenTrouble::Kind::NoDevice:
-        return QStringLiteral("not present");
+        return QCoreApplication::translate("OpenError", "not present");
     case OpenTrouble::Kind::Busy:
         return trouble.holders.isEmpty()
-                   ? QStringLiteral("busy, in use by another program")
-                   : QStringLiteral("busy, in use by %1").arg(trouble.holders.join(u", "));
+                   ? QCoreApplication::translate("OpenError", "busy, in use by another program")
+                   : QCoreApplication::translate("OpenError", "busy, in use by %1")
+                         .arg(trouble.holders.join(u", "));
     case OpenTrouble::Kind::Other:
         break;
     }
-    return QStringLiteral("cannot be opened: %1").arg(trouble.description);
+    return QCoreApplication::translate("OpenError", "cannot be opened: %1")
+        .arg(trouble.description);
 }

@@ -1,7 +1,8 @@
 #include "dat_form.h"
 
-#include "box_text.h"
+#include "box_appender.h"
 #include "log_download.h"
+#include "log_text_view.h"
 #include "timed_status_line.h"
 #include "window_font.h"
 #include "window_placement.h"
@@ -13,55 +14,38 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
-
-namespace {
-const QString NotConnected = QStringLiteral(" The Model 740QX is not connected.");
-const QString Retrieving = QStringLiteral(" Retrieving data records. Please wait. ");
-const QString NotReady = QStringLiteral(" 740QX not ready.");
-const QString Retrieved = QStringLiteral(" Data retrieved.");
-const QString LinkLost =
-    QStringLiteral(" The link to the 740QX was lost. The data received so far is shown.");
-const QString Stopped = QStringLiteral(" Download stopped: the text received so far is kept.");
-const QString RetrieveCaption = QStringLiteral("Retrieve");
-const QString StopCaption = QStringLiteral("Stop");
-
-} // namespace
 
 Dat_form::Dat_form(InstrumentLink link, const SetupRecord &setup, UserPrompts &prompts,
                    TextPrinter &printer, QWidget *parent)
     : QDialog(parent, fixedDialogFlags()), m_link(link), m_setup(setup), m_prompts(prompts),
       m_printer(printer) {
     setObjectName(QStringLiteral("Dat_form"));
-    setWindowTitle(QStringLiteral("Data Window"));
+    setWindowTitle(tr("Data Window"));
     setModal(true);
     buildControls();
     centreOnScreen(*this);
-    Status_Output(QStringLiteral(" Press the Retrieve button to retrieve data."));
+    Status_Output(tr(" Press the Retrieve button to retrieve data."));
     m_txtoutput->clear();
     m_btnRetrieve->setFocus();
 }
 
 void Dat_form::buildControls() {
-    m_txtoutput = new QPlainTextEdit(this);
+    m_txtoutput = new LogTextView(this);
     m_txtoutput->setObjectName(QStringLiteral("txtoutput"));
-    m_txtoutput->setAccessibleName(QStringLiteral("Data records"));
+    m_txtoutput->setAccessibleName(tr("Data records"));
     // The meter's columns line up only in a fixed-pitch face.
     m_txtoutput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_txtoutput->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_txtoutput->setTabChangesFocus(true); // keyboard users must be able to leave the box
     m_txtoutput->setMinimumSize(600, 340);
 
     m_status =
         new TimedStatusLine(windowFont(QStringLiteral("MS Sans Serif"), 8.25, QFont::Bold), this);
     // A long file name must not widen the fixed window: the line clips it.
     m_status->sspStatus()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_btnRetrieve = namedButton(QStringLiteral("btnRetrieve"), RetrieveCaption, this);
-    m_btnExit = namedButton(QStringLiteral("btnExit"), QStringLiteral("Exit"), this);
+    m_btnRetrieve = namedButton(QStringLiteral("btnRetrieve"), tr("Retrieve"), this);
+    m_btnExit = namedButton(QStringLiteral("btnExit"), tr("Exit"), this);
     connect(m_btnRetrieve, &QPushButton::clicked, this, &Dat_form::retrieve);
     connect(m_btnExit, &QPushButton::clicked, this, &Dat_form::reject);
 
@@ -71,7 +55,7 @@ void Dat_form::buildControls() {
     bottom->addWidget(m_btnExit);
 
     auto *menus = new QMenuBar(this);
-    m_mnuFile = menus->addMenu(QStringLiteral("&File"));
+    m_mnuFile = menus->addMenu(tr("&File"));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
     buildFileMenu(m_mnuFile);
 
@@ -95,26 +79,26 @@ void Dat_form::retrieve() {
         return;
     }
     if (!m_link.Connected) {
-        Status_Output(NotConnected);
+        Status_Output(tr(" The Model 740QX is not connected."));
         return;
     }
     // Held for the whole download, so the run window's poll cannot slip its
     // bytes into the log stream.
     if (!m_link.exchange.whileHoldingLine([this] { download(); }))
-        Status_Output(QStringLiteral(" ") + CommandExchange::BusyMessage);
+        Status_Output(QLatin1Char(' ') + CommandExchange::busyMessage());
 }
 
 void Dat_form::download() {
-    m_status->setStanding(Retrieving);
+    m_status->setStanding(tr(" Retrieving data records. Please wait. "));
     m_txtoutput->clear();
     if (!m_link.port.isOpen() || !m_link.port.ctsHolding()) {
-        Status_Output(NotReady);
+        Status_Output(tr(" 740QX not ready."));
         return;
     }
     LogDownload download(m_link.port, m_link.pacer);
     m_download = &download;
     setDownloading(true);
-    BoxAppender box(*m_txtoutput->document());
+    BoxAppender box([this](const QByteArray &bytes) { m_txtoutput->append(bytes); });
     const DownloadEnd end = download.run(box);
     box.finish();
     m_download = nullptr;
@@ -122,13 +106,13 @@ void Dat_form::download() {
     showReadingsIfCurrent();
     switch (end) {
     case DownloadEnd::PortClosed:
-        Status_Output(LinkLost);
+        Status_Output(tr(" The link to the 740QX was lost. The data received so far is shown."));
         break;
     case DownloadEnd::Stopped:
-        Status_Output(Stopped);
+        Status_Output(tr(" Download stopped: the text received so far is kept."));
         break;
     default:
-        Status_Output(Retrieved);
+        Status_Output(tr(" Data retrieved."));
     }
     enableItemsForText();
     if (end == DownloadEnd::EndMark)
@@ -145,13 +129,9 @@ void Dat_form::stopDownload() {
 // The download serves the event loop: Retrieve becomes Stop, and the File
 // menu keeps only Exit, so that nothing replaces or reads the text under it.
 void Dat_form::setDownloading(bool downloading) {
-    m_btnRetrieve->setText(downloading ? StopCaption : RetrieveCaption);
+    m_btnRetrieve->setText(downloading ? tr("Stop") : tr("Retrieve"));
     for (const FileItem item : {OpenItem, SaveItem, PrintItem})
         m_mnuFileItem[item]->setEnabled(!downloading);
-    m_txtoutput->setReadOnly(downloading);
-    // A download replaces the whole text: an undo history of its chunks would
-    // only hold a second copy of a large log.
-    m_txtoutput->setUndoRedoEnabled(!downloading);
     if (!downloading)
         m_btnRetrieve->setFocus();
 }

@@ -10,9 +10,9 @@
 #include <QList>
 
 class LogDownload;
+class LogTextView;
 class QAction;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class ReadingsView;
@@ -79,15 +79,15 @@ private:
     UserPrompts &m_prompts;
     TextPrinter &m_printer;
     TimedStatusLine *m_status = nullptr;
-    QPlainTextEdit *m_txtoutput = nullptr;
+    LogTextView *m_txtoutput = nullptr;
     QPushButton *m_btnRetrieve = nullptr;
     QPushButton *m_btnExit = nullptr;
     QMenu *m_mnuFile = nullptr;
     QList<QAction *> m_mnuFileItem;
     QTabWidget *m_tabs = nullptr;
     ReadingsView *m_readings = nullptr;
-    QList<QAction *> m_readingsItems; // "Export CSV…", "Report…"
-    bool m_readingsStale = true;      // the box changed since the readings were read
+    QList<QAction *> m_readingsItems;  // "Export CSV…", "Report…"
+    bool m_readingsStale = true;       // the box changed since the readings were read
     QString m_lastFileName;            // the file dialog's, while the window is open
     LogDownload *m_download = nullptr; // while one runs
     bool m_closeAfterDownload = false;

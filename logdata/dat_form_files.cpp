@@ -1,19 +1,18 @@
 // Dat_form's File menu: the box's text to and from files, printing, closing.
-#include "box_text.h"
 #include "dat_form.h"
 #include "data_text_file.h"
+#include "log_text_view.h"
 
 #include <QMenu>
-#include <QPlainTextEdit>
 
 namespace {
 const QString TextSuffix = QStringLiteral("txt");
 } // namespace
 
 void Dat_form::buildFileMenu(QMenu *menu) {
-    const QStringList captions = {
-        QStringLiteral("&Open"),  QStringLiteral("-"), QStringLiteral("&Save"), QStringLiteral("-"),
-        QStringLiteral("&Print"), QStringLiteral("-"), QStringLiteral("E&xit")};
+    const QStringList captions = {tr("&Open"),         QStringLiteral("-"), tr("&Save"),
+                                  QStringLiteral("-"), tr("&Print"),        QStringLiteral("-"),
+                                  tr("E&xit")};
     for (int i = 0; i < captions.size(); ++i) {
         QAction *item = captions[i] == u"-" ? menu->addSeparator() : menu->addAction(captions[i]);
         item->setObjectName(QStringLiteral("mnuFileItem") + QString::number(i));
@@ -45,10 +44,10 @@ void Dat_form::fileItemClicked(int index) {
 }
 
 void Dat_form::openFile() {
-    Status_Output(QStringLiteral(" Load a file."));
-    const auto request = UserPrompts::FileRequest::toOpen(
-        QStringLiteral("Load data text file."), TextSuffix,
-        QStringLiteral("Text File|*.txt|All Files(*.*)|*.*"), m_lastFileName);
+    Status_Output(tr(" Load a file."));
+    const auto request =
+        UserPrompts::FileRequest::toOpen(tr("Load data text file."), TextSuffix,
+                                         tr("Text File|*.txt|All Files(*.*)|*.*"), m_lastFileName);
     const QString path = m_prompts.openFileName(request);
     if (path.isEmpty())
         return;
@@ -59,29 +58,28 @@ void Dat_form::openFile() {
         const BusyHold busy(*this, BusyHold::Input::Taken);
         bytes = readDataTextFile(path, problem);
         if (bytes)
-            setBoxFromFileBytes(*m_txtoutput, *bytes);
+            m_txtoutput->setFileBytes(*std::move(bytes));
     }
     if (!bytes) {
-        warn(problem + QStringLiteral(" The text in the window was not changed."));
+        warn(problem + tr(" The text in the window was not changed."));
         return;
     }
-    Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
+    Status_Output(tr(" File %1 loaded.").arg(path));
     enableItemsForText();
     showReadingsIfCurrent();
 }
 
 void Dat_form::saveFile() {
-    Status_Output(QStringLiteral(" Save text to a file."));
-    const auto request =
-        UserPrompts::FileRequest::toSave(QStringLiteral("Save data file"), TextSuffix,
-                                         QStringLiteral("Text File|*.txt|All Files (*.*)|*.*"));
+    Status_Output(tr(" Save text to a file."));
+    const auto request = UserPrompts::FileRequest::toSave(
+        tr("Save data file"), TextSuffix, tr("Text File|*.txt|All Files (*.*)|*.*"));
     const QString path = m_prompts.saveFileName(request);
     if (path.isEmpty())
         return;
     m_lastFileName = path;
     QString problem;
-    if (writeDataTextFile(path, boxFileBytes(*m_txtoutput->document()), problem))
-        Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" saved."));
+    if (writeDataTextFile(path, m_txtoutput->logText().fileBytes(), problem))
+        Status_Output(tr(" File %1 saved.").arg(path));
     else
         warn(problem);
 }
@@ -91,12 +89,12 @@ void Dat_form::printText() {
     bool printed = false;
     {
         const BusyHold busy(*this, BusyHold::Input::Taken);
-        printed = m_printer.printText(boxPrintText(*m_txtoutput), problem);
+        printed = m_printer.printText(m_txtoutput->printText(), problem);
     }
     if (printed)
-        Status_Output(QStringLiteral(" Data printed."));
+        Status_Output(tr(" Data printed."));
     else
-        warn(QStringLiteral("The data could not be printed: ") + problem);
+        warn(tr("The data could not be printed: %1").arg(problem));
 }
 
 void Dat_form::enableItemsForText() {

@@ -1,7 +1,7 @@
 // Dat_form's "Readings" tab beside the text box, and the File menu items that
 // export the readings as CSV or a PDF report.
-#include "box_text.h"
 #include "dat_form.h"
+#include "log_text_view.h"
 #include "readings_csv.h"
 #include "readings_options.h"
 #include "readings_report.h"
@@ -9,22 +9,20 @@
 #include "whole_file_save.h"
 
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace {
 constexpr int ReadingsTab = 1;
-const QString AllFiles = QStringLiteral("|All Files (*.*)|*.*");
 } // namespace
 
 QWidget *Dat_form::buildTabs() {
     m_readings = new ReadingsView;
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("tabsData"));
-    m_tabs->addTab(m_txtoutput, QStringLiteral("&Text"));
-    m_tabs->addTab(m_readings, QStringLiteral("&Readings"));
+    m_tabs->addTab(m_txtoutput, tr("&Text"));
+    m_tabs->addTab(m_readings, tr("&Readings"));
     // Reading a large log takes a moment: only when the readings are looked at.
-    connect(m_txtoutput, &QPlainTextEdit::textChanged, this, [this] { m_readingsStale = true; });
+    connect(m_txtoutput, &LogTextView::textChanged, this, [this] { m_readingsStale = true; });
     connect(m_tabs, &QTabWidget::currentChanged, this, &Dat_form::showReadingsIfCurrent);
     return m_tabs;
 }
@@ -40,8 +38,8 @@ void Dat_form::addReadingsItems(QMenu *menu) {
         m_readingsItems.append(item);
     };
     menu->insertSeparator(beforeExit);
-    add(QStringLiteral("Export CSV…"), QStringLiteral("mnuExportCsv"), &Dat_form::exportCsv);
-    add(QStringLiteral("Report…"), QStringLiteral("mnuReport"), &Dat_form::saveReport);
+    add(tr("Export CSV…"), QStringLiteral("mnuExportCsv"), &Dat_form::exportCsv);
+    add(tr("Report…"), QStringLiteral("mnuReport"), &Dat_form::saveReport);
 }
 
 void Dat_form::showReadingsIfCurrent() {
@@ -52,7 +50,7 @@ void Dat_form::showReadingsIfCurrent() {
 const ReadingsView &Dat_form::freshReadings() {
     if (m_readingsStale) {
         m_readings->showReadings(
-            parseLogReadings(boxFileBytes(*m_txtoutput->document()), QDate::currentDate()),
+            parseLogReadings(m_txtoutput->logText().fileBytes(), QDate::currentDate()),
             readingsOptions(m_setup, true));
         m_readingsStale = false;
     }
@@ -60,17 +58,17 @@ const ReadingsView &Dat_form::freshReadings() {
 }
 
 void Dat_form::exportCsv() {
-    saveReadingsFile(UserPrompts::FileRequest::toSave(QStringLiteral("Export readings as CSV"),
+    saveReadingsFile(UserPrompts::FileRequest::toSave(tr("Export readings as CSV"),
                                                       QStringLiteral("csv"),
-                                                      QStringLiteral("CSV File|*.csv") + AllFiles),
+                                                      tr("CSV File|*.csv|All Files (*.*)|*.*")),
                      readingsCsv(freshReadings().records()));
 }
 
 void Dat_form::saveReport() {
     const ReadingsView &readings = freshReadings();
-    saveReadingsFile(UserPrompts::FileRequest::toSave(QStringLiteral("Save readings report"),
+    saveReadingsFile(UserPrompts::FileRequest::toSave(tr("Save readings report"),
                                                       QStringLiteral("pdf"),
-                                                      QStringLiteral("PDF File|*.pdf") + AllFiles),
+                                                      tr("PDF File|*.pdf|All Files (*.*)|*.*")),
                      readingsReportPdf(readings.records(), readings.chartOptions()));
 }
 
@@ -78,13 +76,13 @@ void Dat_form::saveReadingsFile(const UserPrompts::FileRequest &request, const Q
     const QString path = m_prompts.saveFileName(request);
     if (path.isEmpty())
         return;
-    const std::optional<QString> problem =
-        bytes.isEmpty() ? std::optional(QStringLiteral("the file could not be made"))
-                        : saveWholeFile(path, bytes);
+    const std::optional<QString> problem = bytes.isEmpty()
+                                               ? std::optional(tr("the file could not be made"))
+                                               : saveWholeFile(path, bytes);
     if (problem)
-        warn(QStringLiteral("The readings could not be saved as %1: %2. An earlier file of that "
-                            "name is unchanged.")
+        warn(tr("The readings could not be saved as %1: %2. An earlier file of that "
+                "name is unchanged.")
                  .arg(path, *problem));
     else
-        Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" saved."));
+        Status_Output(tr(" File %1 saved.").arg(path));
 }

@@ -2,6 +2,8 @@
 
 #include "reading_spans.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -124,7 +126,8 @@ ExposureSummary summariseExposure(const QList<LogReading> &records, const Exposu
 
 QString exposureMethod(const ExposureLimits &limits) {
     const qint64 interval = std::max<qint64>(limits.logIntervalSeconds, 1);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "ExposureText",
                "Each reading stands for the time until the next one. A step longer than %1 "
                "log intervals (%2 s) is a gap: the reading before it stands for one log "
                "interval (%3 s) and the rest is left out, not counted as zero. STEL is the "

@@ -1,5 +1,6 @@
 #include "exposure_text.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 
@@ -35,18 +36,20 @@ QString distinct(const QList<LogReading> &records, QString LogReading::*field) {
         }
     }
     if (values.isEmpty())
-        return QStringLiteral("not in the log");
+        return QCoreApplication::translate("ExposureText", "not in the log");
     QString text = values.first(std::min(values.size(), ValuesNamed)).join(QStringLiteral(", "));
     if (values.size() > ValuesNamed)
-        text += QStringLiteral(" and %1 more").arg(values.size() - ValuesNamed);
+        text += QCoreApplication::translate("ExposureText", " and %1 more")
+                    .arg(values.size() - ValuesNamed);
     return text;
 }
 
 QString windowText(const WindowAverage &average, qint64 loggedSeconds, const QString &window) {
-    QString text = ppmText(average.ppm) + QStringLiteral(", ") + clockText(average.from) +
-                   QStringLiteral(" to ") + clockText(average.to);
+    QString text = QCoreApplication::translate("ExposureText", "%1, %2 to %3")
+                       .arg(ppmText(average.ppm), clockText(average.from), clockText(average.to));
     if (!average.complete)
-        text += QStringLiteral(" (only %1 logged; %2 if the rest of the %3 had none)")
+        text += QCoreApplication::translate("ExposureText",
+                                            " (only %1 logged; %2 if the rest of the %3 had none)")
                     .arg(duration(loggedSeconds), ppmText(average.ppmOverWindow), window);
     return text;
 }
@@ -54,32 +57,43 @@ QString windowText(const WindowAverage &average, qint64 loggedSeconds, const QSt
 } // namespace
 
 TextRows readingsIdentity(const QList<LogReading> &records) {
-    TextRows rows{{QStringLiteral("Instrument"), distinct(records, &LogReading::instrumentId)},
-                  {QStringLiteral("User"), distinct(records, &LogReading::userId)},
-                  {QStringLiteral("Readings"), QString::number(records.size())}};
+    TextRows rows{
+        {QCoreApplication::translate("ExposureText", "Instrument"),
+         distinct(records, &LogReading::instrumentId)},
+        {QCoreApplication::translate("ExposureText", "User"),
+         distinct(records, &LogReading::userId)},
+        {QCoreApplication::translate("ExposureText", "Readings"), QString::number(records.size())}};
     if (!records.isEmpty())
-        rows.append({QStringLiteral("Period"), clockText(records.first().clock) +
-                                                   QStringLiteral(" to ") +
-                                                   clockText(records.last().clock)});
+        rows.append({QCoreApplication::translate("ExposureText", "Period"),
+                     QCoreApplication::translate("ExposureText", "%1 to %2")
+                         .arg(clockText(records.first().clock), clockText(records.last().clock))});
     return rows;
 }
 
 TextRows exposureRows(const ExposureSummary &summary, const ExposureLimits &limits) {
     if (!summary.hasReadings)
-        return {{QStringLiteral("Exposure"), QStringLiteral("no readings")}};
+        return {{QCoreApplication::translate("ExposureText", "Exposure"),
+                 QCoreApplication::translate("ExposureText", "no readings")}};
     return {
-        {QStringLiteral("Peak"),
-         ppmText(summary.peakPpm) + QStringLiteral(" at ") + clockText(summary.peakAt)},
-        {QStringLiteral("STEL (15 min)"),
-         windowText(summary.stel, summary.loggedSeconds, QStringLiteral("15 min"))},
-        {QStringLiteral("TWA (8 h)"),
-         windowText(summary.twa, summary.loggedSeconds, QStringLiteral("8 h"))},
-        {QStringLiteral("At or above peak alarm (%1)").arg(ppmText(limits.peakAlarm)),
+        {QCoreApplication::translate("ExposureText", "Peak"),
+         QCoreApplication::translate("ExposureText", "%1 at %2")
+             .arg(ppmText(summary.peakPpm), clockText(summary.peakAt))},
+        {QCoreApplication::translate("ExposureText", "STEL (15 min)"),
+         windowText(summary.stel, summary.loggedSeconds,
+                    QCoreApplication::translate("ExposureText", "15 min"))},
+        {QCoreApplication::translate("ExposureText", "TWA (8 h)"),
+         windowText(summary.twa, summary.loggedSeconds,
+                    QCoreApplication::translate("ExposureText", "8 h"))},
+        {QCoreApplication::translate("ExposureText", "At or above peak alarm (%1)")
+             .arg(ppmText(limits.peakAlarm)),
          duration(summary.secondsAtPeakAlarm)},
-        {QStringLiteral("At or above STEL alarm (%1)").arg(ppmText(limits.stelAlarm)),
+        {QCoreApplication::translate("ExposureText", "At or above STEL alarm (%1)")
+             .arg(ppmText(limits.stelAlarm)),
          duration(summary.secondsAtStelAlarm)},
-        {QStringLiteral("Logged time"),
-         QStringLiteral("%1, gaps: %2").arg(duration(summary.loggedSeconds)).arg(summary.gaps)},
+        {QCoreApplication::translate("ExposureText", "Logged time"),
+         QCoreApplication::translate("ExposureText", "%1, gaps: %2")
+             .arg(duration(summary.loggedSeconds))
+             .arg(summary.gaps)},
     };
 }
 

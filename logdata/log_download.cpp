@@ -1,6 +1,6 @@
 #include "log_download.h"
 
-#include "box_text.h"
+#include "box_appender.h"
 
 DownloadEnd LogDownload::run(BoxAppender &box) {
     m_port.output(QByteArrayLiteral("D"));

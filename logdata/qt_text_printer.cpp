@@ -1,5 +1,6 @@
 #include "qt_text_printer.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -7,7 +8,7 @@
 bool QtTextPrinter::printText(const QString &text, QString &problem) {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull()) {
-        problem = QStringLiteral("No default printer is set up.");
+        problem = QCoreApplication::translate("QtTextPrinter", "No default printer is set up.");
         return false;
     }
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
@@ -16,14 +17,16 @@ bool QtTextPrinter::printText(const QString &text, QString &problem) {
 
 bool printPlainText(QPrinter &printer, const QString &text, QString &problem) {
     if (!printer.isValid()) {
-        problem = QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName());
+        problem = QCoreApplication::translate("QtTextPrinter", "The printer %1 cannot be used.")
+                      .arg(printer.printerName());
         return false;
     }
     QTextDocument document;
     document.setPlainText(text);
     document.print(&printer); // splits the text over pages and ends the job
     if (printer.printerState() == QPrinter::Error) {
-        problem = QStringLiteral("The printer %1 reported an error.").arg(printer.printerName());
+        problem = QCoreApplication::translate("QtTextPrinter", "The printer %1 reported an error.")
+                      .arg(printer.printerName());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "local_clock.h"
 #include "reading_spans.h"
 
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -34,7 +35,7 @@ void attach(QChart &chart, QXYSeries *series, const Axes &axes, bool inLegend) {
 void addReadings(QChart &chart, const QList<LogReading> &records, const QList<qint64> &x,
                  const ReadingsChartOptions &options, const Axes &axes) {
     const QList<ReadingSpan> spans = readingSpans(records, options.limits.logIntervalSeconds);
-    const QString name = QStringLiteral("Readings (ppm)");
+    const QString name = QCoreApplication::translate("ReadingsChart", "Readings (ppm)");
     auto *alone = new QScatterSeries;
     alone->setName(name);
     alone->setColor(ReadingColour);
@@ -64,7 +65,8 @@ void addReadings(QChart &chart, const QList<LogReading> &records, const QList<qi
 void addLevel(QChart &chart, const QString &name, double level, QColor colour, qint64 from,
               qint64 to, const Axes &axes) {
     auto *line = new QLineSeries;
-    line->setName(QStringLiteral("%1 %2 ppm").arg(name, QString::number(level)));
+    line->setName(QCoreApplication::translate("ReadingsChart", "%1 %2 ppm")
+                      .arg(name, QString::number(level)));
     line->setPen(QPen(colour, 1.5, Qt::DashLine));
     line->append(double(from), level);
     line->append(double(to), level);
@@ -81,8 +83,8 @@ std::unique_ptr<QChart> makeReadingsChart(const QList<LogReading> &records,
     // Short enough for four labels in a small window; the period gives the year.
     axes.time->setFormat(QStringLiteral("d MMM HH:mm"));
     axes.time->setTickCount(4);
-    axes.time->setTitleText(QStringLiteral("Meter clock"));
-    axes.value->setTitleText(QStringLiteral("ppm"));
+    axes.time->setTitleText(QCoreApplication::translate("ReadingsChart", "Meter clock"));
+    axes.value->setTitleText(QCoreApplication::translate("ReadingsChart", "ppm"));
     chart->addAxis(axes.time, Qt::AlignBottom);
     chart->addAxis(axes.value, Qt::AlignLeft);
 
@@ -101,10 +103,10 @@ std::unique_ptr<QChart> makeReadingsChart(const QList<LogReading> &records,
     const qint64 end = std::max(last, first + 60000);
 
     addReadings(*chart, records, x, options, axes);
-    addLevel(*chart, QStringLiteral("Peak alarm"), options.limits.peakAlarm, Qt::red, first, end,
-             axes);
-    addLevel(*chart, QStringLiteral("STEL alarm"), options.limits.stelAlarm, QColor(0xe0, 0x80, 0),
-             first, end, axes);
+    addLevel(*chart, QCoreApplication::translate("ReadingsChart", "Peak alarm"),
+             options.limits.peakAlarm, Qt::red, first, end, axes);
+    addLevel(*chart, QCoreApplication::translate("ReadingsChart", "STEL alarm"),
+             options.limits.stelAlarm, QColor(0xe0, 0x80, 0), first, end, axes);
 
     axes.time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(end));
     if (options.recorderRange > 0) {

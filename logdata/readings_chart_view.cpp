@@ -13,9 +13,9 @@ ReadingsChartView::ReadingsChartView(QWidget *parent) : QChartView(parent) {
     setRubberBand(QChartView::HorizontalRubberBand);
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Readings chart"));
+    setAccessibleName(tr("Readings chart"));
     setAccessibleDescription(
-        QStringLiteral("Plus and minus zoom, the arrow keys pan, Home shows all readings."));
+        tr("Plus and minus zoom, the arrow keys pan, Home shows all readings."));
 }
 
 void ReadingsChartView::replaceChart(QChart *chart) {

@@ -4,14 +4,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
 
 namespace {
-
-const QString Title = QStringLiteral("740QX exposure report");
 
 // The chart is laid out at a screen-like size and scaled onto the page, so
 // its fonts keep their proportions.
@@ -48,7 +47,9 @@ QByteArray readingsReportPdf(const QList<LogReading> &records,
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(Title);
+        const QString title =
+            QCoreApplication::translate("ReadingsReport", "740QX exposure report");
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("QXLink"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
@@ -58,15 +59,17 @@ QByteArray readingsReportPdf(const QList<LogReading> &records,
             return {};
         const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(300).size());
         const ExposureSummary summary = summariseExposure(records, options.limits);
-        const qreal top =
-            drawHtml(painter, writer, page,
-                     QStringLiteral("<h2>%1</h2>").arg(Title) +
-                         htmlRows(readingsIdentity(records)) + QStringLiteral("<h3>Exposure</h3>") +
-                         htmlRows(exposureRows(summary, options.limits)));
+        const qreal top = drawHtml(
+            painter, writer, page,
+            QStringLiteral("<h2>%1</h2>").arg(title) + htmlRows(readingsIdentity(records)) +
+                QStringLiteral("<h3>%1</h3>")
+                    .arg(QCoreApplication::translate("ReadingsReport", "Exposure")) +
+                htmlRows(exposureRows(summary, options.limits)));
         const QRectF chartArea(page.left(), top, page.width(), page.width() * 9 / 16);
         drawChart(painter, chartArea, records, options);
-        const QString method = QStringLiteral("<h3>Method</h3><p>%1</p>")
-                                   .arg(exposureMethod(options.limits).toHtmlEscaped());
+        const QString method = QStringLiteral("<h3>%1</h3><p>%2</p>")
+                                   .arg(QCoreApplication::translate("ReadingsReport", "Method"),
+                                        exposureMethod(options.limits).toHtmlEscaped());
         QRectF methodArea(page.left(), chartArea.bottom() + page.height() / 50, page.width(),
                           page.height());
         // The method goes over the page when the chart leaves too little room.

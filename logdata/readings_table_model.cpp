@@ -50,8 +50,8 @@ QVariant ReadingsTableModel::headerData(int section, Qt::Orientation orientation
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    static const QString captions[ColumnCount] = {
-        QStringLiteral("Date and time"), QStringLiteral("PPM"), QStringLiteral("Instrument ID"),
-        QStringLiteral("User ID")};
-    return section >= 0 && section < ColumnCount ? captions[section] : QVariant();
+    static const char *const captions[ColumnCount] = {
+        QT_TR_NOOP("Date and time"), QT_TR_NOOP("PPM"), QT_TR_NOOP("Instrument ID"),
+        QT_TR_NOOP("User ID")};
+    return section >= 0 && section < ColumnCount ? tr(captions[section]) : QVariant();
 }

@@ -26,13 +26,13 @@ QString notReadText(const LogReadings &readings) {
             numbers << QString::number(line.lineNumber);
         if (readings.notUnderstood.size() > LineNumbersShown)
             numbers << QStringLiteral("…");
-        parts << QStringLiteral("Lines not understood: %1 (line %2).")
+        parts << ReadingsView::tr("Lines not understood: %1 (line %2).")
                      .arg(readings.notUnderstood.size())
                      .arg(numbers.join(QStringLiteral(", ")));
     }
     if (readings.dateOrderAssumed)
-        parts << QStringLiteral("Some dates read the same month first or day first; they were "
-                                "read month first.");
+        parts << ReadingsView::tr("Some dates read the same month first or day first; they were "
+                                  "read month first.");
     return parts.join(u' ');
 }
 
@@ -49,12 +49,11 @@ QLabel *wrappingLabel(const QString &name) {
 
 ReadingsView::ReadingsView(QWidget *parent)
     : QWidget(parent), m_chart(new ReadingsChartView), m_model(new ReadingsTableModel(this)),
-      m_table(new QTableView), m_summary(wrappingLabel(QStringLiteral("Exposure summary"))),
-      m_method(wrappingLabel(QStringLiteral("Method"))),
-      m_notRead(wrappingLabel(QStringLiteral("Lines not understood"))),
-      m_recorderRange(new QCheckBox(QStringLiteral("&Scale to the recorder range"))) {
+      m_table(new QTableView), m_summary(wrappingLabel(tr("Exposure summary"))),
+      m_method(wrappingLabel(tr("Method"))), m_notRead(wrappingLabel(tr("Lines not understood"))),
+      m_recorderRange(new QCheckBox(tr("&Scale to the recorder range"))) {
     m_table->setModel(m_model);
-    m_table->setAccessibleName(QStringLiteral("Readings"));
+    m_table->setAccessibleName(tr("Readings"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);

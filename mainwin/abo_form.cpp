@@ -32,12 +32,12 @@ QFrame *twoPixelRule(const char *name, QWidget *parent) {
 
 Abo_form::Abo_form(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Abo_form"));
-    setWindowTitle(QStringLiteral("About QXLink"));
+    setWindowTitle(tr("About QXLink"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
     auto *logo = new LogoWidget(this);
-    auto *txtVersion = new QLabel(QStringLiteral("Version %1.%2.%3")
+    auto *txtVersion = new QLabel(tr("Version %1.%2.%3")
                                       .arg(QXLINK_VERSION_MAJOR)
                                       .arg(QXLINK_VERSION_MINOR)
                                       .arg(QXLINK_VERSION_PATCH),
@@ -48,12 +48,12 @@ Abo_form::Abo_form(QWidget *parent) : QDialog(parent) {
     txtVersion->move(logo->ruleEnd().x() - txtVersion->width(),
                      logo->ruleEnd().y() - txtVersion->height() - 1);
 
-    auto *maker = centredLabel("Label6", QStringLiteral("QXLink Project"), 14.25, true, this);
+    auto *maker = centredLabel("Label6", tr("QXLink Project"), 14.25, true, this);
     QPalette red = maker->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     maker->setPalette(red);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("IDOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -61,18 +61,17 @@ Abo_form::Abo_form(QWidget *parent) : QDialog(parent) {
     auto *column = new QVBoxLayout(this);
     column->addWidget(logo, 0, Qt::AlignHCenter);
     column->addWidget(maker);
-    column->addWidget(centredLabel("Label7", QStringLiteral("Field software"), 12, true, this));
+    column->addWidget(centredLabel("Label7", tr("Field software"), 12, true, this));
+    column->addWidget(centredLabel("Label8", tr("for the 740QX meter"), 12, true, this));
     column->addWidget(
-        centredLabel("Label8", QStringLiteral("for the 740QX meter"), 12, true, this));
-    column->addWidget(centredLabel("Label2", QStringLiteral("Free software, built from source"),
-                                   8.25, false, this));
+        centredLabel("Label2", tr("Free software, built from source"), 8.25, false, this));
     column->addWidget(twoPixelRule("Line3", this));
     column->addWidget(centredLabel("Label3", copyrightNotice(), 8.25, false, this));
     column->addWidget(centredLabel("LabelLicence", licenceNotice(), 8.25, false, this));
-    column->addWidget(centredLabel(
-        "Label9", QStringLiteral("See the README that comes with QXLink"), 9.75, false, this));
-    column->addWidget(centredLabel("Label10", QStringLiteral("Support: your QXLink maintainer"),
-                                   9.75, false, this));
+    column->addWidget(
+        centredLabel("Label9", tr("See the README that comes with QXLink"), 9.75, false, this));
+    column->addWidget(
+        centredLabel("Label10", tr("Support: your QXLink maintainer"), 9.75, false, this));
     column->addWidget(ok, 0, Qt::AlignHCenter);
     column->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -7,9 +7,9 @@
 
 namespace {
 QString versionText() {
-    return QStringLiteral("qxlink %1.%2.%3\n%4\n%5.\n"
-                          "This is free software: you are free to change and redistribute it.\n"
-                          "There is NO WARRANTY, to the extent permitted by law.\n")
+    return CommandLine::tr("qxlink %1.%2.%3\n%4\n%5.\n"
+                           "This is free software: you are free to change and redistribute it.\n"
+                           "There is NO WARRANTY, to the extent permitted by law.\n")
         .arg(QXLINK_VERSION_MAJOR)
         .arg(QXLINK_VERSION_MINOR)
         .arg(QXLINK_VERSION_PATCH)
@@ -19,12 +19,12 @@ QString versionText() {
 // Qt names the program by the path it was started from; the help names it as
 // it is installed.
 QString helpText(const QCommandLineParser &parser) {
-    return QStringLiteral("Usage: qxlink [options]\n") + parser.helpText().section(u'\n', 1);
+    return CommandLine::tr("Usage: qxlink [options]\n") + parser.helpText().section(u'\n', 1);
 }
 
 CommandLine failure(const QString &message) {
     return {CommandLine::Outcome::Fail,
-            QStringLiteral("qxlink: %1\nTry 'qxlink --help' for more information.\n").arg(message),
+            CommandLine::tr("qxlink: %1\nTry 'qxlink --help' for more information.\n").arg(message),
             {}};
 }
 } // namespace
@@ -33,29 +33,29 @@ CommandLine parseCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Links a 740QX photo-ionisation gas meter on a serial port: its settings,\n"
-                       "response factors, data log, live readings, clock and memory."));
+        CommandLine::tr("Links a 740QX photo-ionisation gas meter on a serial port: its settings,\n"
+                        "response factors, data log, live readings, clock and memory."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  CommandLine::tr("Show this help and exit."));
     const QCommandLineOption version(QStringLiteral("version"),
-                                     QStringLiteral("Show the version and licence and exit."));
+                                     CommandLine::tr("Show the version and licence and exit."));
     const QCommandLineOption port(
         QStringLiteral("port"),
-        QStringLiteral("Open DEVICE, whichever Com port the Comm menu has checked, for this run "
-                       "only; the devices kept in the settings store stay as they are."),
-        QStringLiteral("DEVICE"));
+        CommandLine::tr("Open DEVICE, whichever Com port the Comm menu has checked, for this run "
+                        "only; the devices kept in the settings store stay as they are."),
+        CommandLine::tr("DEVICE"));
     parser.addOptions({help, version, port});
 
     if (!parser.parse(arguments))
         return failure(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return failure(QStringLiteral("unexpected argument '%1'")
+        return failure(CommandLine::tr("unexpected argument '%1'")
                            .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(help))
         return {CommandLine::Outcome::Print, helpText(parser), {}};
     if (parser.isSet(version))
         return {CommandLine::Outcome::Print, versionText(), {}};
     if (parser.isSet(port) && parser.value(port).isEmpty())
-        return failure(QStringLiteral("--port needs a device, such as /dev/ttyUSB0"));
+        return failure(CommandLine::tr("--port needs a device, such as /dev/ttyUSB0"));
     return {CommandLine::Outcome::Run, {}, parser.value(port)};
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 // What `qxlink` was asked to do. Worked out before any window exists, so that
 // --help and --version answer without a display.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+public:
     enum class Outcome {
         Run,   // open the main window
         Print, // print `text` on standard output and end successfully

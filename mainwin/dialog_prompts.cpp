@@ -1,5 +1,6 @@
 #include "dialog_prompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -66,7 +67,9 @@ QString DialogPrompts::saveFileName(const FileRequest &request) {
     if (path.isEmpty() || !request.confirmCreate || QFileInfo::exists(path))
         return path;
     const QString question =
-        QStringLiteral("%1\nThis file does not exist.\nDo you want to create it?").arg(path);
+        QCoreApplication::translate("DialogPrompts",
+                                    "%1\nThis file does not exist.\nDo you want to create it?")
+            .arg(path);
     return QMessageBox::question(m_parent, request.title, question) == QMessageBox::Yes ? path
                                                                                         : QString();
 }

@@ -39,8 +39,8 @@ LogoWidget::LogoWidget(QWidget *parent) : QWidget(parent) {
     const QFont nameFont = windowFont(QStringLiteral("Arial"), 26.25, QFont::Bold);
     auto *shadow = logoLabel(this, QStringLiteral("Link"), nameFont, Qt::red);
     auto *name = logoLabel(this, QStringLiteral("Link"), nameFont);
-    auto *suffix = logoLabel(this, QStringLiteral("for Windows"),
-                             windowFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    auto *suffix =
+        logoLabel(this, tr("for Windows"), windowFont(QStringLiteral("Arial"), 9, QFont::Bold));
 
     qx->move(0, 0);
     const int nameLeft = qx->width() + 2;

@@ -1,4 +1,5 @@
 #include "app_icon.h"
+#include "app_translations.h"
 #include "command_line.h"
 #include "dialog_prompts.h"
 #include "event_loop_pacer.h"
@@ -27,16 +28,25 @@ QStringList argumentsOf(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    const CommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
+    // The command line is the program's own: Qt is given none of it to interpret.
+    int qtArgc = 1;
+    AppTranslations translations;
+    CommandLine commandLine;
+    {
+        // No display yet: --help and --version answer without one, translated.
+        QCoreApplication core(qtArgc, argv);
+        translations.load();
+        translations.install();
+        commandLine = parseCommandLine(argumentsOf(argc, argv));
+    }
     if (commandLine.outcome != CommandLine::Outcome::Run) {
         const bool printed = commandLine.outcome == CommandLine::Outcome::Print;
         std::fputs(commandLine.text.toLocal8Bit().constData(), printed ? stdout : stderr);
         return printed ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
-    // The command line is the program's own: Qt is given none of it to interpret.
-    int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    translations.install();
     QApplication::setApplicationName(QStringLiteral("QXLink"));
     QApplication::setDesktopFileName(QStringLiteral("org.qxlink.QXLink"));
     QApplication::setWindowIcon(applicationIcon());

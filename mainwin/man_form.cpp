@@ -44,7 +44,7 @@ QString errorText(const SerialPortService::OpenError &error) {
     // A number that is not negative gets a blank in the sign position.
     const QString number =
         error.number >= 0 ? u' ' + QString::number(error.number) : QString::number(error.number);
-    return QStringLiteral(" ERROR = ") + number + u' ' + error.description;
+    return Man_Form::tr(" ERROR = ") + number + u' ' + error.description;
 }
 } // namespace
 
@@ -225,7 +225,7 @@ void Man_Form::Connect_Communication() {
     m_lossRepeat.stop();
     SerialPortService &port = m_services.port;
     const BusyHold busy(*this, BusyHold::Input::Taken);
-    m_status->setStanding(QStringLiteral("Attempting to establish Link!"));
+    m_status->setStanding(tr("Attempting to establish Link!"));
     m_status->setTag(QStringLiteral("TRUE"));
     for (int i = 0; i < LineChoice::PortItems; ++i)
         if (mnuCommSetupPort[i]->isChecked())
@@ -243,11 +243,10 @@ void Man_Form::Connect_Communication() {
         m_status->setTag(QStringLiteral("FALSE"));
         if (m_exchange.Get_Comm_Data("X", 2) == "OK") {
             m_connected = true;
-            Show_Status(QStringLiteral("Link established."));
+            Show_Status(tr("Link established."));
             setLinkControls(true);
         } else {
-            Show_Status(
-                QStringLiteral("Cannot establish connection with 740QX, check connections."));
+            Show_Status(tr("Cannot establish connection with 740QX, check connections."));
             setLinkControls(false);
             port.close();
         }
@@ -261,7 +260,7 @@ void Man_Form::Disconnect_Communication() {
     m_connected = false;
     m_services.port.close();
     setLinkControls(false);
-    Show_Status(QStringLiteral("Terminating Communications link with 740QX."));
+    Show_Status(tr("Terminating Communications link with 740QX."));
 }
 
 void Man_Form::setLinkControls(bool linkUp) {
@@ -313,13 +312,13 @@ void Man_Form::loadRecorded(const RecordEvent &event) {
     if (isSettingsSnapshot(event) && event.payload.size() == SettingsBlockBytes) {
         applySettingsBlock(m_setupdef.Setup, event.payload);
         ValidateSetup(m_setupdef);
-        Show_Status(QStringLiteral("Stored settings loaded."));
+        Show_Status(tr("Stored settings loaded."));
     } else if (isLoadable(event) && !isSettingsSnapshot(event) &&
                event.payload.size() == RFTableBytes) {
         m_setupdef.RFTable = decodeRFTable(event.payload);
-        Show_Status(QStringLiteral("Stored RF table loaded."));
+        Show_Status(tr("Stored RF table loaded."));
     } else {
-        Show_Status(QStringLiteral("The stored event holds no settings or RF table to load."));
+        Show_Status(tr("The stored event holds no settings or RF table to load."));
     }
 }
 

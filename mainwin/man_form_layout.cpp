@@ -80,20 +80,18 @@ QPushButton *Man_Form::addButton(const char *name, const QString &caption, const
 QGroupBox *Man_Form::buildSettingsFrame() {
     QGroupBox *box = frame("Frame1", centralWidget());
     auto *column = new QVBoxLayout(box);
-    column->addWidget(frameHeading(QStringLiteral("Settings"), box));
-    column->addWidget(addButton("btn_Calibration", QStringLiteral("Calibration"),
-                                QStringLiteral("Modify the calibration settings.")));
-    column->addWidget(addButton("btn_Parameters", QStringLiteral("Parameters"),
-                                QStringLiteral("Modify the parameter settings.")));
-    column->addWidget(addButton("btn_Setup", QStringLiteral("Setup"),
-                                QStringLiteral("Modify the setup settings.")));
-    column->addWidget(addButton("btn_Reports", QStringLiteral("Report"),
-                                QStringLiteral("Modify the report settings.")));
+    column->addWidget(frameHeading(tr("Settings"), box));
+    column->addWidget(
+        addButton("btn_Calibration", tr("Calibration"), tr("Modify the calibration settings.")));
+    column->addWidget(
+        addButton("btn_Parameters", tr("Parameters"), tr("Modify the parameter settings.")));
+    column->addWidget(addButton("btn_Setup", tr("Setup"), tr("Modify the setup settings.")));
+    column->addWidget(addButton("btn_Reports", tr("Report"), tr("Modify the report settings.")));
     column->addWidget(rule("Line1", box));
-    column->addWidget(addButton("btn_Retrieve", QStringLiteral("Retrieve"),
-                                QStringLiteral("Retrieve the settings from the model 740QX.")));
-    column->addWidget(addButton("btn_Apply", QStringLiteral("Transmit"),
-                                QStringLiteral("Transmit the settings to the model 740QX.")));
+    column->addWidget(addButton("btn_Retrieve", tr("Retrieve"),
+                                tr("Retrieve the settings from the model 740QX.")));
+    column->addWidget(
+        addButton("btn_Apply", tr("Transmit"), tr("Transmit the settings to the model 740QX.")));
     column->addStretch();
     m_hintClearers << box;
     return box;
@@ -102,14 +100,13 @@ QGroupBox *Man_Form::buildSettingsFrame() {
 QGroupBox *Man_Form::buildResponseFactorsFrame() {
     QGroupBox *box = frame("Frame2", centralWidget());
     auto *column = new QVBoxLayout(box);
-    column->addWidget(frameHeading(QStringLiteral("Response Factors"), box));
-    column->addWidget(
-        addButton("btn_RF", QStringLiteral("Table"), QStringLiteral("Modify the RF table.")));
+    column->addWidget(frameHeading(tr("Response Factors"), box));
+    column->addWidget(addButton("btn_RF", tr("Table"), tr("Modify the RF table.")));
     column->addWidget(rule("Line2", box));
-    column->addWidget(addButton("btn_Get", QStringLiteral("Retrieve"),
-                                QStringLiteral("Retrieve the RF table from the model 740QX.")));
-    column->addWidget(addButton("btn_Send", QStringLiteral("Transmit"),
-                                QStringLiteral("Transmit the RF table to the model 740QX.")));
+    column->addWidget(
+        addButton("btn_Get", tr("Retrieve"), tr("Retrieve the RF table from the model 740QX.")));
+    column->addWidget(
+        addButton("btn_Send", tr("Transmit"), tr("Transmit the RF table to the model 740QX.")));
     m_hintClearers << box;
     return box;
 }
@@ -117,11 +114,9 @@ QGroupBox *Man_Form::buildResponseFactorsFrame() {
 QGroupBox *Man_Form::buildWindowsFrame() {
     QGroupBox *box = frame("Frame3", centralWidget());
     auto *column = new QVBoxLayout(box);
-    column->addWidget(frameHeading(QStringLiteral("Windows"), box));
-    column->addWidget(
-        addButton("btn_Data", QStringLiteral("Data"), QStringLiteral("Open the data window.")));
-    column->addWidget(
-        addButton("btn_Run", QStringLiteral("Run"), QStringLiteral("Open the run window.")));
+    column->addWidget(frameHeading(tr("Windows"), box));
+    column->addWidget(addButton("btn_Data", tr("Data"), tr("Open the data window.")));
+    column->addWidget(addButton("btn_Run", tr("Run"), tr("Open the run window.")));
     return box;
 }
 
@@ -129,12 +124,11 @@ QWidget *Man_Form::buildBottomRow() {
     auto *row = new QWidget(centralWidget());
     auto *buttons = new QHBoxLayout(row);
     buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addWidget(addButton("btn_Connect", QStringLiteral("Connect"),
-                                 QStringLiteral("Establish a link to the model 740QX.")));
-    buttons->addWidget(addButton("btn_Disconnect", QStringLiteral("Disconnect"),
-                                 QStringLiteral("Terminate the link to the model 740QX")));
     buttons->addWidget(
-        addButton("btn_Exit", QStringLiteral("E&xit"), QStringLiteral("Exit QXLink.")));
+        addButton("btn_Connect", tr("Connect"), tr("Establish a link to the model 740QX.")));
+    buttons->addWidget(
+        addButton("btn_Disconnect", tr("Disconnect"), tr("Terminate the link to the model 740QX")));
+    buttons->addWidget(addButton("btn_Exit", tr("E&xit"), tr("Exit QXLink.")));
     return row;
 }
 
@@ -166,13 +160,12 @@ void Man_Form::buildMenus() {
 }
 
 void Man_Form::buildFileMenu() {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *menu = menuBar()->addMenu(tr("&File"));
     menu->setObjectName(QStringLiteral("mnuFile"));
     mnuFileItem =
         addItems(menu, "mnuFileItem",
-                 {QStringLiteral("Restore &Default Settings"), QStringLiteral("&Load Settings"),
-                  QStringLiteral("-"), QString(), QStringLiteral("&Save Settings"),
-                  QStringLiteral("-"), QStringLiteral("E&xit")});
+                 {tr("Restore &Default Settings"), tr("&Load Settings"), QStringLiteral("-"),
+                  QString(), tr("&Save Settings"), QStringLiteral("-"), tr("E&xit")});
     mnuFileItem[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     mnuFileItem[4]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     // Ctrl+Q is how every other desktop program quits; Ctrl+X stays the menu's own.
@@ -181,17 +174,16 @@ void Man_Form::buildFileMenu() {
 }
 
 void Man_Form::buildCommMenu() {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Comm"));
+    QMenu *menu = menuBar()->addMenu(tr("&Comm"));
     menu->setObjectName(QStringLiteral("mnuComm"));
     mnuCommItem =
-        addItems(menu, "mnuCommItem",
-                 {QStringLiteral("&Connect"), QStringLiteral("&Disconnect"), QStringLiteral("-")});
-    QMenu *setup = menu->addMenu(QStringLiteral("&Setup"));
+        addItems(menu, "mnuCommItem", {tr("&Connect"), tr("&Disconnect"), QStringLiteral("-")});
+    QMenu *setup = menu->addMenu(tr("&Setup"));
     setup->menuAction()->setObjectName(QStringLiteral("mnuCommItem3"));
     mnuCommItem.append(setup->menuAction());
 
-    QMenu *baud = setup->addMenu(QStringLiteral("&BaudRate"));
-    QMenu *port = setup->addMenu(QStringLiteral("&Port"));
+    QMenu *baud = setup->addMenu(tr("&BaudRate"));
+    QMenu *port = setup->addMenu(tr("&Port"));
     baud->menuAction()->setObjectName(QStringLiteral("mnuCommSetupItem0"));
     port->menuAction()->setObjectName(QStringLiteral("mnuCommSetupItem1"));
     mnuCommSetupItem = {baud->menuAction(), port->menuAction()};
@@ -200,9 +192,8 @@ void Man_Form::buildCommMenu() {
                  {QStringLiteral("&9600"), QStringLiteral("&4800"), QStringLiteral("&2400"),
                   QStringLiteral("&1200"), QStringLiteral("&600"), QStringLiteral("&300"),
                   QStringLiteral("1&50")});
-    mnuCommSetupPort = addItems(port, "mnuCommSetupPort",
-                                {QStringLiteral("Com&1"), QStringLiteral("Com&2"),
-                                 QStringLiteral("Com&3"), QStringLiteral("Com&4")});
+    mnuCommSetupPort =
+        addItems(port, "mnuCommSetupPort", {tr("Com&1"), tr("Com&2"), tr("Com&3"), tr("Com&4")});
     for (int i = 0; i < LineChoice::BaudItems; ++i) {
         mnuCommSetupBR[i]->setCheckable(true);
         connect(mnuCommSetupBR[i], &QAction::triggered, this, [this, i] { chooseBaudRate(i); });
@@ -214,36 +205,33 @@ void Man_Form::buildCommMenu() {
     // Under the Com items: the serial devices present now.
     m_portMenu =
         new PortMenu(port, mnuCommSetupPort, m_services.store, m_services.portSource, this);
-    mnuFindMeter = menu->addAction(QStringLiteral("&Find 740QX"));
+    mnuFindMeter = menu->addAction(tr("&Find 740QX"));
     mnuFindMeter->setObjectName(QStringLiteral("mnuFindMeter"));
 }
 
 void Man_Form::buildSettingsMenu() {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Settings"));
+    QMenu *menu = menuBar()->addMenu(tr("&Settings"));
     menu->setObjectName(QStringLiteral("mnuSettings"));
-    mnuSettingsItem = addItems(
-        menu, "mnuSettingsItem",
-        {QStringLiteral("&Calibration Settings"), QStringLiteral("&Parameter Settings"),
-         QStringLiteral("&Setup Settings"), QStringLiteral("R&eport Settings"), QStringLiteral("-"),
-         QStringLiteral("&Retrieve Settings"), QStringLiteral("&Transmit Settings")});
+    mnuSettingsItem = addItems(menu, "mnuSettingsItem",
+                               {tr("&Calibration Settings"), tr("&Parameter Settings"),
+                                tr("&Setup Settings"), tr("R&eport Settings"), QStringLiteral("-"),
+                                tr("&Retrieve Settings"), tr("&Transmit Settings")});
 }
 
 void Man_Form::buildResponseFactorsMenu() {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Response Factors"));
+    QMenu *menu = menuBar()->addMenu(tr("&Response Factors"));
     menu->setObjectName(QStringLiteral("mnuRF"));
-    mnuRFItem =
-        addItems(menu, "mnuRFItem",
-                 {QStringLiteral("Ta&ble"), QStringLiteral("-"),
-                  QStringLiteral("&Retrieve RF Table"), QStringLiteral("&Transmit RF Table")});
+    mnuRFItem = addItems(
+        menu, "mnuRFItem",
+        {tr("Ta&ble"), QStringLiteral("-"), tr("&Retrieve RF Table"), tr("&Transmit RF Table")});
 }
 
 void Man_Form::buildWindowsMenu() {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Windows"));
+    QMenu *menu = menuBar()->addMenu(tr("&Windows"));
     menu->setObjectName(QStringLiteral("mnuWindows"));
     mnuWindowsItem = addItems(menu, "mnuWindowsItem",
-                              {QStringLiteral("&Data Window"), QStringLiteral("&Run Window"),
-                               QStringLiteral("-"), QStringLiteral("&About QXLink"),
-                               QStringLiteral("&History")});
+                              {tr("&Data Window"), tr("&Run Window"), QStringLiteral("-"),
+                               tr("&About QXLink"), tr("&History")});
 }
 
 void Man_Form::watchMouseMoves() {

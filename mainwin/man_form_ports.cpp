@@ -40,7 +40,7 @@ void Man_Form::linkLost(const QString &reason) {
         return;
     m_connected = false;
     setLinkControls(false);
-    m_lossText = QStringLiteral(" Link to 740QX lost: %1.").arg(reason);
+    m_lossText = tr(" Link to 740QX lost: %1.").arg(reason);
     Show_Status(m_lossText);
     m_returnWatch.watch(portDevice(m_services.store, checkedPortNumber()));
     // The exchange under us ends with its own failure text; ours is the last word.
@@ -51,7 +51,7 @@ void Man_Form::linkLost(const QString &reason) {
 // Never links again by itself: a transfer may be waiting in a dialog.
 void Man_Form::offerRelink(const QString &path) {
     if (!m_connected)
-        Show_Status(QStringLiteral("%1 is back: click Connect to link again.").arg(path));
+        Show_Status(tr("%1 is back: click Connect to link again.").arg(path));
 }
 
 void Man_Form::findMeter() {
@@ -63,7 +63,7 @@ void Man_Form::findMeter() {
 
 void Man_Form::meterSearchEnded(const MeterFinder::Outcome &outcome) {
     if (outcome.cancelled) {
-        Show_Status(QStringLiteral("The search for the 740QX was cancelled."));
+        Show_Status(tr("The search for the 740QX was cancelled."));
         return;
     }
     if (!outcome.found) {

@@ -38,7 +38,8 @@ void PortMenu::refresh() {
     m_separator = m_menu->addSeparator();
     for (const PortListEntry &device : present) {
         QAction *item = m_menu->addAction(menuText(device.caption));
-        item->setStatusTip(QStringLiteral("Let the checked port open %1").arg(device.path));
+        item->setObjectName(QStringLiteral("mnuPortDevice"));
+        item->setStatusTip(tr("Let the checked port open %1").arg(device.path));
         item->setToolTip(item->statusTip());
         connect(item, &QAction::triggered, this, [this, device] { assign(device); });
         connect(item, &QAction::hovered, this, [this, item] { emit hint(item->statusTip()); });
@@ -52,10 +53,10 @@ void PortMenu::describeComItems(const QList<PortListEntry> &present) {
         const int number = LineChoice::portNumber(index);
         const QString path = portDevice(m_store, number);
         const QString device = QFileInfo(path).canonicalFilePath();
-        QString text = QStringLiteral("Com%1: %2, not found now").arg(number).arg(path);
+        QString text = tr("Com%1: %2, not found now").arg(number).arg(path);
         for (const PortListEntry &entry : present) {
             if (entry.device == device)
-                text = QStringLiteral("Com%1: %2, %3").arg(number).arg(entry.caption, path);
+                text = tr("Com%1: %2, %3").arg(number).arg(entry.caption, path);
         }
         m_comItems[index]->setStatusTip(text);
         m_comItems[index]->setToolTip(text);
@@ -74,6 +75,5 @@ void PortMenu::assign(const PortListEntry &device) {
         return;
     }
     describeComItems(devices());
-    emit assigned(
-        QStringLiteral("Com%1 now opens %2, %3.").arg(number).arg(device.caption, device.path));
+    emit assigned(tr("Com%1 now opens %2, %3.").arg(number).arg(device.caption, device.path));
 }

@@ -1,5 +1,6 @@
 #include "records_database.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -187,7 +188,7 @@ RecordsRead<RecordEvent> RecordsDatabase::event(const QUuid &id) {
     if (!found.ok())
         return {{}, found.error};
     if (found.value.isEmpty())
-        return {{}, QStringLiteral("No such event.")};
+        return {{}, QCoreApplication::translate("RecordsDatabase", "No such event.")};
     return {found.value.first(), {}};
 }
 

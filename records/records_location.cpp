@@ -1,5 +1,6 @@
 #include "records_location.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
@@ -7,7 +8,8 @@
 
 namespace {
 const QString ConnectTimeoutSeconds = QStringLiteral("5");
-const QString PasswordProblem = QStringLiteral(
+const char *const PasswordProblem = QT_TRANSLATE_NOOP(
+    "RecordsLocation",
     "[Records] Database holds a password; keep it in ~/.pgpass or PGPASSWORD instead.");
 
 RecordsLocation invalid(RecordsLocation location, const QString &problem) {
@@ -19,7 +21,8 @@ RecordsLocation invalid(RecordsLocation location, const QString &problem) {
 RecordsLocation postgresLocation(RecordsLocation location, const QString &text) {
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid())
-        return invalid(location, QStringLiteral("[Records] Database is not a valid URL."));
+        return invalid(location, QCoreApplication::translate(
+                                     "RecordsLocation", "[Records] Database is not a valid URL."));
     location.kind = RecordsLocation::Kind::PostgreSQL;
     location.host = url.host();
     location.port = url.port(5432);
@@ -32,14 +35,16 @@ RecordsLocation postgresLocation(RecordsLocation location, const QString &text) 
         else if (name == u"port")
             location.port = value.toInt();
         else if (name == u"password")
-            return invalid(location, PasswordProblem);
+            return invalid(location,
+                           QCoreApplication::translate("RecordsLocation", PasswordProblem));
         else if (!value.contains(u';'))
             options << name + u'=' + value;
     }
     if (!url.password().isEmpty())
-        return invalid(location, PasswordProblem);
+        return invalid(location, QCoreApplication::translate("RecordsLocation", PasswordProblem));
     if (location.database.isEmpty())
-        return invalid(location, QStringLiteral("[Records] Database names no database."));
+        return invalid(location, QCoreApplication::translate(
+                                     "RecordsLocation", "[Records] Database names no database."));
     location.connectOptions = options.join(u';');
     return location;
 }
@@ -77,5 +82,7 @@ RecordsLocation recordsLocation(const SettingsStore &store, const QString &dataF
         return location;
     if (text.startsWith(u"postgresql://") || text.startsWith(u"postgres://"))
         return postgresLocation(location, text);
-    return invalid(location, QStringLiteral("[Records] Database is not a postgresql:// URL."));
+    return invalid(location,
+                   QCoreApplication::translate("RecordsLocation",
+                                               "[Records] Database is not a postgresql:// URL."));
 }

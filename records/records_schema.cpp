@@ -1,5 +1,6 @@
 #include "records_schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,8 @@ SchemaCheck checkVersion(QSqlDatabase &db, int version, const QString &bytes) {
         return failed(Outcome::Unreachable, db.lastError().text());
     if (version > RecordsSchemaVersion)
         return failed(Outcome::Foreign,
-                      QStringLiteral("%1 holds records of a newer QXLink; it is left alone.")
+                      QCoreApplication::translate(
+                          "RecordsSchema", "%1 holds records of a newer QXLink; it is left alone.")
                           .arg(db.databaseName()));
     return migrate(db, version, bytes);
 }
@@ -102,7 +104,7 @@ bool isBusy(const QSqlError &error) {
 }
 
 QString leftAlone(const QString &path, const QString &why) {
-    return QStringLiteral("%1 %2; it is left alone.").arg(path, why);
+    return QCoreApplication::translate("RecordsSchema", "%1 %2; it is left alone.").arg(path, why);
 }
 } // namespace
 
@@ -110,7 +112,8 @@ QString createPrivateFile(const QString &path) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(folder)) {
         if (!QDir().mkpath(folder))
-            return QStringLiteral("Cannot create the folder %1.").arg(folder);
+            return QCoreApplication::translate("RecordsSchema", "Cannot create the folder %1.")
+                .arg(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     const int fd = ::open(QFile::encodeName(path).constData(),
@@ -121,26 +124,30 @@ QString createPrivateFile(const QString &path) {
     }
     if (errno == EEXIST)
         return {};
-    return QStringLiteral("Cannot create %1: %2")
+    return QCoreApplication::translate("RecordsSchema", "Cannot create %1: %2")
         .arg(path, QString::fromLocal8Bit(strerror(errno)));
 }
 
 SchemaCheck prepareSQLiteSchema(QSqlDatabase &db) {
     const QString path = db.databaseName();
     if (!startsLikeSQLite(path))
-        return failed(Outcome::Foreign, leftAlone(path, QStringLiteral("is not a records file")));
+        return failed(
+            Outcome::Foreign,
+            leftAlone(path, QCoreApplication::translate("RecordsSchema", "is not a records file")));
     QSqlQuery tables(db);
     if (!tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return failed(isBusy(tables.lastError()) ? Outcome::Unreachable : Outcome::Foreign,
-                      leftAlone(path, QStringLiteral("cannot be read (%1)")
-                                          .arg(tables.lastError().databaseText())));
+        return failed(
+            isBusy(tables.lastError()) ? Outcome::Unreachable : Outcome::Foreign,
+            leftAlone(path, QCoreApplication::translate("RecordsSchema", "cannot be read (%1)")
+                                .arg(tables.lastError().databaseText())));
     QStringList names;
     while (tables.next())
         names << tables.value(0).toString();
     tables.finish();
     if (!names.isEmpty() && !names.contains(u"qxlink_schema"))
         return failed(Outcome::Foreign,
-                      leftAlone(path, QStringLiteral("belongs to another program")));
+                      leftAlone(path, QCoreApplication::translate("RecordsSchema",
+                                                                  "belongs to another program")));
     const SchemaCheck check =
         checkVersion(db, storedVersion(db, !names.isEmpty()), QStringLiteral("BLOB"));
     if (check.outcome != Outcome::Ready)

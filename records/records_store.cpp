@@ -3,6 +3,7 @@
 #include "records_csv.h"
 #include "records_worker.h"
 
+#include <QCoreApplication>
 #include <QPromise>
 #include <memory>
 
@@ -12,7 +13,8 @@ template <typename Read> auto readFrom(RecordsWorker &worker, Read read) {
     using Result = decltype(read(std::declval<RecordsDatabase &>()));
     if (RecordsDatabase *database = worker.target())
         return read(*database);
-    return Result{{}, QStringLiteral("The records database is unavailable.")};
+    return Result{
+        {}, QCoreApplication::translate("RecordsStore", "The records database is unavailable.")};
 }
 } // namespace
 

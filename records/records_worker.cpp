@@ -1,13 +1,15 @@
 #include "records_worker.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 constexpr int DeliveryBatch = 200;
 
 QString unavailableText(const QString &where, const QString &why) {
-    return QStringLiteral("Records database %1 unavailable (%2); events are kept on this PC "
-                          "and sent when it is back.")
+    return QCoreApplication::translate(
+               "RecordsWorker", "Records database %1 unavailable (%2); events are kept on this PC "
+                                "and sent when it is back.")
         .arg(where, why.trimmed());
 }
 } // namespace
@@ -56,7 +58,8 @@ bool RecordsWorker::openTarget() {
     if (!opened.database) {
         markDown(opened.check.outcome == SchemaCheck::Outcome::Foreign
                      ? opened.check.message +
-                           QStringLiteral(" Events are kept on this PC meanwhile.")
+                           QCoreApplication::translate("RecordsWorker",
+                                                       " Events are kept on this PC meanwhile.")
                      : unavailableText(m_location.describe(), opened.check.message));
         return false;
     }
@@ -95,9 +98,11 @@ void RecordsWorker::write(const RecordEvent &event) {
     }
     m_unsaved << event;
     if (m_unsaved.size() == 1)
-        emit unavailable(QStringLiteral("The records queue %1 cannot be written either; events "
+        emit unavailable(
+            QCoreApplication::translate("RecordsWorker",
+                                        "The records queue %1 cannot be written either; events "
                                         "are held in memory until the database is back.")
-                             .arg(m_location.queuePath));
+                .arg(m_location.queuePath));
 }
 
 bool RecordsWorker::deliverQueued() {

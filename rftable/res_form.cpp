@@ -12,14 +12,14 @@
 #include <QSignalBlocker>
 
 namespace {
-const QString FileFilter = QStringLiteral("740QX RF Table|*.RFT|");
+const char *const FileFilter = QT_TRANSLATE_NOOP("Res_form", "740QX RF Table|*.RFT|");
 const QString FileSuffix = QStringLiteral("RFT");
 } // namespace
 
 Res_form::Res_form(Setupdef &defs, RFEditorState &state, UserPrompts &prompts, QWidget *parent)
     : QDialog(parent, fixedDialogFlags()), m_defs(defs), m_state(state), m_prompts(prompts) {
     setObjectName(QStringLiteral("Res_form"));
-    setWindowTitle(QStringLiteral("Table"));
+    setWindowTitle(tr("Table"));
     setModal(true);
     buildControls();
     connectControls();
@@ -104,8 +104,8 @@ void Res_form::fieldLostFocus(MaskedEdit *field) {
 }
 
 void Res_form::loadTable() {
-    const auto request = UserPrompts::FileRequest::toOpen(
-        QStringLiteral("Load 740QX Response Factor Table"), FileSuffix, FileFilter);
+    const auto request = UserPrompts::FileRequest::toOpen(tr("Load 740QX Response Factor Table"),
+                                                          FileSuffix, tr(FileFilter));
     const QString path = m_prompts.openFileName(request);
     if (path.isEmpty())
         return;
@@ -119,26 +119,25 @@ void Res_form::loadTable() {
     fillList();
     selectEntry(0);
     emit tableFileLoaded(path);
-    tell(QStringLiteral(" ") + path + QStringLiteral(" loaded successfully."),
-         UserPrompts::Icon::None);
+    tell(tr(" %1 loaded successfully.").arg(path), UserPrompts::Icon::None);
 }
 
 void Res_form::saveTable() {
-    const auto request = UserPrompts::FileRequest::toSave(
-        QStringLiteral("Save 740QX Response Factor Table"), FileSuffix, FileFilter);
+    const auto request = UserPrompts::FileRequest::toSave(tr("Save 740QX Response Factor Table"),
+                                                          FileSuffix, tr(FileFilter));
     const QString path = m_prompts.saveFileName(request);
     if (path.isEmpty())
         return;
     if (const std::optional<QString> reason =
             saveWholeFile(path, encodeRFTable(m_defs.RFTableEdit))) {
-        tell(QStringLiteral("The table could not be saved as %1: %2. An earlier file of that "
-                            "name is unchanged.")
+        tell(tr("The table could not be saved as %1: %2. An earlier file of that "
+                "name is unchanged.")
                  .arg(path, *reason),
              UserPrompts::Icon::Warning);
         return;
     }
     emit tableFileSaved(path);
-    tell(QStringLiteral(" File saved as ") + path + QStringLiteral("."), UserPrompts::Icon::None);
+    tell(tr(" File saved as %1.").arg(path), UserPrompts::Icon::None);
 }
 
 void Res_form::keepTable() {

@@ -55,8 +55,8 @@ MaskedEdit *field(const QString &objectName, QLabel *caption, const QString &mas
 
 void Res_form::buildControls() {
     auto *frame1 = boldFrame(QStringLiteral("Frame1"), this);
-    auto *label1 = label(QStringLiteral("Label1"), QStringLiteral("Response Factor Table"),
-                         Qt::AlignHCenter, frame1);
+    auto *label1 =
+        label(QStringLiteral("Label1"), tr("Response Factor Table"), Qt::AlignHCenter, frame1);
     m_list = new QComboBox(frame1);
     m_list->setObjectName(QStringLiteral("IDLIST"));
     m_list->setEditable(false);
@@ -69,9 +69,8 @@ void Res_form::buildControls() {
     frame1Layout->addWidget(m_list);
 
     auto *frame3 = boldFrame(QStringLiteral("Frame3"), this);
-    auto *label2 = label(QStringLiteral("Label2"), QStringLiteral("Name "), Qt::AlignRight, frame3);
-    auto *label3 =
-        label(QStringLiteral("Label3"), QStringLiteral("Factor "), Qt::AlignRight, frame3);
+    auto *label2 = label(QStringLiteral("Label2"), tr("Name "), Qt::AlignRight, frame3);
+    auto *label3 = label(QStringLiteral("Label3"), tr("Factor "), Qt::AlignRight, frame3);
     // A name position takes one ASCII letter or digit, upper-cased; a factor is "##.##".
     m_name = field(QStringLiteral("IDNAME"), label2, QStringLiteral(">aaaaaaaaaaaa"), frame3);
     m_factor = field(QStringLiteral("IDFACTOR"), label3, QStringLiteral("99.99"), frame3);
@@ -82,10 +81,10 @@ void Res_form::buildControls() {
     frame3Layout->addWidget(m_factor, 1, 1, Qt::AlignLeft);
     frame3Layout->setColumnStretch(1, 1);
 
-    m_load = button(QStringLiteral("IDLOAD"), QStringLiteral("Load"), this);
-    m_save = button(QStringLiteral("IDSAVE"), QStringLiteral("Save"), this);
-    m_ok = button(QStringLiteral("IDEXIT"), QStringLiteral("&Ok"), this);
-    m_exit = button(QStringLiteral("IDCANCEL"), QStringLiteral("E&xit"), this);
+    m_load = button(QStringLiteral("IDLOAD"), tr("Load"), this);
+    m_save = button(QStringLiteral("IDSAVE"), tr("Save"), this);
+    m_ok = button(QStringLiteral("IDEXIT"), tr("&Ok"), this);
+    m_exit = button(QStringLiteral("IDCANCEL"), tr("E&xit"), this);
     m_ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_load);

@@ -3,6 +3,7 @@
 #include "file_read.h"
 #include "rf_table_codec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -14,13 +15,16 @@ std::optional<RFTableArray> readRFTableFile(const QString &path, QString &proble
     QString reason;
     const std::optional<QByteArray> bytes = readChosenFile(path, RFTableFileLimit, reason);
     if (!bytes) {
-        problem = QStringLiteral("The file %1 could not be opened: %2. The table was not changed.")
-                      .arg(path, reason);
+        problem =
+            QCoreApplication::translate(
+                "RFTableFile", "The file %1 could not be opened: %2. The table was not changed.")
+                .arg(path, reason);
         return std::nullopt;
     }
     if (bytes->size() < RFTableBytes) {
-        problem = QStringLiteral("The file %1 holds %2 bytes, too few for an RF table "
-                                 "(%3 bytes). The table was not changed.")
+        problem = QCoreApplication::translate("RFTableFile",
+                                              "The file %1 holds %2 bytes, too few for an RF table "
+                                              "(%3 bytes). The table was not changed.")
                       .arg(path)
                       .arg(bytes->size())
                       .arg(RFTableBytes);

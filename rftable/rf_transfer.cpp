@@ -4,10 +4,14 @@
 #include "result_word.h"
 #include "rf_table_codec.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QByteArray RetrieveCommand = "F";
 const QByteArray TransmitCommand = "f";
-const QString TransmittingText = QStringLiteral(" Transmitting RF table data....");
+QString transmittingText() {
+    return QCoreApplication::translate("RFTransfer", " Transmitting RF table data....");
+}
 
 } // namespace
 
@@ -20,20 +24,23 @@ RFTableArray rfTableFromReply(QByteArrayView reply) {
 bool Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
     // The main window stays usable while it waits.
     const BusyHold busy(host, BusyHold::Input::Taken);
-    host.setStatusText(QStringLiteral(" Attempting to get the RF table from the 740QX."));
+    host.setStatusText(QCoreApplication::translate(
+        "RFTransfer", " Attempting to get the RF table from the 740QX."));
     const QByteArray reply = exchange.exchangeWhenFree(RetrieveCommand, RFTableBytes);
     if (reply == ResultWord::CtsTimeout) {
-        host.Show_Status(
-            QStringLiteral("Problem... CTS Timeout during RF table transfer. Check connections."));
+        host.Show_Status(QCoreApplication::translate(
+            "RFTransfer", "Problem... CTS Timeout during RF table transfer. Check connections."));
     } else if (reply == ResultWord::WaitExceeded) {
-        host.Show_Status(QStringLiteral("Problem... Wait exceeded during RF table transfer."));
+        host.Show_Status(QCoreApplication::translate(
+            "RFTransfer", "Problem... Wait exceeded during RF table transfer."));
     } else if (reply == ResultWord::Busy) {
         // Only a retrieval nested inside another exchange meets the busy line,
         // and that exchange resumes only once this one has returned.
-        host.Show_Status(CommandExchange::BusyMessage);
+        host.Show_Status(CommandExchange::busyMessage());
     } else {
         defs.RFTable = rfTableFromReply(reply);
-        host.Show_Status(QStringLiteral("RF table retrieved successfully."));
+        host.Show_Status(
+            QCoreApplication::translate("RFTransfer", "RF table retrieved successfully."));
         return true;
     }
     return false;
@@ -41,12 +48,15 @@ bool Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &d
 
 bool Transmit_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
     const BusyHold busy(host);
-    host.setStatusText(QStringLiteral(" Attempting to transmit RF table to the 740QX."));
+    host.setStatusText(QCoreApplication::translate(
+        "RFTransfer", " Attempting to transmit RF table to the 740QX."));
     const QByteArray reply =
         exchange.transmitBlock(TransmitCommand, encodeRFTable(defs.RFTable),
-                               [&host] { host.setStatusText(TransmittingText); });
+                               [&host] { host.setStatusText(transmittingText()); });
     const bool taken = reply == ResultWord::Okay;
-    host.Show_Status(taken ? TransmittingText + QStringLiteral(" finished.")
-                           : QStringLiteral("There was a problem transferring RF table."));
+    host.Show_Status(taken ? QCoreApplication::translate(
+                                 "RFTransfer", " Transmitting RF table data.... finished.")
+                           : QCoreApplication::translate(
+                                 "RFTransfer", "There was a problem transferring RF table."));
     return taken;
 }

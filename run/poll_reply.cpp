@@ -2,6 +2,7 @@
 
 #include "result_word.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -15,15 +16,15 @@ QByteArrayView firstLine(QByteArrayView reply) {
 } // namespace
 
 std::optional<QString> pollFailureText(const QByteArray &reply) {
-    static const std::array<std::pair<QByteArray, QString>, 4> failures{{
-        {QByteArrayLiteral("LAMP"), QStringLiteral("QX is not in the run screen!")},
-        {ResultWord::WaitExceeded, QStringLiteral("Wait exceeded!")},
-        {ResultWord::CtsTimeout, QStringLiteral("740QX is not ready.")},
-        {ResultWord::Busy, QStringLiteral("740QX is busy.")},
+    static const std::array<std::pair<QByteArray, const char *>, 4> failures{{
+        {QByteArrayLiteral("LAMP"), QT_TRANSLATE_NOOP("PollReply", "QX is not in the run screen!")},
+        {ResultWord::WaitExceeded, QT_TRANSLATE_NOOP("PollReply", "Wait exceeded!")},
+        {ResultWord::CtsTimeout, QT_TRANSLATE_NOOP("PollReply", "740QX is not ready.")},
+        {ResultWord::Busy, QT_TRANSLATE_NOOP("PollReply", "740QX is busy.")},
     }};
     for (const auto &[word, text] : failures) {
         if (reply == word)
-            return text;
+            return QCoreApplication::translate("PollReply", text);
     }
     return std::nullopt;
 }

@@ -17,21 +17,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-const QString Caption = QStringLiteral("Run Window");
-const QString Attempting = QStringLiteral("Attempting to communicate.");
-} // namespace
-
 Run_form::Run_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent)
     : QDialog(parent, fixedDialogFlags(Qt::WindowMinimizeButtonHint)), m_defs(defs), m_link(link),
       m_prompts(prompts) {
     setObjectName(QStringLiteral("Run_form"));
-    setWindowTitle(Caption);
+    setWindowTitle(tr("Run Window"));
     buildControls();
     connectControls();
 
     m_scale = Set_Dependent_Values(m_defs.Setup, ChartBox::DrawingArea);
-    showStatus(Attempting);
+    showStatus(tr("Attempting to communicate."));
     m_timer->start(1000);
     centreOnScreen(*this);
 }
@@ -56,7 +51,7 @@ void Run_form::connectControls() {
 
 void Run_form::pollTick() {
     if (m_stopped) {
-        showStatus(QStringLiteral("Stopped!"));
+        showStatus(tr("Stopped!"));
         return;
     }
     // The exchange serves events while it waits: the window may be closed and,
@@ -91,7 +86,7 @@ void Run_form::storeReading(const QByteArray &reply) {
 
 void Run_form::stopPolling() {
     m_stopped = true;
-    m_stop->setText(QStringLiteral("Go"));
+    m_stop->setText(tr("Go"));
 }
 
 // The label is left alone on Stop: the next tick says "Stopped!".
@@ -99,12 +94,12 @@ void Run_form::stopOrGo() {
     if (!m_stopped) {
         stopPolling();
     } else if (m_series.isFull()) {
-        m_prompts.message(QStringLiteral("Press clear to continue."), UserPrompts::Icon::None,
+        m_prompts.message(tr("Press clear to continue."), UserPrompts::Icon::None,
                           UserPrompts::Buttons::Ok);
     } else {
         m_stopped = false;
-        m_stop->setText(QStringLiteral("Stop"));
-        showStatus(Attempting);
+        m_stop->setText(tr("Stop"));
+        showStatus(tr("Attempting to communicate."));
         QCoreApplication::processEvents();
     }
 }
@@ -128,9 +123,8 @@ bool Run_form::isMinimised() const {
 
 // The file holds the readings stored when the dialog closes; the poll goes on.
 void Run_form::saveReadings() {
-    saveText(UserPrompts::FileRequest::toSave(
-                 QStringLiteral("Save Data File as text"), QStringLiteral("txt"),
-                 QStringLiteral("Text file (*.txt)|*.txt|All files (*.*)|*.*")),
+    saveText(UserPrompts::FileRequest::toSave(tr("Save Data File as text"), QStringLiteral("txt"),
+                                              tr("Text file (*.txt)|*.txt|All files (*.*)|*.*")),
              [this] {
                  return runDataText(m_series, m_defs.Setup.RecorderRange.text(), m_clock().date(),
                                     QLocale().decimalPoint());
@@ -138,9 +132,8 @@ void Run_form::saveReadings() {
 }
 
 void Run_form::exportReadings() {
-    saveText(UserPrompts::FileRequest::toSave(
-                 QStringLiteral("Export Readings as CSV"), QStringLiteral("csv"),
-                 QStringLiteral("CSV file (*.csv)|*.csv|All files (*.*)|*.*")),
+    saveText(UserPrompts::FileRequest::toSave(tr("Export Readings as CSV"), QStringLiteral("csv"),
+                                              tr("CSV file (*.csv)|*.csv|All files (*.*)|*.*")),
              [this] { return runCsvText(m_series); });
 }
 
@@ -150,21 +143,21 @@ void Run_form::saveText(const UserPrompts::FileRequest &request,
     if (path.isEmpty())
         return;
     if (const std::optional<QString> error = saveWholeFile(path, text())) {
-        m_defs.MsgAnswer = m_prompts.message(
-            QStringLiteral("The file %1 could not be saved: %2").arg(path, *error),
-            UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
+        m_defs.MsgAnswer =
+            m_prompts.message(tr("The file %1 could not be saved: %2").arg(path, *error),
+                              UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
         return;
     }
-    m_defs.MsgAnswer = m_prompts.message(QStringLiteral("File saved as ") + path,
-                                         UserPrompts::Icon::None, UserPrompts::Buttons::Ok);
+    m_defs.MsgAnswer = m_prompts.message(tr("File saved as %1").arg(path), UserPrompts::Icon::None,
+                                         UserPrompts::Buttons::Ok);
     QCoreApplication::processEvents();
 }
 
 // Clearing leaves the poll stopped: it resumes with Go.
 void Run_form::clearReadings() {
     m_defs.MsgAnswer =
-        m_prompts.message(QStringLiteral("This will erase all data. Continue?"),
-                          UserPrompts::Icon::Question, UserPrompts::Buttons::OkCancel);
+        m_prompts.message(tr("This will erase all data. Continue?"), UserPrompts::Icon::Question,
+                          UserPrompts::Buttons::OkCancel);
     if (m_defs.MsgAnswer != UserPrompts::AnswerOk)
         return;
     m_series.clear();
@@ -176,8 +169,8 @@ void Run_form::clearReadings() {
 void Run_form::exitWindow() {
     if (m_series.ReadingCount() != 0) {
         m_defs.MsgAnswer =
-            m_prompts.message(QStringLiteral("Data will be lost... Continue?"),
-                              UserPrompts::Icon::Question, UserPrompts::Buttons::OkCancel);
+            m_prompts.message(tr("Data will be lost... Continue?"), UserPrompts::Icon::Question,
+                              UserPrompts::Buttons::OkCancel);
         if (m_defs.MsgAnswer != UserPrompts::AnswerOk)
             return;
     }
@@ -193,7 +186,7 @@ void Run_form::Do_Exit() {
 void Run_form::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !isMinimised())
-        setWindowTitle(Caption);
+        setWindowTitle(tr("Run Window"));
 }
 
 // The title bar's close button asks nothing; the poll ends with the window.

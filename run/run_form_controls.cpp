@@ -41,12 +41,12 @@ QGroupBox *frame(const QString &objectName, QWidget *parent) {
 
 void Run_form::buildControls() {
     auto *controls = new QGridLayout;
-    m_stop = namedButton(QStringLiteral("btnStop"), QStringLiteral("Stop"), this);
-    m_clear = namedButton(QStringLiteral("btnClear"), QStringLiteral("Clear"), this);
-    m_save = namedButton(QStringLiteral("btnSave"), QStringLiteral("Save"), this);
-    m_export = namedButton(QStringLiteral("btnExport"), QStringLiteral("Ex&port CSV…"), this);
-    m_export->setToolTip(QStringLiteral("Save each reading with the time of its poll"));
-    m_exit = namedButton(QStringLiteral("btnExit"), QStringLiteral("E&xit"), this);
+    m_stop = namedButton(QStringLiteral("btnStop"), tr("Stop"), this);
+    m_clear = namedButton(QStringLiteral("btnClear"), tr("Clear"), this);
+    m_save = namedButton(QStringLiteral("btnSave"), tr("Save"), this);
+    m_export = namedButton(QStringLiteral("btnExport"), tr("Ex&port CSV…"), this);
+    m_export->setToolTip(tr("Save each reading with the time of its poll"));
+    m_exit = namedButton(QStringLiteral("btnExit"), tr("E&xit"), this);
     controls->addWidget(m_stop, 0, 0);
     controls->addWidget(m_clear, 0, 1);
     controls->addWidget(m_save, 1, 0);
@@ -54,23 +54,23 @@ void Run_form::buildControls() {
     controls->addWidget(m_export, 2, 0, 1, 2);
 
     auto *frame2 = frame(QStringLiteral("Frame2"), this);
-    m_back1 = scrollButton(QStringLiteral("btnBack1"), QStringLiteral("<"),
-                           QStringLiteral("Back one reading"), frame2);
+    m_back1 = scrollButton(QStringLiteral("btnBack1"), QStringLiteral("<"), tr("Back one reading"),
+                           frame2);
     m_back60 = scrollButton(QStringLiteral("btnBack60"), QStringLiteral("<<"),
-                            QStringLiteral("Back 60 readings"), frame2);
-    m_follow = scrollButton(QStringLiteral("btnFollow"), QStringLiteral("Chart"),
-                            QStringLiteral("Follow the newest reading"), frame2);
+                            tr("Back 60 readings"), frame2);
+    m_follow = scrollButton(QStringLiteral("btnFollow"), tr("Chart"),
+                            tr("Follow the newest reading"), frame2);
     m_forward60 = scrollButton(QStringLiteral("btnForward60"), QStringLiteral(">>"),
-                               QStringLiteral("Forward 60 readings"), frame2);
+                               tr("Forward 60 readings"), frame2);
     m_forward1 = scrollButton(QStringLiteral("btnForward1"), QStringLiteral(">"),
-                              QStringLiteral("Forward one reading"), frame2);
+                              tr("Forward one reading"), frame2);
     auto *scrolling = new QHBoxLayout(frame2);
     for (QPushButton *scroll : {m_back1, m_back60, m_follow, m_forward60, m_forward1})
         scrolling->addWidget(scroll);
 
     auto *frame1 = frame(QStringLiteral("Frame1"), this);
-    m_peak = checkBox(QStringLiteral("btnPeak"), QStringLiteral("Peak Alarm"), frame1);
-    m_stel = checkBox(QStringLiteral("btnSTEL"), QStringLiteral("STEL Alarm"), frame1);
+    m_peak = checkBox(QStringLiteral("btnPeak"), tr("Peak Alarm"), frame1);
+    m_stel = checkBox(QStringLiteral("btnSTEL"), tr("STEL Alarm"), frame1);
     auto *alarms = new QVBoxLayout(frame1);
     alarms->addWidget(m_peak);
     alarms->addWidget(m_stel);

@@ -1,5 +1,6 @@
 #include "file_read.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -18,19 +19,20 @@ std::optional<QString> typeProblem(mode_t mode) {
     if (S_ISREG(mode))
         return std::nullopt;
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("FileRead", "it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe, not a file");
+        return QCoreApplication::translate("FileRead", "it is a named pipe, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("FileRead", "it is a device, not a file");
+    return QCoreApplication::translate("FileRead", "it is not a regular file");
 }
 
 // Why a file of `size` bytes is not read, or nothing when it may be.
 std::optional<QString> sizeProblem(qint64 size, qint64 largest) {
     if (size <= largest)
         return std::nullopt;
-    return QStringLiteral("it holds %1 bytes, far more than such a file can (at most %2)")
+    return QCoreApplication::translate(
+               "FileRead", "it holds %1 bytes, far more than such a file can (at most %2)")
         .arg(size)
         .arg(largest);
 }

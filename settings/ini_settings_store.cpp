@@ -1,5 +1,6 @@
 #include "ini_settings_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ bool IniSettingsStore::write(const QString &application, const QString &section,
 }
 
 bool IniSettingsStore::fail(const QString &path, const QString &reason) {
-    m_error = QStringLiteral("Cannot save the settings to %1: %2")
+    m_error = QCoreApplication::translate("IniSettingsStore", "Cannot save the settings to %1: %2")
                   .arg(QDir::toNativeSeparators(path), reason);
     return false;
 }

@@ -4,6 +4,8 @@
 #include "setup_codec.h"
 #include "whole_file_save.h"
 
+#include <QCoreApplication>
+
 namespace {
 // Far more than the 114 bytes of a settings file: a larger file is something else.
 constexpr qint64 SetupFileLimit = 64 * 1024;
@@ -15,7 +17,8 @@ std::variant<QByteArray, QString> readSetupFile(const QString &path) {
     if (!bytes)
         return reason;
     if (bytes->size() < SettingsBlockBytes)
-        return QStringLiteral("it holds %1 bytes, too few for the %2 of a settings block")
+        return QCoreApplication::translate(
+                   "SetupFile", "it holds %1 bytes, too few for the %2 of a settings block")
             .arg(bytes->size())
             .arg(SettingsBlockBytes);
     return bytes->left(SetupRecordBytes);

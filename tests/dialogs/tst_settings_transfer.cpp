@@ -162,7 +162,7 @@ private slots:
         QTest::newRow("reply stops short") << Failure::ShortReply << WaitText;
         QTest::newRow("noise beyond the block") << Failure::FloodedReply << WaitText;
         QTest::newRow("nested in another exchange")
-            << Failure::Nested << CommandExchange::BusyMessage;
+            << Failure::Nested << CommandExchange::busyMessage();
     }
     void failedRetrievalChangesNothingAndSaysSo() {
         QFETCH(Failure, failure);

@@ -168,7 +168,7 @@ private slots:
         QTest::addColumn<QStringList>("nestedEvents");
         QTest::newRow("retrieval")
             << false
-            << QStringList{"hourglass:on", Attempting, "status:" + CommandExchange::BusyMessage,
+            << QStringList{"hourglass:on", Attempting, "status:" + CommandExchange::busyMessage(),
                            "hourglass:off"};
         QTest::newRow("transmission")
             << true << QStringList{"hourglass:on", "enabled:off",   Announcing,

@@ -1,0 +1,400 @@
+// Every window under a pseudo-translation that wraps each text in "[[...]]":
+// a caption that shows without the brackets never went through tr(). And the
+// files the program writes hold the same bytes with the translation as without.
+#include "abo_form.h"
+#include "cal_form.h"
+#include "command_line.h"
+#include "dat_form.h"
+#include "default_setup.h"
+#include "history_window.h"
+#include "man_form_fixture.h"
+#include "memory_line.h"
+#include "par_form.h"
+#include "rep_form.h"
+#include "res_form.h"
+#include "run_form.h"
+#include "set_form.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTranslator>
+
+namespace {
+// The program's name, in the title bar and the logo, is the same in every language.
+const QStringList NeverTranslated = {QStringLiteral("QXLink"), QStringLiteral("QX"),
+                                     QStringLiteral("Link")};
+
+// What is left of `text` once every "[[...]]" is taken out, nested ones included.
+QString outsideTranslations(const QString &text) {
+    QString outside;
+    QList<qsizetype> opened; // where each "[[" not yet closed began in `outside`
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QStringView pair = QStringView(text).mid(i, 2);
+        if (pair == u"[[") {
+            opened.append(outside.size());
+            ++i;
+        } else if (pair == u"]]" && !opened.isEmpty()) {
+            outside.truncate(opened.takeLast());
+            ++i;
+        } else {
+            outside += text[i];
+        }
+    }
+    return outside;
+}
+
+// Translated, or data: a text with no letter outside the translated parts
+// (numbers, punctuation, arrows) or the program's name.
+bool isTranslatedOrData(const QString &text) {
+    if (NeverTranslated.contains(text))
+        return true;
+    static const QRegularExpression letter(QStringLiteral(R"(\p{L})"));
+    return !outsideTranslations(text).contains(letter);
+}
+
+QString plain(const QString &text) {
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+// Every text a person or a screen reader meets in `window`, with where it is.
+class ShownTexts {
+public:
+    explicit ShownTexts(QWidget *window) {
+        add(window, QStringLiteral("window title"), window->windowTitle());
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets.prepend(window);
+        for (QWidget *widget : std::as_const(widgets)) {
+            // Qt's own parts of a widget (a tab bar's scroll buttons) are
+            // translated by Qt's catalogue, qtbase_*.qm.
+            if (!qobject_cast<QTabBar *>(widget->parentWidget()))
+                addWidget(widget);
+        }
+    }
+    QStringList untranslated() const { return m_untranslated; }
+    int count() const { return m_count; }
+
+private:
+    void add(const QObject *where, const QString &what, const QString &text) {
+        if (text.isEmpty())
+            return;
+        ++m_count;
+        if (!isTranslatedOrData(text))
+            m_untranslated << QStringLiteral("%1 \"%2\" %3: %4")
+                                  .arg(QString::fromLatin1(where->metaObject()->className()),
+                                       where->objectName(), what, text);
+    }
+
+    void addWidget(QWidget *widget) {
+        add(widget, QStringLiteral("tool tip"), widget->toolTip());
+        add(widget, QStringLiteral("status tip"), widget->statusTip());
+        add(widget, QStringLiteral("accessible name"), widget->accessibleName());
+        add(widget, QStringLiteral("accessible description"), widget->accessibleDescription());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            add(widget, QStringLiteral("text"), button->text());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            add(widget, QStringLiteral("text"), plain(label->text()));
+        if (auto *box = qobject_cast<QGroupBox *>(widget))
+            add(widget, QStringLiteral("title"), box->title());
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            add(widget, QStringLiteral("placeholder"), edit->placeholderText());
+        if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(widget, QStringLiteral("tab %1").arg(i), tabs->tabText(i));
+        }
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model()) {
+            for (int c = 0; c < view->model()->columnCount(); ++c)
+                add(widget, QStringLiteral("column %1").arg(c),
+                    view->model()->headerData(c, Qt::Horizontal).toString());
+        }
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            add(widget, QStringLiteral("title"), menu->title());
+        if (auto *chartView = qobject_cast<QChartView *>(widget))
+            addChart(chartView);
+        for (const QAction *action : widget->actions()) {
+            // The Port menu names the serial devices present as the system does.
+            if (action->objectName() != u"mnuPortDevice")
+                add(action, QStringLiteral("text"), action->text());
+            add(action, QStringLiteral("tool tip"), action->toolTip());
+            add(action, QStringLiteral("status tip"), action->statusTip());
+        }
+    }
+
+    void addChart(QChartView *view) {
+        for (const QAbstractAxis *axis : view->chart()->axes())
+            add(view, QStringLiteral("axis title"), axis->titleText());
+        for (const QAbstractSeries *series : view->chart()->series())
+            add(view, QStringLiteral("series"), series->name());
+    }
+
+    QStringList m_untranslated;
+    int m_count = 0;
+};
+
+// A short log with numbers for its identifiers, so that every letter the
+// Readings tab shows is one of the program's own.
+QByteArray shortLog() {
+    return "740QX DATA LOG\r\nINST ID 00000123  USER ID 000000456\r\n"
+           "  DATE      TIME         PPM\r\n"
+           "09/24/27  06:00:00       5.0\r\n"
+           "09/24/27  06:01:00     123.4\r\n"
+           "09/24/27  06:02:00       7.5\r\n#";
+}
+
+// The windows of a linked program on the in-memory meter.
+struct Program : MemoryLine {
+    ScriptedPrompts prompts;
+    RecordingPrinter printer;
+    Setupdef defs;
+    RFEditorState rfState;
+
+    Program() {
+        Fill_Default_Setup(MemorySettingsStore(), defs);
+        meter.replyTo("T", "0102030405");
+        meter.replyTo("C", "2048");
+        meter.replyTo("D", shortLog());
+    }
+};
+
+// A data window with the short log downloaded.
+std::unique_ptr<Dat_form> downloadedDataWindow(Program &program) {
+    auto window = std::make_unique<Dat_form>(program.link(), program.defs.Setup, program.prompts,
+                                             program.printer);
+    window->findChild<QPushButton *>(QStringLiteral("btnRetrieve"))->click();
+    return window;
+}
+
+QAction *action(QWidget *window, const QString &name) {
+    return window->findChild<QAction *>(name);
+}
+
+// Saves every kind of file the program writes into `folder`, as a user would.
+void writeEveryFile(const QDir &folder) {
+    {
+        ManFormFixture main;
+        main.prompts.fileNames << folder.filePath(QStringLiteral("settings.740"));
+        action(main.form.get(), QStringLiteral("mnuFileItem4"))->trigger();
+    }
+    Program program;
+    {
+        Res_form editor(program.defs, program.rfState, program.prompts);
+        program.prompts.fileNames << folder.filePath(QStringLiteral("table.RFT"));
+        editor.findChild<QPushButton *>(QStringLiteral("IDSAVE"))->click();
+    }
+    {
+        const std::unique_ptr<Dat_form> data = downloadedDataWindow(program);
+        program.prompts.fileNames << folder.filePath(QStringLiteral("log.txt"))
+                                  << folder.filePath(QStringLiteral("readings.csv"));
+        action(data.get(), QStringLiteral("mnuFileItem2"))->trigger();
+        action(data.get(), QStringLiteral("mnuExportCsv"))->trigger();
+    }
+    {
+        Run_form run(program.defs, program.link(), program.prompts);
+        run.setClock([] { return QDateTime(QDate(2027, 9, 24), QTime(6, 0)); });
+        program.prompts.fileNames << folder.filePath(QStringLiteral("run.txt"));
+        run.findChild<QPushButton *>(QStringLiteral("btnStop"))->click();
+        run.findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
+    }
+}
+
+using WindowMaker = std::function<std::unique_ptr<QWidget>(Program &, ManFormFixture &)>;
+
+template <class Dialog> WindowMaker settingsDialog() {
+    return [](Program &program, ManFormFixture &) {
+        return std::make_unique<Dialog>(program.defs, program.link(), program.prompts);
+    };
+}
+} // namespace
+
+Q_DECLARE_METATYPE(WindowMaker)
+
+class TestPseudoTranslation : public QObject {
+    Q_OBJECT
+    QTranslator m_pseudo;
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(m_pseudo.load(QStringLiteral(PSEUDO_QM)), PSEUDO_QM);
+        QVERIFY(QCoreApplication::installTranslator(&m_pseudo));
+        QCOMPARE(Man_Form::tr("&File"), QStringLiteral("[[&File]]"));
+    }
+
+    void theWindowsShowNoUntranslatedText_data() {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::newRow("main window") << WindowMaker([](Program &, ManFormFixture &main) {
+            auto *window = main.form.release();
+            return std::unique_ptr<QWidget>(window);
+        });
+        QTest::newRow("calibration") << settingsDialog<Cal_form>();
+        QTest::newRow("parameters") << settingsDialog<Par_form>();
+        QTest::newRow("setup") << settingsDialog<Set_form>();
+        QTest::newRow("report") << settingsDialog<Rep_form>();
+        QTest::newRow("RF table") << WindowMaker([](Program &program, ManFormFixture &) {
+            return std::make_unique<Res_form>(program.defs, program.rfState, program.prompts);
+        });
+        QTest::newRow("data, text tab") << WindowMaker(
+            [](Program &program, ManFormFixture &) { return downloadedDataWindow(program); });
+        QTest::newRow("data, readings tab") << WindowMaker([](Program &program, ManFormFixture &) {
+            std::unique_ptr<Dat_form> window = downloadedDataWindow(program);
+            window->findChild<QTabWidget *>()->setCurrentIndex(1);
+            return window;
+        });
+        QTest::newRow("run") << WindowMaker([](Program &program, ManFormFixture &) {
+            return std::make_unique<Run_form>(program.defs, program.link(), program.prompts);
+        });
+        QTest::newRow("history") << WindowMaker([](Program &program, ManFormFixture &main) {
+            return std::make_unique<HistoryWindow>(main.form->records(), program.prompts, nullptr);
+        });
+        QTest::newRow("about") << WindowMaker(
+            [](Program &, ManFormFixture &) { return std::make_unique<Abo_form>(); });
+    }
+
+    void theWindowsShowNoUntranslatedText() {
+        QFETCH(WindowMaker, make);
+        Program program;
+        ManFormFixture main;
+        const std::unique_ptr<QWidget> window = make(program, main);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        const ShownTexts texts(window.get());
+        QVERIFY2(texts.untranslated().isEmpty(), qPrintable(texts.untranslated().join(u'\n')));
+        QVERIFY2(texts.count() > 0, "the window showed no text at all");
+        QVERIFY2(window->windowTitle().startsWith(u"[[") || window->windowTitle() == u"QXLink",
+                 qPrintable(window->windowTitle()));
+    }
+
+    void statusAndMessageTextsAreTranslated() {
+        Program program;
+        const std::unique_ptr<Dat_form> data = downloadedDataWindow(program);
+        const QString status = data->findChild<QLabel *>(QStringLiteral("sspStatus"))->text();
+        QVERIFY2(status.startsWith(u"[["), qPrintable(status));
+
+        Run_form run(program.defs, program.link(), program.prompts);
+        run.findChild<QPushButton *>(QStringLiteral("btnClear"))->click();
+        QCOMPARE(program.prompts.messages.size(), 1);
+        QCOMPARE(program.prompts.messages[0].text,
+                 QStringLiteral("[[This will erase all data. Continue?]]"));
+    }
+
+    void historyRowsAreTranslated() {
+        ManFormFixture main;
+        RecordEvent download = newRecordEvent(EventKind::LogDownloaded, main.form->setupdef().Setup,
+                                              QStringLiteral("Com1"), 9600);
+        download.recordCount = 3;
+        RecordEvent clock = newRecordEvent(EventKind::ClockSet, main.form->setupdef().Setup,
+                                           QStringLiteral("Com1"), 9600);
+        clock.clockSent = "010203040506";
+        clock.clockRead = "0102030405";
+        for (const RecordEvent &event : {download, clock})
+            main.form->records().record(event);
+        main.form->records().sync().waitForFinished();
+
+        HistoryWindow history(main.form->records(), main.prompts, nullptr);
+        history.show();
+        auto *timeline = history.findChild<QTableWidget *>(QStringLiteral("tblTimeline"));
+        QTRY_COMPARE(timeline->rowCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            for (int column : {1, 6}) { // the event and its details
+                const QString text = timeline->item(row, column)->text();
+                QVERIFY2(text.startsWith(u"[[") && isTranslatedOrData(text), qPrintable(text));
+            }
+        }
+    }
+
+    void theHelpIsTranslated() {
+        const CommandLine help =
+            parseCommandLine({QStringLiteral("qxlink"), QStringLiteral("--help")});
+        QVERIFY2(help.text.startsWith(u"[[Usage: qxlink [options]\n]]"), qPrintable(help.text));
+        QVERIFY2(help.text.contains(u"[[Show this help and exit.]]"), qPrintable(help.text));
+    }
+
+    // The program finds its translation for the system's language beside
+    // itself (a build tree) or in share/qxlink/translations (installed), and
+    // stays in English when there is none for the language.
+    void theProgramLoadsTheTranslationForItsLanguage_data() {
+        QTest::addColumn<QString>("qmFolder"); // from the folder qxlink is in
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("build tree") << "translations"
+                                    << "de"
+                                    << "[[Usage: qxlink [options]";
+        QTest::newRow("installed") << "../share/qxlink/translations"
+                                   << "de"
+                                   << "[[Usage: qxlink [options]";
+        QTest::newRow("another language") << "translations"
+                                          << "fr"
+                                          << "Usage: qxlink [options]";
+    }
+
+    void theProgramLoadsTheTranslationForItsLanguage() {
+        QFETCH(QString, qmFolder);
+        QFETCH(QString, language);
+        QFETCH(QString, firstLine);
+        QTemporaryDir prefix;
+        const QDir bin(prefix.filePath(QStringLiteral("bin")));
+        const QDir translations(bin.filePath(qmFolder));
+        QVERIFY(QDir().mkpath(translations.path()));
+        QVERIFY(QFile::copy(QStringLiteral(QXLINK_PATH), bin.filePath(QStringLiteral("qxlink"))));
+        QVERIFY(QFile::copy(QStringLiteral(PSEUDO_QM),
+                            translations.filePath(QStringLiteral("qxlink_de.qm"))));
+
+        QProcess qxlink;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LANGUAGE"));
+        environment.insert(QStringLiteral("LC_ALL"), language);
+        qxlink.setProcessEnvironment(environment);
+        qxlink.start(bin.filePath(QStringLiteral("qxlink")), {QStringLiteral("--help")});
+        QVERIFY(qxlink.waitForFinished(30000));
+        QCOMPARE(qxlink.exitCode(), 0);
+        const QString help = QString::fromLocal8Bit(qxlink.readAllStandardOutput());
+        QCOMPARE(help.section(u'\n', 0, 0), firstLine);
+    }
+
+    void theFilesWrittenAreTheSameWithAndWithoutTheTranslation() {
+        QTemporaryDir english, pseudo;
+        QCoreApplication::removeTranslator(&m_pseudo);
+        writeEveryFile(QDir(english.path()));
+        QCoreApplication::installTranslator(&m_pseudo);
+        writeEveryFile(QDir(pseudo.path()));
+
+        const QStringList names{QStringLiteral("settings.740"), QStringLiteral("table.RFT"),
+                                QStringLiteral("log.txt"), QStringLiteral("readings.csv"),
+                                QStringLiteral("run.txt")};
+        QCOMPARE(QDir(english.path()).entryList(QDir::Files, QDir::Name),
+                 QDir(pseudo.path()).entryList(QDir::Files, QDir::Name));
+        for (const QString &name : names) {
+            QFile plainFile(QDir(english.path()).filePath(name));
+            QFile pseudoFile(QDir(pseudo.path()).filePath(name));
+            QVERIFY2(plainFile.open(QIODevice::ReadOnly), qPrintable(name));
+            QVERIFY2(pseudoFile.open(QIODevice::ReadOnly), qPrintable(name));
+            const QByteArray bytes = plainFile.readAll();
+            QVERIFY2(!bytes.isEmpty(), qPrintable(name));
+            QCOMPARE(pseudoFile.readAll(), bytes);
+        }
+        // The readings were read from the log, not just a header written.
+        QFile csv(QDir(pseudo.path()).filePath(QStringLiteral("readings.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().count("00000123"), 3);
+    }
+};
+
+QTEST_MAIN(TestPseudoTranslation)
+#include "tst_pseudo_translation.moc"

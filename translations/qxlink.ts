@@ -1,0 +1,1781 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>Abo_form</name>
+    <message>
+        <source>About QXLink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QXLink Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for the 740QX meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free software, built from source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See the README that comes with QXLink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support: your QXLink maintainer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cal_form</name>
+    <message>
+        <source>Calibration Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low span gas ppm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High span gas ppm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandExchange</name>
+    <message>
+        <source>The link to the 740QX is busy with another exchange. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>qxlink %1.%2.%3
+%4
+%5.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: qxlink [options]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qxlink: %1
+Try &apos;qxlink --help&apos; for more information.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links a 740QX photo-ionisation gas meter on a serial port: its settings,
+response factors, data log, live readings, clock and memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and licence and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DEVICE, whichever Com port the Comm menu has checked, for this run only; the devices kept in the settings store stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--port needs a device, such as /dev/ttyUSB0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dat_form</name>
+    <message>
+        <source>Data Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Press the Retrieve button to retrieve data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The Model 740QX is not connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Retrieving data records. Please wait. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 740QX not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The link to the 740QX was lost. The data received so far is shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Download stopped: the text received so far is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Data retrieved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Load a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load data text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text File|*.txt|All Files(*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The text in the window was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> File %1 loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Save text to a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text File|*.txt|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> File %1 saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Data printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data could not be printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export readings as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV File|*.csv|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save readings report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF File|*.pdf|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The readings could not be saved as %1: %2. An earlier file of that name is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataTextFile</name>
+    <message>
+        <source>The file %1 could not be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text could not be saved as %1: %2. An earlier file of that name is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogParts</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>%1
+This file does not exist.
+Do you want to create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExposureText</name>
+    <message>
+        <source>Each reading stands for the time until the next one. A step longer than %1 log intervals (%2 s) is a gap: the reading before it stands for one log interval (%3 s) and the rest is left out, not counted as zero. STEL is the highest average over 15 minutes of logged time, TWA the highest average over 8 hours of logged time: value × time summed, over the time. With less time logged, the average is over all of it, and the sum over the whole 15 minutes or 8 hours is given too, as if nothing was there where nothing was logged. Time above an alarm level counts the readings at or above the level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not in the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (only %1 logged; %2 if the rest of the %3 had none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STEL (15 min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TWA (8 h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At or above peak alarm (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At or above STEL alarm (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, gaps: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileRead</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than such a file can (at most %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryRows</name>
+    <message>
+        <source>Settings retrieved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings transmitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RF table retrieved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RF table transmitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings file loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings file saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RF table file loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RF table file saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set to %1, not read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set to %1, read back %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging memory cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Select two settings snapshots and click Compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last seen (UTC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings compared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load into QXLink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These events hold no settings block to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older: %1    Newer: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Loaded into QXLink.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files|*.csv|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> History exported to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Cannot save the settings to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LegalNotice</name>
+    <message>
+        <source>Copyright 2026 the QXLink developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licensed under the GNU GPL, version 3 or later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogTextView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>QXLink for Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Man_Form</name>
+    <message>
+        <source> ERROR = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempting to establish Link!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link established.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot establish connection with 740QX, check connections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminating Communications link with 740QX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored settings loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored RF table loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored event holds no settings or RF table to load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify the calibration settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify the parameter settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify the setup settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify the report settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve the settings from the model 740QX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit the settings to the model 740QX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response Factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify the RF table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve the RF table from the model 740QX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit the RF table to the model 740QX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the data window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the run window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Establish a link to the model 740QX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminate the link to the model 740QX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit QXLink.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore &amp;Default Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Comm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;BaudRate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com&amp;1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com&amp;2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com&amp;3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com&amp;4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find 740QX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calibration Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Parameter Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Setup Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;eport Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Transmit Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Response Factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta&amp;ble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve RF Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Transmit RF Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Data Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Run Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About QXLink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Link to 740QX lost: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is back: click Connect to link again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search for the 740QX was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeterFinder</name>
+    <message>
+        <source>no answer at any speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed while trying (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeterSearch</name>
+    <message>
+        <source>Find 740QX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for the 740QX...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trying %1
+%2 at %3 baud
+Step %4 of %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 740QX was not found: no serial devices are present. Plug the adapter in and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 740QX was not found. Devices tried:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Check that the meter is switched on and its cable plugged in, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenError</name>
+    <message>
+        <source>QXLink may not open %1: it belongs to the group &quot;%2&quot;. You have been made a member of that group, but this session began before that.
+
+Log out and log in again, then connect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QXLink may not open %1: it belongs to the group &quot;%2&quot;, and you are not a member of that group.
+
+Join the group with this command, then log out and log in again:
+
+    sudo usermod -aG %2 $USER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist: the adapter is not plugged in, or the system has given it another name.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No serial devices are found now. Plug the adapter in and connect again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial devices found now:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Plug the adapter in, or choose one of these under Comm, Setup, Port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (which one cannot be seen from here).
+
+Close the program that uses it, then connect again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: %2.
+
+Close that program, then connect again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QXLink could not open %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no permission (group %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>busy, in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>busy, in use by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Par_form</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Alarm </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STEL Alarm </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. Time (m:ss) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorder Range </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval (mm:ss) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TWA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval (h:mm) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio (##.##) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PollReply</name>
+    <message>
+        <source>QX is not in the run screen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait exceeded!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>740QX is not ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>740QX is busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortMenu</name>
+    <message>
+        <source>Let the checked port open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com%1: %2, not found now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com%1: %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com%1 now opens %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtSerialPort</name>
+    <message>
+        <source>Port already open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid line settings &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device is set for Com%1 (value &quot;Com%1&quot; of section &quot;Communications&quot; in the settings file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtTextPrinter</name>
+    <message>
+        <source>No default printer is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 reported an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RFTableFile</name>
+    <message>
+        <source>The file %1 could not be opened: %2. The table was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 bytes, too few for an RF table (%3 bytes). The table was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RFTransfer</name>
+    <message>
+        <source> Transmitting RF table data....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Attempting to get the RF table from the 740QX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem... CTS Timeout during RF table transfer. Check connections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem... Wait exceeded during RF table transfer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RF table retrieved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Attempting to transmit RF table to the 740QX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Transmitting RF table data.... finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a problem transferring RF table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsChart</name>
+    <message>
+        <source>Readings (ppm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 ppm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meter clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STEL alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsChartView</name>
+    <message>
+        <source>Readings chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus and minus zoom, the arrow keys pan, Home shows all readings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsReport</name>
+    <message>
+        <source>740QX exposure report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsTableModel</name>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsView</name>
+    <message>
+        <source>Lines not understood: %1 (line %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some dates read the same month first or day first; they were read month first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines not understood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Scale to the recorder range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsDatabase</name>
+    <message>
+        <source>No such event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsLocation</name>
+    <message>
+        <source>[Records] Database holds a password; keep it in ~/.pgpass or PGPASSWORD instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Records] Database is not a valid URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Records] Database names no database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Records] Database is not a postgresql:// URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsSchema</name>
+    <message>
+        <source>%1 holds records of a newer QXLink; it is left alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2; it is left alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a records file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belongs to another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsStore</name>
+    <message>
+        <source>The records database is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWorker</name>
+    <message>
+        <source>Records database %1 unavailable (%2); events are kept on this PC and sent when it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Events are kept on this PC meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records queue %1 cannot be written either; events are held in memory until the database is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Rep_form</name>
+    <message>
+        <source>Clear the 740QX&apos;s memory? Its logged data will be lost. Download it first from the Data window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory NOT Reset!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Memory Attempt Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard (Space separated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Base (Comma separated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory space free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Res_form</name>
+    <message>
+        <source>740QX RF Table|*.RFT|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load 740QX Response Factor Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 loaded successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save 740QX Response Factor Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table could not be saved as %1: %2. An earlier file of that name is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> File saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response Factor Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Run_form</name>
+    <message>
+        <source>Run Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempting to communicate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press clear to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Data File as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)|*.txt|All files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Readings as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|All files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will erase all data. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data will be lost... Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ex&amp;port CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save each reading with the time of its poll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back one reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back 60 readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the newest reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward 60 readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward one reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STEL Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Set_form</name>
+    <message>
+        <source> There was a problem while adjusting time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U.S.A.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp eV </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument Time/Date  (snapshot) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adust</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFiles</name>
+    <message>
+        <source>The settings file %1 could not be loaded: %2. The current settings are unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will reset the current settings to the default values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load 740QX settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>740QX Settings|*.740|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 loaded successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save 740QX settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>740QX Setup|*.740|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved as %1: %2. Any earlier file of that name is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>Problem... CTS Timeout during settings transfer. Check connections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem... Wait exceeded during settings transfer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings retrieved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a problem during retrieval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer of settings complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a problem while transferring settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupFile</name>
+    <message>
+        <source>it holds %1 bytes, too few for the %2 of a settings block</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimedStatusLine</name>
+    <message>
+        <source>Status line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
