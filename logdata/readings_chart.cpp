@@ -2,6 +2,7 @@
 
 #include "local_clock.h"
 #include "reading_spans.h"
+#include "readings_decimation.h"
 
 #include <QDateTimeAxis>
 #include <QLegendMarker>
@@ -14,6 +15,8 @@
 namespace {
 
 const QColor ReadingColour(0x1f, 0x5f, 0xa8);
+// The plot's width until the chart is first laid out.
+constexpr int ColumnsBeforeLayout = 1000;
 
 struct Axes {
     QDateTimeAxis *time;
@@ -30,35 +33,53 @@ void attach(QChart &chart, QXYSeries *series, const Axes &axes, bool inLegend) {
     }
 }
 
+// Shows `points` in `series` decimated to the plot's pixel columns over the
+// time axis's range, and again whenever the range or the plot's width changes:
+// a long log then costs no more to draw, zoom or pan than a short one.
+void showDecimated(QChart &chart, QXYSeries &series, const QDateTimeAxis &time,
+                   const QList<QPointF> &points) {
+    auto redraw = [&chart, &series, &time, points] {
+        const int columns = int(chart.plotArea().width());
+        series.replace(decimatedLine(points, double(time.min().toMSecsSinceEpoch()),
+                                     double(time.max().toMSecsSinceEpoch()),
+                                     columns > 0 ? columns : ColumnsBeforeLayout));
+    };
+    redraw();
+    QObject::connect(&chart, &QChart::plotAreaChanged, &series, redraw);
+    QObject::connect(&time, &QDateTimeAxis::rangeChanged, &series, redraw);
+}
+
 // One line for each stretch without a gap; readings alone between gaps as dots.
+// The time axis has its range already.
 void addReadings(QChart &chart, const QList<LogReading> &records, const QList<qint64> &x,
                  const ReadingsChartOptions &options, const Axes &axes) {
     const QList<ReadingSpan> spans = readingSpans(records, options.limits.logIntervalSeconds);
     const QString name = QStringLiteral("Readings (ppm)");
-    auto *alone = new QScatterSeries;
-    alone->setName(name);
-    alone->setColor(ReadingColour);
-    alone->setBorderColor(ReadingColour);
-    alone->setMarkerSize(5);
     bool named = false;
-    QList<QPointF> stretch;
+    QList<QPointF> stretch, alone;
     for (qsizetype i = 0; i < records.size(); ++i) {
         stretch.append(QPointF(double(x[i]), records[i].ppm));
         if (!spans[i].gapAfter && i + 1 < records.size())
             continue;
         if (stretch.size() == 1) {
-            alone->append(stretch.first());
+            alone.append(stretch.first());
         } else {
             auto *line = new QLineSeries;
             line->setName(name);
             line->setPen(QPen(ReadingColour, 1.5));
-            line->replace(stretch);
             attach(chart, line, axes, !named);
+            showDecimated(chart, *line, *axes.time, stretch);
             named = true;
         }
         stretch.clear();
     }
-    attach(chart, alone, axes, !named && alone->count() > 0);
+    auto *dots = new QScatterSeries;
+    dots->setName(name);
+    dots->setColor(ReadingColour);
+    dots->setBorderColor(ReadingColour);
+    dots->setMarkerSize(5);
+    attach(chart, dots, axes, !named && !alone.isEmpty());
+    showDecimated(chart, *dots, *axes.time, alone);
 }
 
 void addLevel(QChart &chart, const QString &name, double level, QColor colour, qint64 from,
@@ -100,13 +121,12 @@ std::unique_ptr<QChart> makeReadingsChart(const QList<LogReading> &records,
     // A single reading still gets a minute of axis.
     const qint64 end = std::max(last, first + 60000);
 
+    axes.time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(end));
     addReadings(*chart, records, x, options, axes);
     addLevel(*chart, QStringLiteral("Peak alarm"), options.limits.peakAlarm, Qt::red, first, end,
              axes);
     addLevel(*chart, QStringLiteral("STEL alarm"), options.limits.stelAlarm, QColor(0xe0, 0x80, 0),
              first, end, axes);
-
-    axes.time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(end));
     if (options.recorderRange > 0) {
         axes.value->setRange(std::min(lowest, 0.0), options.recorderRange);
     } else {
