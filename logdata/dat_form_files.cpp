@@ -88,13 +88,15 @@ void Dat_form::saveFile() {
 
 void Dat_form::printText() {
     QString problem;
-    bool printed = false;
+    TextPrinter::Outcome outcome;
     {
         const BusyHold busy(*this, BusyHold::Input::Taken);
-        printed = m_printer.printText(boxPrintText(*m_txtoutput), problem);
+        outcome = m_printer.printText(boxPrintText(*m_txtoutput), problem);
     }
-    if (printed)
+    if (outcome == TextPrinter::Outcome::Printed)
         Status_Output(QStringLiteral(" Data printed."));
+    else if (outcome == TextPrinter::Outcome::NoPrinter)
+        offerReportWithoutPrinter();
     else
         warn(QStringLiteral("The data could not be printed: ") + problem);
 }

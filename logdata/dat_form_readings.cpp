@@ -1,5 +1,5 @@
 // Dat_form's "Readings" tab beside the text box, and the File menu items that
-// export the readings as CSV or a PDF report.
+// export the readings as CSV or a PDF report or print the report.
 #include "box_text.h"
 #include "dat_form.h"
 #include "readings_csv.h"
@@ -10,6 +10,7 @@
 
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTabWidget>
 
 namespace {
@@ -42,6 +43,7 @@ void Dat_form::addReadingsItems(QMenu *menu) {
     menu->insertSeparator(beforeExit);
     add(QStringLiteral("Export CSV…"), QStringLiteral("mnuExportCsv"), &Dat_form::exportCsv);
     add(QStringLiteral("Report…"), QStringLiteral("mnuReport"), &Dat_form::saveReport);
+    add(QStringLiteral("Print…"), QStringLiteral("mnuPrintReport"), &Dat_form::printReport);
 }
 
 void Dat_form::showReadingsIfCurrent() {
@@ -72,6 +74,37 @@ void Dat_form::saveReport() {
                                                       QStringLiteral("pdf"),
                                                       QStringLiteral("PDF File|*.pdf") + AllFiles),
                      readingsReportPdf(readings.records(), readings.chartOptions()));
+}
+
+void Dat_form::printReport() {
+    const ReadingsView &readings = freshReadings();
+    const std::unique_ptr<QPrinter> printer = m_printer.choosePrinter(this);
+    if (!printer)
+        return;
+    printer->setDocName(readingsReportTitle());
+    bool printed = false;
+    {
+        const BusyHold busy(*this, BusyHold::Input::Taken);
+        printed = paintReadingsReport(*printer, readings.records(), readings.chartOptions()) &&
+                  printer->printerState() != QPrinter::Error;
+    }
+    if (printed)
+        Status_Output(QStringLiteral(" Report printed."));
+    else
+        warn(QStringLiteral("The report could not be printed on %1.")
+                 .arg(printer->outputFileName().isEmpty() ? printer->printerName()
+                                                          : printer->outputFileName()));
+}
+
+// Without a printer the text cannot go anywhere, but the report can: as a PDF
+// file to print elsewhere.
+void Dat_form::offerReportWithoutPrinter() {
+    const qint16 answer = m_prompts.message(
+        QStringLiteral("The data could not be printed: No default printer is set up.\n\n"
+                       "Save the readings as a PDF report instead?"),
+        UserPrompts::Icon::Warning, UserPrompts::Buttons::OkCancel);
+    if (answer == UserPrompts::AnswerOk)
+        saveReport();
 }
 
 void Dat_form::saveReadingsFile(const UserPrompts::FileRequest &request, const QByteArray &bytes) {
