@@ -15,7 +15,7 @@ const QString Title = QStringLiteral("740QX exposure report");
 
 // The chart is laid out at a screen-like size and scaled onto the page, so
 // its fonts keep their proportions.
-const QSizeF ChartLayoutSize(960, 540);
+const QSizeF ChartLayoutSize(800, 450);
 
 // Draws `html` at the top of `area` and returns its height.
 qreal drawHtml(QPainter &painter, QPaintDevice &device, const QRectF &area, const QString &html) {
