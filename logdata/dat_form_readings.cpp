@@ -78,10 +78,9 @@ void Dat_form::saveReport() {
 
 void Dat_form::printReport() {
     const ReadingsView &readings = freshReadings();
-    const std::unique_ptr<QPrinter> printer = m_printer.choosePrinter(this);
+    const std::unique_ptr<QPrinter> printer = m_printer.choosePrinter(readingsReportTitle(), this);
     if (!printer)
         return;
-    printer->setDocName(readingsReportTitle());
     bool printed = false;
     {
         const BusyHold busy(*this, BusyHold::Input::Taken);

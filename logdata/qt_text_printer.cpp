@@ -13,8 +13,10 @@ TextPrinter::Outcome QtTextPrinter::printText(const QString &text, QString &prob
     return printPlainText(printer, text, problem) ? Outcome::Printed : Outcome::Failed;
 }
 
-std::unique_ptr<QPrinter> QtTextPrinter::choosePrinter(QWidget *parent) {
+std::unique_ptr<QPrinter> QtTextPrinter::choosePrinter(const QString &documentName,
+                                                       QWidget *parent) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
     // The margins a report wants; the dialog's page setup can change them.
     printer->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     QPrintDialog dialog(printer.get(), parent);

@@ -11,7 +11,7 @@ class QPrinter;
 class QtTextPrinter : public TextPrinter {
 public:
     Outcome printText(const QString &text, QString &problem) override;
-    std::unique_ptr<QPrinter> choosePrinter(QWidget *parent) override;
+    std::unique_ptr<QPrinter> choosePrinter(const QString &documentName, QWidget *parent) override;
 };
 
 // Lays `text` out on `printer`'s pages and prints it. False, with the reason in

@@ -17,6 +17,8 @@ public:
     // prints at once. NoPrinter when no default printer is set up; Failed, with
     // the reason in `problem`, when it could not print.
     virtual Outcome printText(const QString &text, QString &problem) = 0;
-    // Asks the user for a printer and its settings; none when they cancel.
-    virtual std::unique_ptr<QPrinter> choosePrinter(QWidget *parent) = 0;
+    // Asks the user for a printer and its settings for the document
+    // `documentName` (which also names a file printed to); none when they cancel.
+    virtual std::unique_ptr<QPrinter> choosePrinter(const QString &documentName,
+                                                    QWidget *parent) = 0;
 };

@@ -27,13 +27,14 @@ public:
         return Outcome::Printed;
     }
 
-    std::unique_ptr<QPrinter> choosePrinter(QWidget *) override {
+    std::unique_ptr<QPrinter> choosePrinter(const QString &documentName, QWidget *) override {
         ++printDialogs;
         if (printToFile.isEmpty())
             return nullptr;
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printToFile);
+        printer->setDocName(documentName);
         return printer;
     }
 };
