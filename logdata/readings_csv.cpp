@@ -1,19 +1,11 @@
 #include "readings_csv.h"
 
+#include "csv_field.h"
 #include "local_clock.h"
 
 #include <QLocale>
 
 namespace {
-
-QByteArray csvField(const QString &text) {
-    QByteArray field = text.toUtf8();
-    if (!field.contains(',') && !field.contains('"') && !field.contains('\r') &&
-        !field.contains('\n'))
-        return field;
-    field.replace('"', "\"\"");
-    return '"' + field + '"';
-}
 
 QByteArray isoWithOffset(const QDateTime &local) {
     const int offset = local.offsetFromUtc();
@@ -32,8 +24,8 @@ QByteArray readingsCsv(const QList<LogReading> &records) {
     QByteArray csv = "Instrument ID,User ID,Date and time,PPM\r\n";
     LocalClock clock;
     for (const LogReading &record : records) {
-        csv += csvField(record.instrumentId) + ',' + csvField(record.userId) + ',' +
-               isoWithOffset(clock.withOffset(record.clock)) + ',' +
+        csv += csvField(record.instrumentId).toUtf8() + ',' + csvField(record.userId).toUtf8() +
+               ',' + isoWithOffset(clock.withOffset(record.clock)) + ',' +
                QByteArray::number(record.ppm, 'f', QLocale::FloatingPointShortest) + "\r\n";
     }
     return csv;

@@ -1,17 +1,10 @@
 #include "records_csv.h"
 
+#include "csv_field.h"
+
 #include <QStringList>
 
 namespace {
-QString csvField(const QString &text) {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') &&
-        !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
 QString bytesText(const QByteArray &bytes) {
     return QString::fromLatin1(bytes);
 }
