@@ -5,8 +5,10 @@
 #include "readings_decimation.h"
 
 #include <QDateTimeAxis>
+#include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -15,8 +17,25 @@
 namespace {
 
 const QColor ReadingColour(0x1f, 0x5f, 0xa8);
-// The plot's width until the chart is first laid out.
-constexpr int ColumnsBeforeLayout = 1000;
+// The plot's size until the chart is first laid out.
+const QSizeF PlotBeforeLayout(1000, 500);
+// Dots are 5 pixels across: one left out on a cell this size hides (nearly)
+// under another.
+constexpr qreal DotCellPixels = 3;
+
+// A dot drawn as an image rather than as an item of its own: a log read
+// with the wrong log interval has every reading alone, and tens of thousands of
+// marker items would take seconds to draw.
+QImage dotImage() {
+    QImage dot(5, 5, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ReadingColour);
+    painter.drawEllipse(QRectF(0, 0, 5, 5));
+    return dot;
+}
 
 struct Axes {
     QDateTimeAxis *time;
@@ -33,24 +52,26 @@ void attach(QChart &chart, QXYSeries *series, const Axes &axes, bool inLegend) {
     }
 }
 
-// Shows `points` in `series` decimated to the plot's pixel columns over the
-// time axis's range, and again whenever the range or the plot's width changes:
-// a long log then costs no more to draw, zoom or pan than a short one.
-void showDecimated(QChart &chart, QXYSeries &series, const QDateTimeAxis &time,
-                   const QList<QPointF> &points) {
-    auto redraw = [&chart, &series, &time, points] {
-        const int columns = int(chart.plotArea().width());
-        series.replace(decimatedLine(points, double(time.min().toMSecsSinceEpoch()),
-                                     double(time.max().toMSecsSinceEpoch()),
-                                     columns > 0 ? columns : ColumnsBeforeLayout));
+// Draws in `series` what `pick` chooses of its points for the part of the
+// readings shown and the plot's size in pixels, and again whenever either
+// changes: a long log then costs no more to draw, zoom or pan than a short one.
+template <typename Pick>
+void drawPicked(QChart &chart, QXYSeries &series, const Axes &axes, Pick pick) {
+    auto redraw = [&chart, &series, axes, pick] {
+        const QRectF shown(
+            QPointF(double(axes.time->min().toMSecsSinceEpoch()), axes.value->min()),
+            QPointF(double(axes.time->max().toMSecsSinceEpoch()), axes.value->max()));
+        const QSizeF plot = chart.plotArea().size();
+        series.replace(pick(shown, plot.width() >= 1 ? plot : PlotBeforeLayout));
     };
     redraw();
     QObject::connect(&chart, &QChart::plotAreaChanged, &series, redraw);
-    QObject::connect(&time, &QDateTimeAxis::rangeChanged, &series, redraw);
+    QObject::connect(axes.time, &QDateTimeAxis::rangeChanged, &series, redraw);
+    QObject::connect(axes.value, &QValueAxis::rangeChanged, &series, redraw);
 }
 
 // One line for each stretch without a gap; readings alone between gaps as dots.
-// The time axis has its range already.
+// The axes have their ranges already.
 void addReadings(QChart &chart, const QList<LogReading> &records, const QList<qint64> &x,
                  const ReadingsChartOptions &options, const Axes &axes) {
     const QList<ReadingSpan> spans = readingSpans(records, options.limits.logIntervalSeconds);
@@ -68,7 +89,9 @@ void addReadings(QChart &chart, const QList<LogReading> &records, const QList<qi
             line->setName(name);
             line->setPen(QPen(ReadingColour, 1.5));
             attach(chart, line, axes, !named);
-            showDecimated(chart, *line, *axes.time, stretch);
+            drawPicked(chart, *line, axes, [stretch](const QRectF &shown, QSizeF plot) {
+                return decimatedLine(stretch, shown.left(), shown.right(), int(plot.width()));
+            });
             named = true;
         }
         stretch.clear();
@@ -78,8 +101,11 @@ void addReadings(QChart &chart, const QList<LogReading> &records, const QList<qi
     dots->setColor(ReadingColour);
     dots->setBorderColor(ReadingColour);
     dots->setMarkerSize(5);
+    dots->setLightMarker(dotImage());
     attach(chart, dots, axes, !named && !alone.isEmpty());
-    showDecimated(chart, *dots, *axes.time, alone);
+    drawPicked(chart, *dots, axes, [alone](const QRectF &shown, QSizeF plot) {
+        return decimatedDots(alone, shown, plot, DotCellPixels);
+    });
 }
 
 void addLevel(QChart &chart, const QString &name, double level, QColor colour, qint64 from,
@@ -122,16 +148,16 @@ std::unique_ptr<QChart> makeReadingsChart(const QList<LogReading> &records,
     const qint64 end = std::max(last, first + 60000);
 
     axes.time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(end));
-    addReadings(*chart, records, x, options, axes);
-    addLevel(*chart, QStringLiteral("Peak alarm"), options.limits.peakAlarm, Qt::red, first, end,
-             axes);
-    addLevel(*chart, QStringLiteral("STEL alarm"), options.limits.stelAlarm, QColor(0xe0, 0x80, 0),
-             first, end, axes);
     if (options.recorderRange > 0) {
         axes.value->setRange(std::min(lowest, 0.0), options.recorderRange);
     } else {
         axes.value->setRange(lowest, highest > lowest ? highest * 1.05 : lowest + 1);
         axes.value->applyNiceNumbers();
     }
+    addReadings(*chart, records, x, options, axes);
+    addLevel(*chart, QStringLiteral("Peak alarm"), options.limits.peakAlarm, Qt::red, first, end,
+             axes);
+    addLevel(*chart, QStringLiteral("STEL alarm"), options.limits.stelAlarm, QColor(0xe0, 0x80, 0),
+             first, end, axes);
     return chart;
 }

@@ -1,6 +1,7 @@
 #include "readings_decimation.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -87,5 +88,29 @@ QList<QPointF> decimatedLine(const QList<QPointF> &line, double from, double to,
         drawn.prepend(line[firstShown]);
     if (lastShown >= 0 && drawn.last() != line[lastShown])
         drawn.append(line[lastShown]);
+    return drawn;
+}
+
+QList<QPointF> decimatedDots(const QList<QPointF> &dots, const QRectF &shown, QSizeF plotSize,
+                             qreal cellPixels) {
+    QList<QPointF> drawn;
+    const qsizetype columns = std::max<qsizetype>(1, qsizetype(plotSize.width() / cellPixels));
+    const qsizetype rows = std::max<qsizetype>(1, qsizetype(plotSize.height() / cellPixels));
+    if (!(shown.width() > 0) || !(shown.height() > 0))
+        return drawn;
+    std::vector<bool> taken(size_t(columns * rows), false);
+    for (const QPointF &dot : dots) {
+        if (!shown.contains(dot))
+            continue;
+        const qsizetype column = std::min(
+            columns - 1, qsizetype((dot.x() - shown.left()) / shown.width() * double(columns)));
+        const qsizetype row =
+            std::min(rows - 1, qsizetype((dot.y() - shown.top()) / shown.height() * double(rows)));
+        auto cell = taken[size_t(row * columns + column)];
+        if (cell)
+            continue;
+        cell = true;
+        drawn.append(dot);
+    }
     return drawn;
 }

@@ -75,6 +75,45 @@ private slots:
         }
     }
 
+    void keepsADotForEveryCellItCovers_data() {
+        QTest::addColumn<QList<QPointF>>("dots");
+        QTest::addColumn<QRectF>("shown");
+        QTest::addColumn<QList<QPointF>>("drawn");
+        QTest::addColumn<QList<QPointF>>("leftOut");
+        QTest::addColumn<int>("mostDots");
+        // On a plot of 100 x 100 pixels, cells of 2 pixels: 50 x 50 cells.
+        const QRectF shown(0, 0, 100, 100);
+        QTest::newRow("far apart on one column: all")
+            << QList<QPointF>{{10, 1}, {10, 50}, {10, 99}} << shown
+            << QList<QPointF>{{10, 1}, {10, 50}, {10, 99}} << QList<QPointF>{} << 3;
+        QTest::newRow("on one cell: the first")
+            << QList<QPointF>{{10, 10}, {10.5, 10.5}, {11.9, 11}} << shown
+            << QList<QPointF>{{10, 10}} << QList<QPointF>{{10.5, 10.5}, {11.9, 11}} << 1;
+        QTest::newRow("off the part shown: none")
+            << QList<QPointF>{{-1, 5}, {50, 101}, {50, 50}} << shown << QList<QPointF>{{50, 50}}
+            << QList<QPointF>{{-1, 5}, {50, 101}} << 1;
+        QList<QPointF> dense = sawtooth(100000);
+        for (QPointF &dot : dense)
+            dot.rx() /= 1000;
+        dense[60000].setY(99.9);
+        QTest::newRow("a peak among 100 000 dots")
+            << dense << shown << QList<QPointF>{{60, 99.9}, {0, 0}} << QList<QPointF>{} << 50 * 50;
+    }
+    void keepsADotForEveryCellItCovers() {
+        QFETCH(QList<QPointF>, dots);
+        QFETCH(QRectF, shown);
+        QFETCH(QList<QPointF>, drawn);
+        QFETCH(QList<QPointF>, leftOut);
+        QFETCH(int, mostDots);
+        const QList<QPointF> kept = decimatedDots(dots, shown, QSizeF(100, 100), 2);
+        for (const QPointF &dot : drawn)
+            QVERIFY2(kept.contains(dot),
+                     qPrintable(QStringLiteral("(%1, %2) is not drawn").arg(dot.x()).arg(dot.y())));
+        for (const QPointF &dot : leftOut)
+            QVERIFY(!kept.contains(dot));
+        QVERIFY2(kept.size() <= mostDots, qPrintable(QString::number(kept.size())));
+    }
+
     // The highest and lowest of every column are drawn, so nothing between two
     // drawn points stands out beyond them.
     void noReadingLiesOutsideWhatIsDrawnOfItsColumn() {
