@@ -1,6 +1,7 @@
 #include "data_window_figures.h"
 
 #include "dat_form.h"
+#include "log_text_view.h"
 #include "memory_line.h"
 #include "process_load.h"
 #include "recording_printer.h"
@@ -11,29 +12,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
-// The peak resident set since the last resetPeakResident(), in MB.
-double peakResidentMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-void resetPeakResident() {
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
-
 void downloadFigures(QJsonObject &figures) {
     SimLine line;
     ScriptedPrompts prompts;
@@ -50,11 +32,10 @@ void downloadFigures(QJsonObject &figures) {
     const double wall = clock.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
     const QByteArray text =
-        form.findChild<QPlainTextEdit *>(QStringLiteral("txtoutput"))->toPlainText().toLatin1();
+        form.findChild<LogTextView *>(QStringLiteral("txtoutput"))->logText().fileBytes();
     if (!text.endsWith('#'))
         return;
-    // Lines end in CR LF on the wire and in "\n" in the box.
-    const qsizetype wireBytes = 1 + text.size() + text.count('\n');
+    const qsizetype wireBytes = 1 + text.size(); // "D", then the log
     figures[QStringLiteral("download_cpu")] = cpu / wall;
     figures[QStringLiteral("download_ratio_line")] = wall / (wireBytes * 10.0 / 9600);
 }

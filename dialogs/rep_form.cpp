@@ -76,6 +76,7 @@ void Rep_form::resetMemory() {
     setResetting(true);
     const QByteArray reply = m_link.exchange.exchangeWhenFree(ClearMemory, ReplyLength);
     if (reply == ResultWord::Okay) {
+        emit memoryReset();
         const QByteArray answer = m_link.exchange.exchangeWhenFree(ReadFreeMemory, ReplyLength);
         // "NOPE" reads as 0 here and shows as an empty bar.
         const std::optional<int> count = answer == Nope ? 0 : freeMemoryCount(answer);

@@ -26,6 +26,10 @@ public slots:
     // Refused while "&Reset" waits for the meter.
     void reject() override;
 
+signals:
+    // The meter answered "OKAY" to the clearing of its memory.
+    void memoryReset();
+
 private:
     // rep_form_controls.cpp
     void buildControls();

@@ -83,21 +83,32 @@ void Set_form::adjustClock() {
     const auto readPcClock = [&block, clock = m_pcClock] { block = clockBlock(clock()); };
     const QPointer<Set_form> self(this);
     const QByteArray reply = m_link.exchange.transmitBlock(SetClock, block, readPcClock);
-    if (!self || m_closed)
+    if (!self)
         return;
     if (reply != ResultWord::Okay) {
-        m_defs.MsgAnswer =
-            m_prompts.message(AdjustProblem, UserPrompts::Icon::None, UserPrompts::Buttons::Ok);
+        if (!m_closed)
+            m_defs.MsgAnswer =
+                m_prompts.message(AdjustProblem, UserPrompts::Icon::None, UserPrompts::Buttons::Ok);
         return;
     }
+    // The meter has its new time even when the dialog closed meanwhile.
+    const QByteArray readBack = readBackClock();
+    if (self)
+        emit clockSet(block, readBack);
+}
+
+// The meter's clock once it has settled, shown while the dialog is open.
+QByteArray Set_form::readBackClock() {
+    const QPointer<Set_form> self(this);
     for (int i = 0; i < SettlePasses; ++i)
         m_link.pacer.pass();
     if (!self || m_closed)
-        return;
+        return {};
     const QByteArray snapshot = m_link.exchange.exchangeWhenFree(ReadClock, SnapshotLength);
     if (!self || m_closed || isLinkFailure(snapshot))
-        return;
+        return {};
     showSnapshot(snapshot);
+    return snapshot;
 }
 
 void Set_form::store() {

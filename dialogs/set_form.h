@@ -30,6 +30,11 @@ public:
 
     void done(int result) override;
 
+signals:
+    // The meter took the clock block `sent` ("OKAY"); `readBack` is its clock
+    // read afterwards, empty when it could not be read or the dialog had closed.
+    void clockSet(const QByteArray &sent, const QByteArray &readBack);
+
 private:
     // set_form_controls.cpp
     void buildControls();
@@ -39,6 +44,7 @@ private:
     void readSnapshot();
     void showSnapshot(const QByteArray &reply);
     void adjustClock();
+    QByteArray readBackClock();
     void store();
 
     Setupdef &m_defs;

@@ -1,11 +1,10 @@
 // The downloaded log as it arrives: chunks of bytes from the meter, appended to
 // the data box until the chunk holding the end mark, then kept as file bytes.
 // Each input is a series of chunks, each led by its length byte.
-#include "box_text.h"
+#include "box_appender.h"
 #include "fuzz_check.h"
 #include "log_download.h"
-
-#include <QTextDocument>
+#include "log_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -73,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
     }
 
-    QTextDocument text; // the box's document, without the widget's layout
-    BoxAppender appender(text);
+    LogText text; // the box's text, without the widget
+    BoxAppender appender([&text](const QByteArray &bytes) { text.append(bytes); });
     ChunkPort port(chunks);
     NoPacing pacer;
     const DownloadEnd end = LogDownload(port, pacer).run(appender);
@@ -82,6 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     FUZZ_CHECK(end == (expected.contains(LogDownload::EndMark) ? DownloadEnd::EndMark
                                                                : DownloadEnd::PortClosed));
-    FUZZ_CHECK(boxFileBytes(text) == asFileBytes(expected));
+    FUZZ_CHECK(text.fileBytes() == asFileBytes(expected));
     return 0;
 }

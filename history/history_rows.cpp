@@ -2,6 +2,8 @@
 
 #include "setup_record.h"
 
+#include <algorithm>
+
 namespace {
 QString utcText(const QDateTime &at) {
     return at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -35,13 +37,48 @@ QString kindText(EventKind kind) {
     return {};
 }
 
+// Clock texts in any other form than the expected digits are shown as they are.
+bool isDigits(const QByteArray &text, int count) {
+    return text.size() == count &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The clock block the PC sent, "ssmmHHddMMyy" in the PC's local time, as
+// "2027-09-24 14:05:09".
+QString sentClockText(const QByteArray &block) {
+    const QString text = QString::fromLatin1(block);
+    if (!isDigits(block, 12))
+        return text;
+    return QStringLiteral("20%1-%2-%3 %4:%5:%6")
+        .arg(text.mid(10, 2), text.mid(8, 2), text.mid(6, 2), text.mid(4, 2), text.mid(2, 2),
+             text.mid(0, 2));
+}
+
+// The meter's clock as the Setup dialog shows it ("09/24/27 10:50"): its
+// date order follows the meter's number style, which the event does not hold.
+QString readClockText(const QByteArray &reply) {
+    const QString text = QString::fromLatin1(reply);
+    if (!isDigits(reply, 10))
+        return text;
+    return QStringLiteral("%1/%2/%3 %4:%5")
+        .arg(text.mid(0, 2), text.mid(2, 2), text.mid(4, 2), text.mid(6, 2), text.mid(8, 2));
+}
+
+QString clockDetails(const RecordEvent &event) {
+    const QString sent = QStringLiteral("set to %1").arg(sentClockText(event.clockSent));
+    if (event.clockRead.isEmpty())
+        return sent + QStringLiteral(", not read back");
+    return sent + QStringLiteral(", read back %1").arg(readClockText(event.clockRead));
+}
+
 QString details(const RecordEvent &event) {
     switch (event.kind) {
     case EventKind::LogDownloaded:
         return event.recordCount ? QStringLiteral("%1 records").arg(*event.recordCount) : QString();
     case EventKind::ClockSet:
-        return QStringLiteral("sent %1, read back %2")
-            .arg(QString::fromLatin1(event.clockSent), QString::fromLatin1(event.clockRead));
+        return clockDetails(event);
+    case EventKind::MemoryReset:
+        return QStringLiteral("Logging memory cleared");
     default:
         return event.path;
     }

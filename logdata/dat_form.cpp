@@ -1,7 +1,8 @@
 #include "dat_form.h"
 
-#include "box_text.h"
+#include "box_appender.h"
 #include "log_download.h"
+#include "log_text_view.h"
 #include "timed_status_line.h"
 #include "window_font.h"
 #include "window_placement.h"
@@ -13,8 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -47,13 +46,11 @@ Dat_form::Dat_form(InstrumentLink link, const SetupRecord &setup, UserPrompts &p
 }
 
 void Dat_form::buildControls() {
-    m_txtoutput = new QPlainTextEdit(this);
+    m_txtoutput = new LogTextView(this);
     m_txtoutput->setObjectName(QStringLiteral("txtoutput"));
     m_txtoutput->setAccessibleName(QStringLiteral("Data records"));
     // The meter's columns line up only in a fixed-pitch face.
     m_txtoutput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_txtoutput->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_txtoutput->setTabChangesFocus(true); // keyboard users must be able to leave the box
     m_txtoutput->setMinimumSize(600, 340);
 
     m_status =
@@ -114,7 +111,7 @@ void Dat_form::download() {
     LogDownload download(m_link.port, m_link.pacer);
     m_download = &download;
     setDownloading(true);
-    BoxAppender box(*m_txtoutput->document());
+    BoxAppender box([this](const QByteArray &bytes) { m_txtoutput->append(bytes); });
     const DownloadEnd end = download.run(box);
     box.finish();
     m_download = nullptr;
@@ -131,6 +128,8 @@ void Dat_form::download() {
         Status_Output(Retrieved);
     }
     enableItemsForText();
+    if (end == DownloadEnd::EndMark)
+        emit logDownloaded(download.received());
     if (std::exchange(m_closeAfterDownload, false))
         QDialog::reject();
 }
@@ -146,10 +145,6 @@ void Dat_form::setDownloading(bool downloading) {
     m_btnRetrieve->setText(downloading ? StopCaption : RetrieveCaption);
     for (const FileItem item : {OpenItem, SaveItem, PrintItem})
         m_mnuFileItem[item]->setEnabled(!downloading);
-    m_txtoutput->setReadOnly(downloading);
-    // A download replaces the whole text: an undo history of its chunks would
-    // only hold a second copy of a large log.
-    m_txtoutput->setUndoRedoEnabled(!downloading);
     if (!downloading)
         m_btnRetrieve->setFocus();
 }

@@ -10,9 +10,9 @@
 #include <QList>
 
 class LogDownload;
+class LogTextView;
 class QAction;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class ReadingsView;
@@ -40,6 +40,12 @@ public:
     // BusyWindow, for steps that keep the window busy.
     void setHourglass(bool on) override;
     void setWindowEnabled(bool enabled) override { setEnabled(enabled); }
+
+signals:
+    // A download ended with the meter's end mark; `text` is the whole log as
+    // it came. A download that was stopped, lost its line or fell silent
+    // before the end mark is not a downloaded log.
+    void logDownloaded(const QByteArray &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -76,7 +82,7 @@ private:
     UserPrompts &m_prompts;
     TextPrinter &m_printer;
     TimedStatusLine *m_status = nullptr;
-    QPlainTextEdit *m_txtoutput = nullptr;
+    LogTextView *m_txtoutput = nullptr;
     QPushButton *m_btnRetrieve = nullptr;
     QPushButton *m_btnExit = nullptr;
     QMenu *m_mnuFile = nullptr;

@@ -1,10 +1,9 @@
 // Dat_form's File menu: the box's text to and from files, printing, closing.
-#include "box_text.h"
 #include "dat_form.h"
 #include "data_text_file.h"
+#include "log_text_view.h"
 
 #include <QMenu>
-#include <QPlainTextEdit>
 
 namespace {
 const QString TextSuffix = QStringLiteral("txt");
@@ -59,7 +58,7 @@ void Dat_form::openFile() {
         const BusyHold busy(*this, BusyHold::Input::Taken);
         bytes = readDataTextFile(path, problem);
         if (bytes)
-            setBoxFromFileBytes(*m_txtoutput, *bytes);
+            m_txtoutput->setFileBytes(*std::move(bytes));
     }
     if (!bytes) {
         warn(problem + QStringLiteral(" The text in the window was not changed."));
@@ -80,7 +79,7 @@ void Dat_form::saveFile() {
         return;
     m_lastFileName = path;
     QString problem;
-    if (writeDataTextFile(path, boxFileBytes(*m_txtoutput->document()), problem))
+    if (writeDataTextFile(path, m_txtoutput->logText().fileBytes(), problem))
         Status_Output(QStringLiteral(" File ") + path + QStringLiteral(" saved."));
     else
         warn(problem);
@@ -91,7 +90,7 @@ void Dat_form::printText() {
     TextPrinter::Outcome outcome;
     {
         const BusyHold busy(*this, BusyHold::Input::Taken);
-        outcome = m_printer.printText(boxPrintText(*m_txtoutput), problem);
+        outcome = m_printer.printText(m_txtoutput->printText(), problem);
     }
     if (outcome == TextPrinter::Outcome::Printed)
         Status_Output(QStringLiteral(" Data printed."));

@@ -1,7 +1,7 @@
 // Dat_form's "Readings" tab beside the text box, and the File menu items that
 // export the readings as CSV or a PDF report or print the report.
-#include "box_text.h"
 #include "dat_form.h"
+#include "log_text_view.h"
 #include "readings_csv.h"
 #include "readings_options.h"
 #include "readings_report.h"
@@ -9,7 +9,6 @@
 #include "whole_file_save.h"
 
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTabWidget>
 
@@ -25,7 +24,7 @@ QWidget *Dat_form::buildTabs() {
     m_tabs->addTab(m_txtoutput, QStringLiteral("&Text"));
     m_tabs->addTab(m_readings, QStringLiteral("&Readings"));
     // Reading a large log takes a moment: only when the readings are looked at.
-    connect(m_txtoutput, &QPlainTextEdit::textChanged, this, [this] { m_readingsStale = true; });
+    connect(m_txtoutput, &LogTextView::textChanged, this, [this] { m_readingsStale = true; });
     connect(m_tabs, &QTabWidget::currentChanged, this, &Dat_form::showReadingsIfCurrent);
     return m_tabs;
 }
@@ -54,7 +53,7 @@ void Dat_form::showReadingsIfCurrent() {
 const ReadingsView &Dat_form::freshReadings() {
     if (m_readingsStale) {
         m_readings->showReadings(
-            parseLogReadings(boxFileBytes(*m_txtoutput->document()), QDate::currentDate()),
+            parseLogReadings(m_txtoutput->logText().fileBytes(), QDate::currentDate()),
             readingsOptions(m_setup, true));
         m_readingsStale = false;
     }

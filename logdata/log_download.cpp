@@ -1,6 +1,6 @@
 #include "log_download.h"
 
-#include "box_text.h"
+#include "box_appender.h"
 
 DownloadEnd LogDownload::run(BoxAppender &box) {
     m_port.output(QByteArrayLiteral("D"));
@@ -13,6 +13,7 @@ DownloadEnd LogDownload::run(BoxAppender &box) {
         if (m_port.inBufferCount() > 0) {
             const QByteArray chunk = m_port.input();
             box.append(chunk);
+            m_received += chunk;
             idle = 0;
             if (chunk.contains(EndMark))
                 return DownloadEnd::EndMark;

@@ -29,9 +29,12 @@ public:
     LogDownload(SerialPortService &port, PassPacer &pacer) : m_port(port), m_pacer(pacer) {}
     DownloadEnd run(BoxAppender &box);
     void stop() { m_stopAsked = true; }
+    // Every byte appended to the box, as it came from the meter.
+    const QByteArray &received() const { return m_received; }
 
 private:
     SerialPortService &m_port;
     PassPacer &m_pacer;
     bool m_stopAsked = false;
+    QByteArray m_received;
 };

@@ -115,6 +115,7 @@ void Man_Form::connectSettingsCommands() {
 
 template <class Dialog> void Man_Form::showModal() {
     Dialog dialog(m_setupdef, link(), m_services.prompts, this);
+    recordEventsOf(dialog);
     dialog.exec();
 }
 
@@ -143,6 +144,7 @@ void Man_Form::connectResponseFactorCommands() {
     };
     auto edit = [this] {
         Res_form editor(m_setupdef, m_rfEditorState, m_services.prompts, this);
+        recordEventsOf(editor);
         editor.exec();
     };
     connect(m_buttons["btn_Get"], &QPushButton::clicked, this, retrieve);
@@ -155,6 +157,7 @@ void Man_Form::connectResponseFactorCommands() {
 
 void Man_Form::showDataWindow() {
     Dat_form window(link(), m_setupdef.Setup, m_services.prompts, m_services.printer, this);
+    recordEventsOf(window);
     window.exec();
 }
 
@@ -295,15 +298,6 @@ void Man_Form::Do_Exit() {
 void Man_Form::showAbout() {
     Abo_form about(this);
     about.exec();
-}
-
-void Man_Form::record(EventKind kind, const QByteArray &payload, const QString &path) {
-    RecordEvent event =
-        newRecordEvent(kind, m_setupdef.Setup, QStringLiteral("Com%1").arg(checkedPortNumber()),
-                       m_services.port.baudRate());
-    event.payload = payload;
-    event.path = path;
-    m_records.record(event);
 }
 
 void Man_Form::showHistory() {

@@ -22,10 +22,14 @@
 #include <QTimer>
 #include <functional>
 
+class Dat_form;
 class MeterSearch;
 class PassPacer;
 class PortMenu;
+class Rep_form;
+class Res_form;
 class Run_form;
+class Set_form;
 class SerialPortService;
 class SettingsStore;
 class UserPrompts;
@@ -121,7 +125,16 @@ private:
     void showAbout();
 
     // The records store: what was exchanged with the meter, and the History window.
+    // An event of `kind` stamped now, for the meter and line in use (man_form_records.cpp).
+    RecordEvent stampedEvent(EventKind kind) const;
     void record(EventKind kind, const QByteArray &payload = {}, const QString &path = {});
+    // What a window reports having done with the meter or its files goes in
+    // the store; a window that reports nothing has the empty overload.
+    void recordEventsOf(QDialog &) {}
+    void recordEventsOf(Set_form &dialog);
+    void recordEventsOf(Rep_form &dialog);
+    void recordEventsOf(Res_form &editor);
+    void recordEventsOf(Dat_form &window);
     void showHistory();
     void loadRecorded(const RecordEvent &event);
 

@@ -118,6 +118,7 @@ void Res_form::loadTable() {
     m_defs.RFTableEdit = *table;
     fillList();
     selectEntry(0);
+    emit tableFileLoaded(path);
     tell(QStringLiteral(" ") + path + QStringLiteral(" loaded successfully."),
          UserPrompts::Icon::None);
 }
@@ -129,14 +130,15 @@ void Res_form::saveTable() {
     if (path.isEmpty())
         return;
     if (const std::optional<QString> reason =
-            saveWholeFile(path, encodeRFTable(m_defs.RFTableEdit)))
+            saveWholeFile(path, encodeRFTable(m_defs.RFTableEdit))) {
         tell(QStringLiteral("The table could not be saved as %1: %2. An earlier file of that "
                             "name is unchanged.")
                  .arg(path, *reason),
              UserPrompts::Icon::Warning);
-    else
-        tell(QStringLiteral(" File saved as ") + path + QStringLiteral("."),
-             UserPrompts::Icon::None);
+        return;
+    }
+    emit tableFileSaved(path);
+    tell(QStringLiteral(" File saved as ") + path + QStringLiteral("."), UserPrompts::Icon::None);
 }
 
 void Res_form::keepTable() {

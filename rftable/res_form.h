@@ -19,6 +19,11 @@ public:
     Res_form(Setupdef &defs, RFEditorState &state, UserPrompts &prompts, QWidget *parent = nullptr);
     ~Res_form() override;
 
+signals:
+    // A ".RFT" file was read into the editor's copy, or written from it.
+    void tableFileLoaded(const QString &path);
+    void tableFileSaved(const QString &path);
+
 private:
     void buildControls();
     void connectControls();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "dat_form.h"
+#include "log_text_view.h"
 #include "memory_line.h"
 #include "recording_printer.h"
 #include "scripted_prompts.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,13 +18,14 @@ struct DataWindowFixture : MemoryLine {
     SetupRecord setup;
     Dat_form form{link(), setup, prompts, printer};
 
-    QPlainTextEdit *box() const { return form.findChild<QPlainTextEdit *>("txtoutput"); }
+    LogTextView *box() const { return form.findChild<LogTextView *>("txtoutput"); }
     QPushButton *button(const char *name) const { return form.findChild<QPushButton *>(name); }
     QAction *fileItem(int index) const {
         return form.findChild<QAction *>(QStringLiteral("mnuFileItem%1").arg(index));
     }
     QString status() const { return form.findChild<QLabel *>("sspStatus")->text(); }
-    QString text() const { return box()->toPlainText(); }
+    QString text() const { return box()->logText().text(); }
+    QByteArray fileBytes() const { return box()->logText().fileBytes(); }
 
     void retrieve() { button("btnRetrieve")->click(); }
     // Downloads `log`, sent whole as soon as "D" arrives.

@@ -39,7 +39,7 @@ private slots:
 
     void withoutLinkTheTextStaysAndTheMessageClearsAfterFiveSeconds() {
         DataWindowFixture f;
-        f.box()->setPlainText(QStringLiteral("earlier log"));
+        f.box()->setFileBytes("earlier log");
         f.connected = false;
         f.retrieve();
         QCOMPARE(f.status(), NotConnected);
@@ -76,7 +76,7 @@ private slots:
         f.meter.replyTo("D", log, 2, passesPerByte);
         f.retrieve();
         QCOMPARE(f.meter.written, QByteArray("D"));
-        QCOMPARE(f.box()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), shown);
+        QCOMPARE(f.text(), shown);
         QCOMPARE(f.status(), Retrieved);
         QVERIFY(f.saveAndPrintEnabled());
         // Ended on the mark, not on silence.
@@ -123,7 +123,7 @@ private slots:
 
     void withoutCtsTheBoxIsEmptiedAndNothingIsSent() {
         DataWindowFixture f;
-        f.box()->setPlainText(QStringLiteral("earlier log"));
+        f.box()->setFileBytes("earlier log");
         f.meter.setCts(false);
         f.retrieve();
         QCOMPARE(f.status(), NotReady);
@@ -223,7 +223,7 @@ private slots:
 
     void aBusyLineLeavesTheWindowAsItWas() {
         DataWindowFixture f;
-        f.box()->setPlainText(QStringLiteral("earlier log"));
+        f.box()->setFileBytes("earlier log");
         QVERIFY(f.exchange.whileHoldingLine([&f] { f.retrieve(); }));
         QCOMPARE(f.status(), QStringLiteral(" ") + CommandExchange::BusyMessage);
         QCOMPARE(f.text(), QStringLiteral("earlier log"));

@@ -1,4 +1,5 @@
 #include "dat_form.h"
+#include "log_text_view.h"
 #include "recording_printer.h"
 #include "scripted_prompts.h"
 #include "sim_line.h"
@@ -6,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -38,7 +38,7 @@ struct SimDataWindow : SimLine {
         return clock.elapsed() / 1000.0;
     }
     QStringList lines() const {
-        return form->findChild<QPlainTextEdit *>("txtoutput")->toPlainText().split(u'\n');
+        return form->findChild<LogTextView *>("txtoutput")->logText().text().split(u'\n');
     }
     QString status() const { return form->findChild<QLabel *>("sspStatus")->text(); }
 };

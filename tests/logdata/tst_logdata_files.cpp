@@ -1,4 +1,3 @@
-#include "box_text.h"
 #include "chosen_files.h"
 #include "data_window_fixture.h"
 
@@ -25,12 +24,6 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-void selectRange(QPlainTextEdit *box, int from, int to) {
-    QTextCursor cursor(box->document());
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    box->setTextCursor(cursor);
-}
 } // namespace
 
 // The data window's File menu and Exit: text files, printing, closing, keyboard.
@@ -42,7 +35,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("log.txt"));
         DataWindowFixture f;
         f.download(MeterLog);
-        selectRange(f.box(), 3, 8); // a selection still saves the whole text
+        f.box()->setSelection(3, 8); // a selection still saves the whole text
 
         f.prompts.fileNames << path;
         f.fileItem(2)->trigger();
@@ -55,7 +48,7 @@ private slots:
         QVERIFY(save.fileName.isEmpty());
         QVERIFY(save.confirmOverwrite && save.confirmCreate && !save.mustExist);
 
-        f.box()->setPlainText(QStringLiteral("something else"));
+        f.box()->setFileBytes("something else");
         f.prompts.fileNames << path;
         f.fileItem(0)->trigger();
         QCOMPARE(f.status(), QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
@@ -124,7 +117,7 @@ private slots:
             QSKIP(qPrintable(skip));
         QVERIFY(!path.isEmpty());
         DataWindowFixture f;
-        f.box()->setPlainText(QStringLiteral("kept"));
+        f.box()->setFileBytes("kept");
 
         f.prompts.fileNames << path;
         const QString fault = loadFault(path, [&] { f.fileItem(0)->trigger(); });
@@ -156,7 +149,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("any.txt"));
         QVERIFY(writeFile(path, content));
         DataWindowFixture f;
-        f.box()->setPlainText(QStringLiteral("replaced"));
+        f.box()->setFileBytes("replaced");
 
         f.prompts.fileNames << path;
         f.fileItem(0)->trigger();
@@ -164,7 +157,38 @@ private slots:
         QCOMPARE(f.status(), QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
         QByteArray expected = content;
         expected.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
-        QCOMPARE(boxFileBytes(*f.box()->document()), expected);
+        QCOMPARE(f.fileBytes(), expected);
+    }
+
+    // What Save writes of an opened file: its own bytes when its lines end in
+    // CR LF, else the same lines ending in CR LF.
+    void savingAnOpenedFileWritesItsLines_data() {
+        QTest::addColumn<QByteArray>("opened");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QByteArray high;
+        for (int byte = 0x80; byte <= 0xff; ++byte)
+            high += char(byte);
+        QTest::newRow("bytes 0x80 to 0xFF") << high + "\r\n" << high + "\r\n";
+        QTest::newRow("LF only") << QByteArray("a\nb\n") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("lone CR") << QByteArray("a\rb") << QByteArray("a\r\nb");
+        QTest::newRow("CR before CR LF") << QByteArray("a\r\r\n") << QByteArray("a\r\n\r\n");
+    }
+    void savingAnOpenedFileWritesItsLines() {
+        QFETCH(QByteArray, opened);
+        QFETCH(QByteArray, saved);
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in.txt"));
+        const QString out = dir.filePath(QStringLiteral("out.txt"));
+        QVERIFY(writeFile(in, opened));
+        DataWindowFixture f;
+        f.prompts.fileNames << in << out;
+        f.fileItem(0)->trigger();
+        f.fileItem(2)->trigger();
+        QCOMPARE(f.status(), QStringLiteral(" File ") + out + QStringLiteral(" saved."));
+        QCOMPARE(fileBytes(out), saved);
     }
 
     void aFailedSaveIsReportedNotAnnounced_data() {
@@ -199,7 +223,7 @@ private slots:
         QFETCH(QString, printed);
         DataWindowFixture f;
         f.download("one\r\ntwo\r\nthree#");
-        selectRange(f.box(), from, to);
+        f.box()->setSelection(from, to);
         f.fileItem(4)->trigger();
         QCOMPARE(f.printer.printed, QStringList{printed});
         QCOMPARE(f.status(), QStringLiteral(" Data printed."));

@@ -1,10 +1,10 @@
-#include "box_text.h"
+#include "data_text_file.h"
 #include "data_window_fixture.h"
+#include "process_load.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextBlock>
 
 namespace {
 // Line noise: printable bytes, no line end, no end mark.
@@ -32,70 +32,53 @@ template <typename Step> double shownAfter(DataWindowFixture &f, Step step) {
 } // namespace
 
 // Texts far larger than a meter's log, and lines without end, keep the window
-// quick: a long line is laid out in bounded blocks, which the text joins again.
+// quick: the box draws only what is on screen.
 class TestLargeText : public QObject {
     Q_OBJECT
 private slots:
     void longLinesKeepTheirBytesThroughTheBox_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("one line of many blocks") << noise(3 * BoxBlockLimit + 7);
-        QTest::newRow("a line of exactly one block, then more")
-            << noise(BoxBlockLimit) + "\r\n" + noise(BoxBlockLimit + 1) + "\r\n";
+        QTest::newRow("one long line") << noise(3 * 1024 + 7);
+        QTest::newRow("long lines with line ends") << noise(1024) + "\r\n" + noise(1025) + "\r\n";
         QTest::newRow("long line between records")
             << QByteArray("09/24/27  14:05:09  1.0\r\n") + noise(2500) + "\r\n";
     }
     void longLinesKeepTheirBytesThroughTheBox() {
         QFETCH(QByteArray, bytes);
         DataWindowFixture f;
-        setBoxFromFileBytes(*f.box(), bytes);
-        QCOMPARE(boxFileBytes(*f.box()->document()), bytes);
-        QVERIFY(f.box()->document()->blockCount() > bytes.count('\n') + 1);
+        f.box()->setFileBytes(bytes);
+        QCOMPARE(f.fileBytes(), bytes);
 
         // Downloaded in small chunks, shown batch by batch.
         f.meter.replyTo("D", bytes + "#", 0, 1);
         f.retrieve();
-        QCOMPARE(boxFileBytes(*f.box()->document()), bytes + "#");
+        QCOMPARE(f.fileBytes(), bytes + "#");
     }
 
-    void printingASelectionAcrossBlocksJoinsTheLine() {
-        DataWindowFixture f;
-        const QByteArray line = noise(BoxBlockLimit + 100);
-        setBoxFromFileBytes(*f.box(), "a\r\n" + line);
-        QTextCursor cursor(f.box()->document());
-        cursor.setPosition(1);
-        cursor.setPosition(2 + BoxBlockLimit + 50 + 1, QTextCursor::KeepAnchor); // past the break
-        f.box()->setTextCursor(cursor);
-        QCOMPARE(boxPrintText(*f.box()), "\n" + QString::fromLatin1(line.left(BoxBlockLimit + 50)));
+    // Files at the size limit open within 2 s and 300 MB resident, however
+    // their lines fall.
+    void aFileAtTheSizeLimitOpensQuickly_data() {
+        QTest::addColumn<bool>("lineEnds"); // else one line
+        QTest::newRow("one line") << false;
+        QTest::newRow("only line ends") << true;
     }
-
-    // Enter typed inside a long line is a line end of the user's; the rest of
-    // the line stays joined.
-    void aLineEndTypedInALongLineIsKept() {
-        DataWindowFixture f;
-        const QByteArray line = noise(2 * BoxBlockLimit + 10);
-        setBoxFromFileBytes(*f.box(), line);
-        f.box()->setFocus();
-        QTextCursor cursor(f.box()->document());
-        cursor.setPosition(BoxBlockLimit + 1 + 5); // inside the second block
-        f.box()->setTextCursor(cursor);
-        QTest::keyClick(f.box(), Qt::Key_Return);
-        QCOMPARE(boxFileBytes(*f.box()->document()),
-                 line.left(BoxBlockLimit + 5) + "\r\n" + line.mid(BoxBlockLimit + 5));
-    }
-
-    void aHugeOneLineFileOpensQuickly() {
+    void aFileAtTheSizeLimitOpensQuickly() {
+        QFETCH(bool, lineEnds);
+        const qsizetype size = DataTextFileLimit;
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("one-line.txt"));
-        const QByteArray bytes = noise(4 * 1024 * 1024);
-        QVERIFY(writeFile(path, bytes));
+        const QString path = dir.filePath(QStringLiteral("large.txt"));
+        QVERIFY(writeFile(path, lineEnds ? QByteArray(size, '\n') : noise(size)));
         DataWindowFixture f;
         f.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         f.prompts.fileNames << path;
+        resetPeakResident();
         const double seconds = shownAfter(f, [&f] { f.fileItem(0)->trigger(); });
+        const double peakMb = peakResidentMb();
         QVERIFY2(seconds < 2.0, qPrintable(QString::number(seconds)));
+        QVERIFY2(peakMb < 300, qPrintable(QString::number(peakMb)));
         QCOMPARE(f.status(), QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
-        QCOMPARE(boxFileBytes(*f.box()->document()), bytes);
+        QCOMPARE(f.fileBytes(), lineEnds ? QByteArray("\r\n").repeated(size) : noise(size));
     }
 
     // A noisy line without line ends, 10 bytes a poll, as the window paints
@@ -117,7 +100,7 @@ private slots:
         };
         const double seconds = shownAfter(f, [&f] { f.retrieve(); });
         QVERIFY2(seconds < 5.0, qPrintable(QString::number(seconds)));
-        QCOMPARE(boxFileBytes(*f.box()->document()), bytes);
+        QCOMPARE(f.fileBytes(), bytes);
     }
 };
 

@@ -67,9 +67,9 @@ private slots:
         QCOMPARE(window.table()->model()->rowCount(), 660);
         QVERIFY(window.item("mnuExportCsv")->isEnabled());
 
-        // An edit of the text shows when the tab is shown again.
+        // A new text shows when the tab is shown again.
         QTest::keyClick(window.tabs(), Qt::Key_Tab, Qt::ControlModifier);
-        window.box()->setPlainText(QStringLiteral("09/24/27  14:05:09      12.3"));
+        window.box()->setFileBytes("09/24/27  14:05:09      12.3");
         QTest::keyClick(window.tabs(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(window.table()->model()->rowCount(), 1);
         QCOMPARE(window.text(), QStringLiteral("09/24/27  14:05:09      12.3"));

@@ -5,6 +5,7 @@
 #include "rf_table_codec.h"
 #include "setup_codec.h"
 #include "setup_fixture.h"
+#include "stored_events.h"
 
 #include <QMap>
 #include <QPushButton>
@@ -15,15 +16,7 @@
 namespace {
 // The events the store holds for the meter whose settings `f` has.
 QList<RecordEvent> storedEvents(ManFormFixture &f) {
-    RecordsStore &store = f.form->records();
-    store.sync().waitForFinished();
-    const auto timeline = store.timeline(f.form->setupdef().Setup.InstID.text()).result();
-    if (!timeline.ok())
-        return {};
-    QList<RecordEvent> events;
-    for (const RecordEvent &brief : timeline.value)
-        events.append(store.event(brief.id).result().value);
-    return events;
+    return storedEvents(f.form->records(), f.form->setupdef().Setup.InstID.text());
 }
 
 void link(ManFormFixture &f) {

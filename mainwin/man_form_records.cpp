@@ -1,0 +1,56 @@
+// What the main window puts in the records store: the transfers it runs
+// itself, and what the windows it opens report having done.
+#include "dat_form.h"
+#include "log_readings.h"
+#include "man_form.h"
+#include "rep_form.h"
+#include "res_form.h"
+#include "set_form.h"
+
+#include <QFileInfo>
+
+RecordEvent Man_Form::stampedEvent(EventKind kind) const {
+    return newRecordEvent(kind, m_setupdef.Setup, QStringLiteral("Com%1").arg(checkedPortNumber()),
+                          m_services.port.baudRate());
+}
+
+void Man_Form::record(EventKind kind, const QByteArray &payload, const QString &path) {
+    RecordEvent event = stampedEvent(kind);
+    event.payload = payload;
+    event.path = path;
+    m_records.record(event);
+}
+
+void Man_Form::recordEventsOf(Set_form &dialog) {
+    connect(&dialog, &Set_form::clockSet, this,
+            [this](const QByteArray &sent, const QByteArray &readBack) {
+                RecordEvent event = stampedEvent(EventKind::ClockSet);
+                event.clockSent = sent;
+                event.clockRead = readBack;
+                m_records.record(event);
+            });
+}
+
+void Man_Form::recordEventsOf(Rep_form &dialog) {
+    connect(&dialog, &Rep_form::memoryReset, this, [this] { record(EventKind::MemoryReset); });
+}
+
+void Man_Form::recordEventsOf(Res_form &editor) {
+    connect(&editor, &Res_form::tableFileLoaded, this, [this](const QString &path) {
+        record(EventKind::RFTableFileLoaded, {}, QFileInfo(path).absoluteFilePath());
+    });
+    connect(&editor, &Res_form::tableFileSaved, this, [this](const QString &path) {
+        record(EventKind::RFTableFileSaved, {}, QFileInfo(path).absoluteFilePath());
+    });
+}
+
+// The count is of the readings the log's text holds, as the Data window's
+// Readings tab reads them.
+void Man_Form::recordEventsOf(Dat_form &window) {
+    connect(&window, &Dat_form::logDownloaded, this, [this](const QByteArray &text) {
+        RecordEvent event = stampedEvent(EventKind::LogDownloaded);
+        event.payload = text;
+        event.recordCount = int(parseLogReadings(text, QDate::currentDate()).records.size());
+        m_records.record(event);
+    });
+}
