@@ -276,6 +276,24 @@ response factors, data log, live readings, clock and memory.</source>
         <source>The readings could not be saved as %1: %2. An earlier file of that name is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Report printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data could not be printed: No default printer is set up.
+
+Save the readings as a PDF report instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataTextFile</name>
@@ -1173,10 +1191,6 @@ Close that program, then connect again.</source>
 </context>
 <context>
     <name>QtTextPrinter</name>
-    <message>
-        <source>No default printer is set up.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>The printer %1 cannot be used.</source>
         <translation type="unfinished"></translation>
