@@ -194,13 +194,11 @@ private slots:
 
     void theWindowsShowNoUntranslatedText() {
         QFETCH(WindowMaker, make);
-        Program program;
-        ManFormFixture main;
-        const std::unique_ptr<QWidget> window = make(program, main);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const ShownWindow shown(make);
+        QWidget *window = shown.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
 
-        const ShownTexts texts(window.get());
+        const ShownTexts texts(window);
         QVERIFY2(texts.untranslated().isEmpty(), qPrintable(texts.untranslated().join(u'\n')));
         QVERIFY2(texts.count() > 0, "the window showed no text at all");
         QVERIFY2(window->windowTitle().startsWith(u"[[") || window->windowTitle() == u"QXLink",

@@ -80,16 +80,14 @@ private slots:
 
     void everyButtonHasAKeyOfItsOwn() {
         QFETCH(WindowMaker, make);
-        Program program;
-        ManFormFixture main;
-        const std::unique_ptr<QWidget> window = make(program, main);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const ShownWindow shown(make);
+        QWidget *window = shown.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         QStringList problems;
         int pushButtons = 0;
         for (QPushButton *button : window->findChildren<QPushButton *>()) {
-            if (!button->isVisibleTo(window.get()))
+            if (!button->isVisibleTo(window))
                 continue;
             ++pushButtons;
             // The chart's scroll arrows ("<", ">>") have no letter to give.
@@ -99,14 +97,14 @@ private slots:
         QVERIFY2(pushButtons > 0, "the window showed no push button");
 
         QHash<QKeySequence, QString> firstCaption;
-        for (const AccessKey &shown : accessKeys(window.get())) {
-            if (shown.key.isEmpty())
+        for (const AccessKey &found : accessKeys(window)) {
+            if (found.key.isEmpty())
                 continue;
-            if (firstCaption.contains(shown.key))
+            if (firstCaption.contains(found.key))
                 problems << QStringLiteral("%1 is both \"%2\" and \"%3\"")
-                                .arg(shown.key.toString(), firstCaption[shown.key], shown.caption);
+                                .arg(found.key.toString(), firstCaption[found.key], found.caption);
             else
-                firstCaption.insert(shown.key, shown.caption);
+                firstCaption.insert(found.key, found.caption);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }

@@ -98,4 +98,13 @@ inline QList<std::pair<const char *, WindowMaker>> programWindows() {
     };
 }
 
+// A window made and shown, with the program and main window it belongs to.
+struct ShownWindow {
+    Program program;
+    ManFormFixture main;
+    std::unique_ptr<QWidget> window;
+
+    explicit ShownWindow(const WindowMaker &make) : window(make(program, main)) { window->show(); }
+};
+
 Q_DECLARE_METATYPE(WindowMaker)
