@@ -3,8 +3,8 @@
 #include "data_window_figures.h"
 #include "link_figures.h"
 #include "process_load.h"
-#include "records_bench.h"
 #include "readings_bench.h"
+#include "records_bench.h"
 #include "result_word.h"
 #include "sim_line.h"
 
@@ -89,20 +89,13 @@ int main(int argc, char *argv[]) {
     const double lag = uiLagMilliseconds();
     figures["ui_lag_ms"] = lag;
     std::printf("%-28s %12.3f\n", "ui_lag_ms", lag);
-    for (const QJsonObject &group : {linkFigures(), recordsFigures(), dataWindowFigures()}) {
+    for (const QJsonObject &group :
+         {linkFigures(), recordsFigures(), dataWindowFigures(), readingsFigures()}) {
         for (auto figure = group.begin(); figure != group.end(); ++figure) {
             figures[figure.key()] = figure.value();
             std::printf("%-28s %12.3f\n", qPrintable(figure.key()), figure.value().toDouble());
         }
     }
-    const ReadingsFigures readings = parseAndChart100k();
-    const double parseChart =
-        readings.chartSeconds < 0 ? -1 : readings.parseSeconds + readings.chartSeconds;
-    figures["parse_chart_100k_s"] = parseChart;
-    figures["parse_chart_100k_cpu_s"] = readings.cpuSeconds;
-    std::printf("%-28s %12.3f\n%-28s %12.3f\n%-28s %12.3f\n", "parse_chart_100k_s", parseChart,
-                "parse_100k_s", readings.parseSeconds, "parse_chart_100k_cpu_s",
-                readings.cpuSeconds);
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
     return 0;
 }

@@ -2,16 +2,21 @@
 
 #include "log_readings.h"
 #include "readings_chart.h"
+#include "readings_chart_view.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 #include <ctime>
 
 namespace {
 
 constexpr int RecordCount = 100000;
+const ReadingsChartOptions Options{{100, 50, 60}, 0};
 
 double threadCpuSeconds() {
     timespec now{};
@@ -30,27 +35,70 @@ QByteArray meterLog() {
     return text + '#';
 }
 
+void drawOnce(QChart *chart) {
+    QGraphicsScene scene;
+    scene.addItem(chart); // the scene deletes it
+    chart->setGeometry(QRectF(0, 0, 960, 540));
+    QImage image(960, 540, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    scene.render(&painter);
+}
+
+// The window's chart, counting the times it has been drawn.
+class CountedView : public ReadingsChartView {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        ReadingsChartView::paintEvent(event);
+        ++paints;
+    }
+};
+
+// Zooms in and out and pans with the keys, each step timed until the view has
+// been drawn again.
+double medianZoomStepMs(const QList<LogReading> &records) {
+    CountedView view;
+    view.resize(960, 540);
+    view.replaceChart(makeReadingsChart(records, Options).release());
+    view.show();
+    QList<double> steps;
+    for (const int key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Left, Qt::Key_Right, Qt::Key_Plus,
+                          Qt::Key_Left, Qt::Key_Minus, Qt::Key_Right, Qt::Key_Minus, Qt::Key_Minus,
+                          Qt::Key_Left, Qt::Key_Right, Qt::Key_Plus, Qt::Key_Minus}) {
+        QApplication::processEvents(); // nothing left over from the step before
+        const int drawn = view.paints;
+        QElapsedTimer clock;
+        clock.start();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&view, &press);
+        while (view.paints == drawn && clock.elapsed() < 5000)
+            QApplication::processEvents();
+        if (view.paints == drawn)
+            return -1;
+        steps.append(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(steps.begin(), steps.end());
+    return steps[steps.size() / 2];
+}
+
 } // namespace
 
-ReadingsFigures parseAndChart100k() {
+QJsonObject readingsFigures() {
     const QByteArray text = meterLog();
     const double cpuBefore = threadCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     const LogReadings readings = parseLogReadings(text, QDate(2026, 12, 15));
-    ReadingsFigures figures;
-    figures.parseSeconds = clock.nsecsElapsed() / 1e9;
+    const double parseSeconds = clock.nsecsElapsed() / 1e9;
     if (readings.records.size() != RecordCount)
-        return {};
-    clock.restart();
-    QGraphicsScene scene;
-    QChart *chart = makeReadingsChart(readings.records, {{100, 50, 60}, 0}).release();
-    scene.addItem(chart);
-    chart->setGeometry(QRectF(0, 0, 960, 540));
-    QImage image(960, 540, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    scene.render(&painter);
-    figures.chartSeconds = clock.nsecsElapsed() / 1e9;
-    figures.cpuSeconds = threadCpuSeconds() - cpuBefore;
-    return figures;
+        return {{"parse_chart_100k_s", -1}};
+    drawOnce(makeReadingsChart(readings.records, Options).release());
+    const double parseChartSeconds = clock.nsecsElapsed() / 1e9;
+    const double cpuSeconds = threadCpuSeconds() - cpuBefore;
+    return {{"parse_100k_s", parseSeconds},
+            {"parse_chart_100k_s", parseChartSeconds},
+            {"parse_chart_100k_cpu_s", cpuSeconds},
+            {"zoom_step_ms", medianZoomStepMs(readings.records)}};
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-// Figures of reading a downloaded log and charting it.
-struct ReadingsFigures {
-    double parseSeconds = -1;
-    double chartSeconds = -1; // building the chart and drawing it once
-    double cpuSeconds = -1;   // of both, on this thread: the machine may be busy
-};
+#include <QJsonObject>
 
-// 100 000 readings as the meter sends them, one a minute.
-ReadingsFigures parseAndChart100k();
+// Figures of a downloaded log of 100 000 readings, one a minute, as the meter
+// sends it: `parse_100k_s` (reading it), `parse_chart_100k_s` (reading it and
+// building and drawing its chart once, wall time), `parse_chart_100k_cpu_s`
+// (the same in CPU time of this thread: the machine may be busy) and
+// `zoom_step_ms` (the median time of a zoom or pan step on the window's chart
+// until it has been drawn again).
+QJsonObject readingsFigures();

@@ -85,7 +85,7 @@ void HistoryWindow::buildControls() {
     m_btnCompare = namedButton(QStringLiteral("btnCompare"), tr("&Compare"), this);
     m_btnLoad = namedButton(QStringLiteral("btnLoad"), tr("&Load into QXLink"), this);
     m_btnExport = namedButton(QStringLiteral("btnExport"), tr("&Export CSV..."), this);
-    m_btnClose = namedButton(QStringLiteral("btnClose"), tr("Close"), this);
+    m_btnClose = namedButton(QStringLiteral("btnClose"), tr("Cl&ose"), this);
     for (QPushButton *b : {m_btnCompare, m_btnLoad, m_btnExport})
         b->setEnabled(false);
     connect(m_btnCompare, &QPushButton::clicked, this, &HistoryWindow::compareSelected);

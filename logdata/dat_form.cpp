@@ -44,8 +44,8 @@ void Dat_form::buildControls() {
         new TimedStatusLine(windowFont(QStringLiteral("MS Sans Serif"), 8.25, QFont::Bold), this);
     // A long file name must not widen the fixed window: the line clips it.
     m_status->sspStatus()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_btnRetrieve = namedButton(QStringLiteral("btnRetrieve"), tr("Retrieve"), this);
-    m_btnExit = namedButton(QStringLiteral("btnExit"), tr("Exit"), this);
+    m_btnRetrieve = namedButton(QStringLiteral("btnRetrieve"), tr("R&etrieve"), this);
+    m_btnExit = namedButton(QStringLiteral("btnExit"), tr("E&xit"), this);
     connect(m_btnRetrieve, &QPushButton::clicked, this, &Dat_form::retrieve);
     connect(m_btnExit, &QPushButton::clicked, this, &Dat_form::reject);
 
@@ -129,7 +129,7 @@ void Dat_form::stopDownload() {
 // The download serves the event loop: Retrieve becomes Stop, and the File
 // menu keeps only Exit, so that nothing replaces or reads the text under it.
 void Dat_form::setDownloading(bool downloading) {
-    m_btnRetrieve->setText(downloading ? tr("Stop") : tr("Retrieve"));
+    m_btnRetrieve->setText(downloading ? tr("St&op") : tr("R&etrieve"));
     for (const FileItem item : {OpenItem, SaveItem, PrintItem})
         m_mnuFileItem[item]->setEnabled(!downloading);
     if (!downloading)

@@ -21,7 +21,8 @@ class TimedStatusLine;
 // "Data Window": downloads the meter's data log as plain text on Retrieve, and
 // saves, opens and prints that text. The box is the only store of the data;
 // the window keeps nothing once closed. A second tab shows the readings the
-// box's text holds, and the File menu exports them as CSV or a PDF report.
+// box's text holds, and the File menu exports them as CSV or a PDF report,
+// or prints the report.
 class Dat_form : public QDialog, public BusyWindow {
     Q_OBJECT
 public:
@@ -72,6 +73,8 @@ private:
     const ReadingsView &freshReadings();
     void exportCsv();
     void saveReport();
+    void printReport();
+    void offerReportWithoutPrinter();
     void saveReadingsFile(const UserPrompts::FileRequest &request, const QByteArray &bytes);
 
     InstrumentLink m_link;
@@ -86,7 +89,7 @@ private:
     QList<QAction *> m_mnuFileItem;
     QTabWidget *m_tabs = nullptr;
     ReadingsView *m_readings = nullptr;
-    QList<QAction *> m_readingsItems;  // "Export CSV…", "Report…"
+    QList<QAction *> m_readingsItems;  // "Export CSV…", "Report…", "Print…"
     bool m_readingsStale = true;       // the box changed since the readings were read
     QString m_lastFileName;            // the file dialog's, while the window is open
     LogDownload *m_download = nullptr; // while one runs

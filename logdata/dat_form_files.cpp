@@ -86,13 +86,15 @@ void Dat_form::saveFile() {
 
 void Dat_form::printText() {
     QString problem;
-    bool printed = false;
+    TextPrinter::Outcome outcome;
     {
         const BusyHold busy(*this, BusyHold::Input::Taken);
-        printed = m_printer.printText(m_txtoutput->printText(), problem);
+        outcome = m_printer.printText(m_txtoutput->printText(), problem);
     }
-    if (printed)
+    if (outcome == TextPrinter::Outcome::Printed)
         Status_Output(tr(" Data printed."));
+    else if (outcome == TextPrinter::Outcome::NoPrinter)
+        offerReportWithoutPrinter();
     else
         warn(tr("The data could not be printed: %1").arg(problem));
 }

@@ -1,5 +1,5 @@
 // Dat_form's "Readings" tab beside the text box, and the File menu items that
-// export the readings as CSV or a PDF report.
+// export the readings as CSV or a PDF report or print the report.
 #include "dat_form.h"
 #include "log_text_view.h"
 #include "readings_csv.h"
@@ -9,6 +9,7 @@
 #include "whole_file_save.h"
 
 #include <QMenu>
+#include <QPrinter>
 #include <QTabWidget>
 
 namespace {
@@ -40,6 +41,7 @@ void Dat_form::addReadingsItems(QMenu *menu) {
     menu->insertSeparator(beforeExit);
     add(tr("Export CSV…"), QStringLiteral("mnuExportCsv"), &Dat_form::exportCsv);
     add(tr("Report…"), QStringLiteral("mnuReport"), &Dat_form::saveReport);
+    add(tr("Print…"), QStringLiteral("mnuPrintReport"), &Dat_form::printReport);
 }
 
 void Dat_form::showReadingsIfCurrent() {
@@ -70,6 +72,36 @@ void Dat_form::saveReport() {
                                                       QStringLiteral("pdf"),
                                                       tr("PDF File|*.pdf|All Files (*.*)|*.*")),
                      readingsReportPdf(readings.records(), readings.chartOptions()));
+}
+
+void Dat_form::printReport() {
+    const ReadingsView &readings = freshReadings();
+    const std::unique_ptr<QPrinter> printer = m_printer.choosePrinter(readingsReportTitle(), this);
+    if (!printer)
+        return;
+    bool printed = false;
+    {
+        const BusyHold busy(*this, BusyHold::Input::Taken);
+        printed = paintReadingsReport(*printer, readings.records(), readings.chartOptions()) &&
+                  printer->printerState() != QPrinter::Error;
+    }
+    if (printed)
+        Status_Output(tr(" Report printed."));
+    else
+        warn(tr("The report could not be printed on %1.")
+                 .arg(printer->outputFileName().isEmpty() ? printer->printerName()
+                                                          : printer->outputFileName()));
+}
+
+// Without a printer the text cannot go anywhere, but the report can: as a PDF
+// file to print elsewhere.
+void Dat_form::offerReportWithoutPrinter() {
+    const qint16 answer =
+        m_prompts.message(tr("The data could not be printed: No default printer is set up.\n\n"
+                             "Save the readings as a PDF report instead?"),
+                          UserPrompts::Icon::Warning, UserPrompts::Buttons::OkCancel);
+    if (answer == UserPrompts::AnswerOk)
+        saveReport();
 }
 
 void Dat_form::saveReadingsFile(const UserPrompts::FileRequest &request, const QByteArray &bytes) {

@@ -2,11 +2,14 @@
 
 #include "local_clock.h"
 #include "reading_spans.h"
+#include "readings_decimation.h"
 
 #include <QCoreApplication>
 #include <QDateTimeAxis>
+#include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -15,6 +18,25 @@
 namespace {
 
 const QColor ReadingColour(0x1f, 0x5f, 0xa8);
+// The plot's size until the chart is first laid out.
+const QSizeF PlotBeforeLayout(1000, 500);
+// Dots are 5 pixels across: one left out on a cell this size hides (nearly)
+// under another.
+constexpr qreal DotCellPixels = 3;
+
+// A dot drawn as an image rather than as an item of its own: a log read
+// with the wrong log interval has every reading alone, and tens of thousands of
+// marker items would take seconds to draw.
+QImage dotImage() {
+    QImage dot(5, 5, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ReadingColour);
+    painter.drawEllipse(QRectF(0, 0, 5, 5));
+    return dot;
+}
 
 struct Axes {
     QDateTimeAxis *time;
@@ -31,35 +53,60 @@ void attach(QChart &chart, QXYSeries *series, const Axes &axes, bool inLegend) {
     }
 }
 
+// Draws in `series` what `pick` chooses of its points for the part of the
+// readings shown and the plot's size in pixels, and again whenever either
+// changes: a long log then costs no more to draw, zoom or pan than a short one.
+template <typename Pick>
+void drawPicked(QChart &chart, QXYSeries &series, const Axes &axes, Pick pick) {
+    auto redraw = [&chart, &series, axes, pick] {
+        const QRectF shown(
+            QPointF(double(axes.time->min().toMSecsSinceEpoch()), axes.value->min()),
+            QPointF(double(axes.time->max().toMSecsSinceEpoch()), axes.value->max()));
+        const QSizeF plot = chart.plotArea().size();
+        series.replace(pick(shown, plot.width() >= 1 ? plot : PlotBeforeLayout));
+    };
+    redraw();
+    QObject::connect(&chart, &QChart::plotAreaChanged, &series, redraw);
+    QObject::connect(axes.time, &QDateTimeAxis::rangeChanged, &series, redraw);
+    QObject::connect(axes.value, &QValueAxis::rangeChanged, &series, redraw);
+}
+
 // One line for each stretch without a gap; readings alone between gaps as dots.
+// The axes have their ranges already.
 void addReadings(QChart &chart, const QList<LogReading> &records, const QList<qint64> &x,
                  const ReadingsChartOptions &options, const Axes &axes) {
     const QList<ReadingSpan> spans = readingSpans(records, options.limits.logIntervalSeconds);
     const QString name = QCoreApplication::translate("ReadingsChart", "Readings (ppm)");
-    auto *alone = new QScatterSeries;
-    alone->setName(name);
-    alone->setColor(ReadingColour);
-    alone->setBorderColor(ReadingColour);
-    alone->setMarkerSize(5);
     bool named = false;
-    QList<QPointF> stretch;
+    QList<QPointF> stretch, alone;
     for (qsizetype i = 0; i < records.size(); ++i) {
         stretch.append(QPointF(double(x[i]), records[i].ppm));
         if (!spans[i].gapAfter && i + 1 < records.size())
             continue;
         if (stretch.size() == 1) {
-            alone->append(stretch.first());
+            alone.append(stretch.first());
         } else {
             auto *line = new QLineSeries;
             line->setName(name);
             line->setPen(QPen(ReadingColour, 1.5));
-            line->replace(stretch);
             attach(chart, line, axes, !named);
+            drawPicked(chart, *line, axes, [stretch](const QRectF &shown, QSizeF plot) {
+                return decimatedLine(stretch, shown.left(), shown.right(), int(plot.width()));
+            });
             named = true;
         }
         stretch.clear();
     }
-    attach(chart, alone, axes, !named && alone->count() > 0);
+    auto *dots = new QScatterSeries;
+    dots->setName(name);
+    dots->setColor(ReadingColour);
+    dots->setBorderColor(ReadingColour);
+    dots->setMarkerSize(5);
+    dots->setLightMarker(dotImage());
+    attach(chart, dots, axes, !named && !alone.isEmpty());
+    drawPicked(chart, *dots, axes, [alone](const QRectF &shown, QSizeF plot) {
+        return decimatedDots(alone, shown, plot, DotCellPixels);
+    });
 }
 
 void addLevel(QChart &chart, const QString &name, double level, QColor colour, qint64 from,
@@ -102,12 +149,6 @@ std::unique_ptr<QChart> makeReadingsChart(const QList<LogReading> &records,
     // A single reading still gets a minute of axis.
     const qint64 end = std::max(last, first + 60000);
 
-    addReadings(*chart, records, x, options, axes);
-    addLevel(*chart, QCoreApplication::translate("ReadingsChart", "Peak alarm"),
-             options.limits.peakAlarm, Qt::red, first, end, axes);
-    addLevel(*chart, QCoreApplication::translate("ReadingsChart", "STEL alarm"),
-             options.limits.stelAlarm, QColor(0xe0, 0x80, 0), first, end, axes);
-
     axes.time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(end));
     if (options.recorderRange > 0) {
         axes.value->setRange(std::min(lowest, 0.0), options.recorderRange);
@@ -115,5 +156,10 @@ std::unique_ptr<QChart> makeReadingsChart(const QList<LogReading> &records,
         axes.value->setRange(lowest, highest > lowest ? highest * 1.05 : lowest + 1);
         axes.value->applyNiceNumbers();
     }
+    addReadings(*chart, records, x, options, axes);
+    addLevel(*chart, QCoreApplication::translate("ReadingsChart", "Peak alarm"),
+             options.limits.peakAlarm, Qt::red, first, end, axes);
+    addLevel(*chart, QCoreApplication::translate("ReadingsChart", "STEL alarm"),
+             options.limits.stelAlarm, QColor(0xe0, 0x80, 0), first, end, axes);
     return chart;
 }

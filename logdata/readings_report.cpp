@@ -14,7 +14,7 @@ namespace {
 
 // The chart is laid out at a screen-like size and scaled onto the page, so
 // its fonts keep their proportions.
-const QSizeF ChartLayoutSize(960, 540);
+const QSizeF ChartLayoutSize(800, 450);
 
 // Draws `html` at the top of `area` and returns its height.
 qreal drawHtml(QPainter &painter, QPaintDevice &device, const QRectF &area, const QString &html) {
@@ -40,6 +40,41 @@ void drawChart(QPainter &painter, const QRectF &area, const QList<LogReading> &r
 
 } // namespace
 
+QString readingsReportTitle() {
+    return QCoreApplication::translate("ReadingsReport", "740QX exposure report");
+}
+
+bool paintReadingsReport(QPagedPaintDevice &device, const QList<LogReading> &records,
+                         const ReadingsChartOptions &options) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The painter starts at the top left of the area within the margins.
+    const QRectF page(0, 0, device.width(), device.height());
+    const ExposureSummary summary = summariseExposure(records, options.limits);
+    const qreal top =
+        drawHtml(painter, device, page,
+                 QStringLiteral("<h2>%1</h2>").arg(readingsReportTitle()) +
+                     htmlRows(readingsIdentity(records)) +
+                     QStringLiteral("<h3>%1</h3>")
+                         .arg(QCoreApplication::translate("ReadingsReport", "Exposure")) +
+                     htmlRows(exposureRows(summary, options.limits)));
+    const QRectF chartArea(page.left(), top, page.width(), page.width() * 9 / 16);
+    drawChart(painter, chartArea, records, options);
+    const QString method = QStringLiteral("<h3>%1</h3><p>%2</p>")
+                               .arg(QCoreApplication::translate("ReadingsReport", "Method"),
+                                    exposureMethod(options.limits).toHtmlEscaped());
+    QRectF methodArea(page.left(), chartArea.bottom() + page.height() / 50, page.width(),
+                      page.height());
+    // The method goes over the page when the chart leaves too little room.
+    if (methodArea.top() > page.height() * 0.8) {
+        device.newPage();
+        methodArea.moveTop(page.top());
+    }
+    drawHtml(painter, device, methodArea, method);
+    return painter.end();
+}
+
 QByteArray readingsReportPdf(const QList<LogReading> &records,
                              const ReadingsChartOptions &options) {
     QByteArray pdf;
@@ -47,38 +82,13 @@ QByteArray readingsReportPdf(const QList<LogReading> &records,
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        const QString title =
-            QCoreApplication::translate("ReadingsReport", "740QX exposure report");
-        writer.setTitle(title);
+        writer.setTitle(readingsReportTitle());
         writer.setCreator(QStringLiteral("QXLink"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         writer.setResolution(300);
-        QPainter painter;
-        if (!painter.begin(&writer))
+        if (!paintReadingsReport(writer, records, options))
             return {};
-        const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(300).size());
-        const ExposureSummary summary = summariseExposure(records, options.limits);
-        const qreal top = drawHtml(
-            painter, writer, page,
-            QStringLiteral("<h2>%1</h2>").arg(title) + htmlRows(readingsIdentity(records)) +
-                QStringLiteral("<h3>%1</h3>")
-                    .arg(QCoreApplication::translate("ReadingsReport", "Exposure")) +
-                htmlRows(exposureRows(summary, options.limits)));
-        const QRectF chartArea(page.left(), top, page.width(), page.width() * 9 / 16);
-        drawChart(painter, chartArea, records, options);
-        const QString method = QStringLiteral("<h3>%1</h3><p>%2</p>")
-                                   .arg(QCoreApplication::translate("ReadingsReport", "Method"),
-                                        exposureMethod(options.limits).toHtmlEscaped());
-        QRectF methodArea(page.left(), chartArea.bottom() + page.height() / 50, page.width(),
-                          page.height());
-        // The method goes over the page when the chart leaves too little room.
-        if (methodArea.top() > page.height() * 0.8) {
-            writer.newPage();
-            methodArea.moveTop(page.top());
-        }
-        drawHtml(painter, writer, methodArea, method);
-        painter.end();
     }
     return pdf;
 }

@@ -4,7 +4,18 @@
 
 #include <QByteArray>
 
-// A report of the readings as a PDF of one or two pages: instrument, user,
-// period, the exposure summary, the chart and how the figures are worked out.
-// Empty when the PDF could not be made.
+class QPagedPaintDevice;
+
+// A report of the readings on one or two pages: instrument, user, period, the
+// exposure summary, the chart and how the figures are worked out.
+
+// Its title, which also names the document.
+QString readingsReportTitle();
+
+// Draws the report on `device` (a PDF writer, a printer) from its first page,
+// within its margins, and ends the document. False when nothing could be drawn.
+bool paintReadingsReport(QPagedPaintDevice &device, const QList<LogReading> &records,
+                         const ReadingsChartOptions &options);
+
+// The report as a PDF; empty when the PDF could not be made.
 QByteArray readingsReportPdf(const QList<LogReading> &records, const ReadingsChartOptions &options);

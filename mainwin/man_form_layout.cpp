@@ -82,16 +82,16 @@ QGroupBox *Man_Form::buildSettingsFrame() {
     auto *column = new QVBoxLayout(box);
     column->addWidget(frameHeading(tr("Settings"), box));
     column->addWidget(
-        addButton("btn_Calibration", tr("Calibration"), tr("Modify the calibration settings.")));
+        addButton("btn_Calibration", tr("Ca&libration"), tr("Modify the calibration settings.")));
     column->addWidget(
-        addButton("btn_Parameters", tr("Parameters"), tr("Modify the parameter settings.")));
-    column->addWidget(addButton("btn_Setup", tr("Setup"), tr("Modify the setup settings.")));
-    column->addWidget(addButton("btn_Reports", tr("Report"), tr("Modify the report settings.")));
+        addButton("btn_Parameters", tr("&Parameters"), tr("Modify the parameter settings.")));
+    column->addWidget(addButton("btn_Setup", tr("Set&up"), tr("Modify the setup settings.")));
+    column->addWidget(addButton("btn_Reports", tr("R&eport"), tr("Modify the report settings.")));
     column->addWidget(rule("Line1", box));
-    column->addWidget(addButton("btn_Retrieve", tr("Retrieve"),
+    column->addWidget(addButton("btn_Retrieve", tr("Retrie&ve"),
                                 tr("Retrieve the settings from the model 740QX.")));
     column->addWidget(
-        addButton("btn_Apply", tr("Transmit"), tr("Transmit the settings to the model 740QX.")));
+        addButton("btn_Apply", tr("&Transmit"), tr("Transmit the settings to the model 740QX.")));
     column->addStretch();
     m_hintClearers << box;
     return box;
@@ -101,12 +101,12 @@ QGroupBox *Man_Form::buildResponseFactorsFrame() {
     QGroupBox *box = frame("Frame2", centralWidget());
     auto *column = new QVBoxLayout(box);
     column->addWidget(frameHeading(tr("Response Factors"), box));
-    column->addWidget(addButton("btn_RF", tr("Table"), tr("Modify the RF table.")));
+    column->addWidget(addButton("btn_RF", tr("Ta&ble"), tr("Modify the RF table.")));
     column->addWidget(rule("Line2", box));
     column->addWidget(
-        addButton("btn_Get", tr("Retrieve"), tr("Retrieve the RF table from the model 740QX.")));
+        addButton("btn_Get", tr("Retr&ieve"), tr("Retrieve the RF table from the model 740QX.")));
     column->addWidget(
-        addButton("btn_Send", tr("Transmit"), tr("Transmit the RF table to the model 740QX.")));
+        addButton("btn_Send", tr("Trans&mit"), tr("Transmit the RF table to the model 740QX.")));
     m_hintClearers << box;
     return box;
 }
@@ -115,8 +115,8 @@ QGroupBox *Man_Form::buildWindowsFrame() {
     QGroupBox *box = frame("Frame3", centralWidget());
     auto *column = new QVBoxLayout(box);
     column->addWidget(frameHeading(tr("Windows"), box));
-    column->addWidget(addButton("btn_Data", tr("Data"), tr("Open the data window.")));
-    column->addWidget(addButton("btn_Run", tr("Run"), tr("Open the run window.")));
+    column->addWidget(addButton("btn_Data", tr("D&ata"), tr("Open the data window.")));
+    column->addWidget(addButton("btn_Run", tr("Ru&n"), tr("Open the run window.")));
     return box;
 }
 
@@ -125,9 +125,9 @@ QWidget *Man_Form::buildBottomRow() {
     auto *buttons = new QHBoxLayout(row);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addWidget(
-        addButton("btn_Connect", tr("Connect"), tr("Establish a link to the model 740QX.")));
-    buttons->addWidget(
-        addButton("btn_Disconnect", tr("Disconnect"), tr("Terminate the link to the model 740QX")));
+        addButton("btn_Connect", tr("C&onnect"), tr("Establish a link to the model 740QX.")));
+    buttons->addWidget(addButton("btn_Disconnect", tr("&Disconnect"),
+                                 tr("Terminate the link to the model 740QX")));
     buttons->addWidget(addButton("btn_Exit", tr("E&xit"), tr("Exit QXLink.")));
     return row;
 }

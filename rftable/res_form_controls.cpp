@@ -81,8 +81,8 @@ void Res_form::buildControls() {
     frame3Layout->addWidget(m_factor, 1, 1, Qt::AlignLeft);
     frame3Layout->setColumnStretch(1, 1);
 
-    m_load = button(QStringLiteral("IDLOAD"), tr("Load"), this);
-    m_save = button(QStringLiteral("IDSAVE"), tr("Save"), this);
+    m_load = button(QStringLiteral("IDLOAD"), tr("&Load"), this);
+    m_save = button(QStringLiteral("IDSAVE"), tr("&Save"), this);
     m_ok = button(QStringLiteral("IDEXIT"), tr("&Ok"), this);
     m_exit = button(QStringLiteral("IDCANCEL"), tr("E&xit"), this);
     m_ok->setDefault(true);

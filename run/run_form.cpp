@@ -86,7 +86,7 @@ void Run_form::storeReading(const QByteArray &reply) {
 
 void Run_form::stopPolling() {
     m_stopped = true;
-    m_stop->setText(tr("Go"));
+    m_stop->setText(tr("&Go"));
 }
 
 // The label is left alone on Stop: the next tick says "Stopped!".
@@ -98,7 +98,7 @@ void Run_form::stopOrGo() {
                           UserPrompts::Buttons::Ok);
     } else {
         m_stopped = false;
-        m_stop->setText(tr("Stop"));
+        m_stop->setText(tr("&Stop"));
         showStatus(tr("Attempting to communicate."));
         QCoreApplication::processEvents();
     }

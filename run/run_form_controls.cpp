@@ -41,9 +41,9 @@ QGroupBox *frame(const QString &objectName, QWidget *parent) {
 
 void Run_form::buildControls() {
     auto *controls = new QGridLayout;
-    m_stop = namedButton(QStringLiteral("btnStop"), tr("Stop"), this);
-    m_clear = namedButton(QStringLiteral("btnClear"), tr("Clear"), this);
-    m_save = namedButton(QStringLiteral("btnSave"), tr("Save"), this);
+    m_stop = namedButton(QStringLiteral("btnStop"), tr("&Stop"), this);
+    m_clear = namedButton(QStringLiteral("btnClear"), tr("&Clear"), this);
+    m_save = namedButton(QStringLiteral("btnSave"), tr("S&ave"), this);
     m_export = namedButton(QStringLiteral("btnExport"), tr("Ex&port CSV…"), this);
     m_export->setToolTip(tr("Save each reading with the time of its poll"));
     m_exit = namedButton(QStringLiteral("btnExit"), tr("E&xit"), this);
@@ -58,7 +58,7 @@ void Run_form::buildControls() {
                            frame2);
     m_back60 = scrollButton(QStringLiteral("btnBack60"), QStringLiteral("<<"),
                             tr("Back 60 readings"), frame2);
-    m_follow = scrollButton(QStringLiteral("btnFollow"), tr("Chart"),
+    m_follow = scrollButton(QStringLiteral("btnFollow"), tr("C&hart"),
                             tr("Follow the newest reading"), frame2);
     m_forward60 = scrollButton(QStringLiteral("btnForward60"), QStringLiteral(">>"),
                                tr("Forward 60 readings"), frame2);
@@ -69,8 +69,8 @@ void Run_form::buildControls() {
         scrolling->addWidget(scroll);
 
     auto *frame1 = frame(QStringLiteral("Frame1"), this);
-    m_peak = checkBox(QStringLiteral("btnPeak"), tr("Peak Alarm"), frame1);
-    m_stel = checkBox(QStringLiteral("btnSTEL"), tr("STEL Alarm"), frame1);
+    m_peak = checkBox(QStringLiteral("btnPeak"), tr("Pea&k Alarm"), frame1);
+    m_stel = checkBox(QStringLiteral("btnSTEL"), tr("STE&L Alarm"), frame1);
     auto *alarms = new QVBoxLayout(frame1);
     alarms->addWidget(m_peak);
     alarms->addWidget(m_stel);

@@ -137,14 +137,6 @@ response factors, data log, live readings, clock and memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Retrieve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -170,10 +162,6 @@ response factors, data log, live readings, clock and memory.</source>
     </message>
     <message>
         <source> Data retrieved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -274,6 +262,32 @@ response factors, data log, live readings, clock and memory.</source>
     </message>
     <message>
         <source>The readings could not be saved as %1: %2. An earlier file of that name is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Report printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data could not be printed: No default printer is set up.
+
+Save the readings as a PDF report instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;etrieve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -572,10 +586,6 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>These events hold no settings block to compare.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -605,6 +615,10 @@ Do you want to create it?</source>
     </message>
     <message>
         <source> History exported to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -687,15 +701,7 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Modify the calibration settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -703,15 +709,7 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Modify the setup settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -719,15 +717,7 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Retrieve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Retrieve the settings from the model 740QX.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transmit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -736,10 +726,6 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Response Factors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -759,15 +745,7 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open the data window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -775,15 +753,7 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Establish a link to the model 740QX.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -932,6 +902,50 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>The search for the 740QX was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;libration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set&amp;up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;eport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrie&amp;ve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Transmit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retr&amp;ieve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trans&amp;mit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;ata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ru&amp;n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;onnect</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1173,10 +1187,6 @@ Close that program, then connect again.</source>
 </context>
 <context>
     <name>QtTextPrinter</name>
-    <message>
-        <source>No default printer is set up.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>The printer %1 cannot be used.</source>
         <translation type="unfinished"></translation>
@@ -1504,19 +1514,19 @@ Close that program, then connect again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1535,15 +1545,7 @@ Close that program, then connect again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Go</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Press clear to continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1579,14 +1581,6 @@ Close that program, then connect again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ex&amp;port CSV…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1607,10 +1601,6 @@ Close that program, then connect again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Chart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Follow the newest reading</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1623,11 +1613,31 @@ Close that program, then connect again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Peak Alarm</source>
+        <source>&amp;Go</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>STEL Alarm</source>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pea&amp;k Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STE&amp;L Alarm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -131,7 +131,7 @@ QString livePoll(Meter &m) {
     const auto *go = form.findChild<QAbstractButton *>(QStringLiteral("btnStop"));
     QElapsedTimer waited;
     waited.start();
-    while (go->text() != QStringLiteral("Go") && form.series().ReadingCount() < 3 &&
+    while (go->text() != QStringLiteral("&Go") && form.series().ReadingCount() < 3 &&
            waited.elapsed() < 6000)
         serveEvents(20);
     return labelText(&form, "StatOutput");

@@ -2,18 +2,8 @@
 // a caption that shows without the brackets never went through tr(). And the
 // files the program writes hold the same bytes with the translation as without.
 #include "abo_form.h"
-#include "cal_form.h"
 #include "command_line.h"
-#include "dat_form.h"
-#include "default_setup.h"
-#include "history_window.h"
-#include "man_form_fixture.h"
-#include "memory_line.h"
-#include "par_form.h"
-#include "rep_form.h"
-#include "res_form.h"
-#include "run_form.h"
-#include "set_form.h"
+#include "program_windows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -148,39 +138,6 @@ private:
     int m_count = 0;
 };
 
-// A short log with numbers for its identifiers, so that every letter the
-// Readings tab shows is one of the program's own.
-QByteArray shortLog() {
-    return "740QX DATA LOG\r\nINST ID 00000123  USER ID 000000456\r\n"
-           "  DATE      TIME         PPM\r\n"
-           "09/24/27  06:00:00       5.0\r\n"
-           "09/24/27  06:01:00     123.4\r\n"
-           "09/24/27  06:02:00       7.5\r\n#";
-}
-
-// The windows of a linked program on the in-memory meter.
-struct Program : MemoryLine {
-    ScriptedPrompts prompts;
-    RecordingPrinter printer;
-    Setupdef defs;
-    RFEditorState rfState;
-
-    Program() {
-        Fill_Default_Setup(MemorySettingsStore(), defs);
-        meter.replyTo("T", "0102030405");
-        meter.replyTo("C", "2048");
-        meter.replyTo("D", shortLog());
-    }
-};
-
-// A data window with the short log downloaded.
-std::unique_ptr<Dat_form> downloadedDataWindow(Program &program) {
-    auto window = std::make_unique<Dat_form>(program.link(), program.defs.Setup, program.prompts,
-                                             program.printer);
-    window->findChild<QPushButton *>(QStringLiteral("btnRetrieve"))->click();
-    return window;
-}
-
 QAction *action(QWidget *window, const QString &name) {
     return window->findChild<QAction *>(name);
 }
@@ -214,16 +171,7 @@ void writeEveryFile(const QDir &folder) {
     }
 }
 
-using WindowMaker = std::function<std::unique_ptr<QWidget>(Program &, ManFormFixture &)>;
-
-template <class Dialog> WindowMaker settingsDialog() {
-    return [](Program &program, ManFormFixture &) {
-        return std::make_unique<Dialog>(program.defs, program.link(), program.prompts);
-    };
-}
 } // namespace
-
-Q_DECLARE_METATYPE(WindowMaker)
 
 class TestPseudoTranslation : public QObject {
     Q_OBJECT
@@ -238,43 +186,19 @@ private slots:
 
     void theWindowsShowNoUntranslatedText_data() {
         QTest::addColumn<WindowMaker>("make");
-        QTest::newRow("main window") << WindowMaker([](Program &, ManFormFixture &main) {
-            auto *window = main.form.release();
-            return std::unique_ptr<QWidget>(window);
-        });
-        QTest::newRow("calibration") << settingsDialog<Cal_form>();
-        QTest::newRow("parameters") << settingsDialog<Par_form>();
-        QTest::newRow("setup") << settingsDialog<Set_form>();
-        QTest::newRow("report") << settingsDialog<Rep_form>();
-        QTest::newRow("RF table") << WindowMaker([](Program &program, ManFormFixture &) {
-            return std::make_unique<Res_form>(program.defs, program.rfState, program.prompts);
-        });
-        QTest::newRow("data, text tab") << WindowMaker(
-            [](Program &program, ManFormFixture &) { return downloadedDataWindow(program); });
-        QTest::newRow("data, readings tab") << WindowMaker([](Program &program, ManFormFixture &) {
-            std::unique_ptr<Dat_form> window = downloadedDataWindow(program);
-            window->findChild<QTabWidget *>()->setCurrentIndex(1);
-            return window;
-        });
-        QTest::newRow("run") << WindowMaker([](Program &program, ManFormFixture &) {
-            return std::make_unique<Run_form>(program.defs, program.link(), program.prompts);
-        });
-        QTest::newRow("history") << WindowMaker([](Program &program, ManFormFixture &main) {
-            return std::make_unique<HistoryWindow>(main.form->records(), program.prompts, nullptr);
-        });
+        for (const auto &[name, make] : programWindows())
+            QTest::newRow(name) << make;
         QTest::newRow("about") << WindowMaker(
             [](Program &, ManFormFixture &) { return std::make_unique<Abo_form>(); });
     }
 
     void theWindowsShowNoUntranslatedText() {
         QFETCH(WindowMaker, make);
-        Program program;
-        ManFormFixture main;
-        const std::unique_ptr<QWidget> window = make(program, main);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const ShownWindow shown(make);
+        QWidget *window = shown.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
 
-        const ShownTexts texts(window.get());
+        const ShownTexts texts(window);
         QVERIFY2(texts.untranslated().isEmpty(), qPrintable(texts.untranslated().join(u'\n')));
         QVERIFY2(texts.count() > 0, "the window showed no text at all");
         QVERIFY2(window->windowTitle().startsWith(u"[[") || window->windowTitle() == u"QXLink",

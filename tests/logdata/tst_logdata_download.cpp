@@ -24,8 +24,8 @@ private slots:
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(f.status(), Prompt);
         QVERIFY(f.text().isEmpty());
-        QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("Retrieve"));
-        QCOMPARE(f.button("btnExit")->text(), QStringLiteral("Exit"));
+        QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("R&etrieve"));
+        QCOMPARE(f.button("btnExit")->text(), QStringLiteral("E&xit"));
         QCOMPARE(f.form.findChild<QMenu *>("mnuFile")->title(), QStringLiteral("&File"));
         const QStringList captions = {"&Open", "", "&Save", "", "&Print", "", "E&xit"};
         for (int i = 0; i < captions.size(); ++i) {
@@ -152,7 +152,7 @@ private slots:
                 return;
             seen << f.status();
             QVERIFY(!f.form.findChild<QTimer *>("tmrStatus")->isActive());
-            QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("Stop"));
+            QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("St&op"));
             QVERIFY(f.button("btnExit")->isEnabled());
             for (int item : {0, 2, 4})
                 QVERIFY(!f.fileItem(item)->isEnabled());
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(seen, QStringList{Retrieving});
         QCOMPARE(f.meter.written, QByteArray("D"));
         QCOMPARE(f.text(), QStringLiteral("a\nb#"));
-        QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("Retrieve"));
+        QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("R&etrieve"));
         for (int item : {0, 2, 4, 6})
             QVERIFY(f.fileItem(item)->isEnabled());
         QVERIFY(!f.exchange.CommBusy());
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(
             QString::fromLatin1(record.repeated(StopAt)).replace("\r\n", "\n").startsWith(kept));
         QVERIFY(f.saveAndPrintEnabled());
-        QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("Retrieve"));
+        QCOMPARE(f.button("btnRetrieve")->text(), QStringLiteral("R&etrieve"));
         QVERIFY(!f.exchange.CommBusy());
     }
 

@@ -3,6 +3,8 @@
 #include "readings_view.h"
 #include "wire_forms.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
@@ -28,6 +30,15 @@ struct ReadingsWindow : DataWindowFixture {
     }
 };
 
+// The text of a PDF file, with blanks made one; empty when it cannot be read.
+QString pdfText(const QString &path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
 } // namespace
 
 class TestDataWindowReadings : public QObject {
@@ -35,10 +46,12 @@ class TestDataWindowReadings : public QObject {
 private slots:
     void theFileMenuKeepsItsItemsAndAddsTheReadings() {
         ReadingsWindow window;
-        QCOMPARE(window.fileMenu(), QStringList({"&Open", "-", "&Save", "-", "&Print", "-",
-                                                 "Export CSV…", "Report…", "-", "E&xit"}));
+        QCOMPARE(window.fileMenu(),
+                 QStringList({"&Open", "-", "&Save", "-", "&Print", "-", "Export CSV…", "Report…",
+                              "Print…", "-", "E&xit"}));
         QVERIFY(!window.item("mnuExportCsv")->isEnabled());
         QVERIFY(!window.item("mnuReport")->isEnabled());
+        QVERIFY(!window.item("mnuPrintReport")->isEnabled());
         // The indexed items are still the same seven.
         QCOMPARE(window.fileItem(6)->text(), QStringLiteral("E&xit"));
     }
@@ -87,6 +100,81 @@ private slots:
         QVERIFY(text.readAllStandardOutput().contains("Peak alarm 100 ppm"));
         QCOMPARE(window.prompts.saveRequests[1].defaultSuffix, QStringLiteral("pdf"));
         QVERIFY(window.prompts.messages.isEmpty());
+    }
+
+    void printSendsTheReportToThePrinterChosen_data() {
+        QTest::addColumn<QString>("printTo"); // "" cancels the print dialog
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a printer chosen")
+            << QStringLiteral("report.pdf") << QStringLiteral(" Report printed.") << QString();
+        QTest::newRow("cancelled") << QString() << QStringLiteral(" Data retrieved.") << QString();
+        QTest::newRow("a printer that fails")
+            << QStringLiteral("/nonexistent-folder/report.pdf")
+            << QStringLiteral(" Data retrieved.")
+            << QStringLiteral("The report could not be printed on /nonexistent-folder/report.pdf.");
+    }
+    void printSendsTheReportToThePrinterChosen() {
+        QFETCH(QString, printTo);
+        QFETCH(QString, status);
+        QFETCH(QString, message);
+        ReadingsWindow window;
+        window.download(dayLog());
+        QTemporaryDir dir;
+        const QString path = printTo.isEmpty() ? QString() : QDir(dir.path()).filePath(printTo);
+        window.printer.printToFile = path;
+        window.item("mnuPrintReport")->trigger();
+        QCOMPARE(window.printer.printDialogs, 1);
+        QCOMPARE(window.status(), status);
+        QCOMPARE(window.prompts.messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(window.prompts.messages[0].text, message);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(window.printer.printed.isEmpty()); // the text printer is not used
+        if (status != u" Report printed.") {
+            QVERIFY(QDir(dir.path()).isEmpty());
+            return;
+        }
+        const QString text = pdfText(path);
+        for (const char *expected :
+             {"740QX exposure report", "QX000123", "J SMITH", "123.4 ppm at 2027-09-24 08:00:00",
+              "Peak alarm 100 ppm", "Method", "not counted as zero"})
+            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(expected + (": " + text)));
+    }
+
+    void withoutAPrinterThePdfReportIsOffered_data() {
+        QTest::addColumn<qint16>("answer");
+        QTest::newRow("taken") << UserPrompts::AnswerOk;
+        QTest::newRow("declined") << UserPrompts::AnswerCancel;
+    }
+    void withoutAPrinterThePdfReportIsOffered() {
+        QFETCH(qint16, answer);
+        ReadingsWindow window;
+        window.download(dayLog());
+        window.printer.noPrinter = true;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        window.prompts.answers = {answer};
+        window.prompts.fileNames = {pdf};
+        window.fileItem(4)->trigger();
+        QCOMPARE(window.prompts.messages.size(), 1);
+        QVERIFY(window.prompts.messages[0].text.startsWith(
+            QStringLiteral("The data could not be printed: No default printer is set up.")));
+        QCOMPARE(window.prompts.messages[0].buttons, UserPrompts::Buttons::OkCancel);
+        QVERIFY(window.printer.printed.isEmpty());
+        if (answer == UserPrompts::AnswerCancel) {
+            QVERIFY(window.prompts.saveRequests.isEmpty());
+            QVERIFY(!QFile::exists(pdf));
+            QCOMPARE(window.status(), QStringLiteral(" Data retrieved."));
+            return;
+        }
+        QCOMPARE(window.prompts.saveRequests.size(), 1);
+        QCOMPARE(window.prompts.saveRequests[0].defaultSuffix, QStringLiteral("pdf"));
+        QCOMPARE(window.status(), QStringLiteral(" File ") + pdf + QStringLiteral(" saved."));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("740QX exposure report")) &&
+                     text.contains(QStringLiteral("123.4 ppm at 2027-09-24 08:00:00")),
+                 qPrintable(text));
     }
 
     void aFailedExportSaysSoAndKeepsTheOldFile() {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDateTimeAxis>
 #include <QLabel>
+#include <QLineSeries>
 #include <QTableView>
 #include <QTest>
 #include <QValueAxis>
@@ -41,6 +42,20 @@ struct Shown {
         return nullptr;
     }
 };
+
+// `count` readings a minute apart, all 5 ppm but one of 321.5 ppm at `peakAt`.
+QByteArray longLog(int count, int peakAt) {
+    QByteArray text;
+    const QDateTime start(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int i = 0; i < count; ++i)
+        text += start.addSecs(60 * i).toString(QStringLiteral("MM/dd/yy  HH:mm:ss")).toLatin1() +
+                (i == peakAt ? "     321.5\r\n" : "       5.0\r\n");
+    return text;
+}
+
+QLineSeries *readingsLine(QChart *chart) {
+    return qobject_cast<QLineSeries *>(chart->series().value(0));
+}
 
 qint64 span(QDateTimeAxis *axis) {
     return axis->min().secsTo(axis->max());
@@ -92,6 +107,44 @@ private slots:
         QTest::keyClick(shown.chart, Qt::Key_Home);
         QCOMPARE(shown.time()->min(), start);
         QCOMPARE(span(shown.time()), whole);
+    }
+
+    // What is drawn follows the zoom: never more than about two points a pixel
+    // column, and the peak always among them.
+    void aLongLogIsDrawnAtTheDetailOfTheZoom() {
+        Shown shown(longLog(30000, 20000));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+        QLineSeries *line = readingsLine(shown.chart->chart());
+        QVERIFY(line);
+        const int columns = int(shown.chart->chart()->plotArea().width());
+        const QPointF peak(line->points().at(0).x() + 20000 * 60000.0, 321.5);
+        auto drawnNearPeak = [&] {
+            const QList<QPointF> points = line->points();
+            return std::count_if(points.begin(), points.end(),
+                                 [&](QPointF p) { return std::abs(p.x() - peak.x()) <= 600000; });
+        };
+        QVERIFY2(line->count() <= 2 * columns + 2, qPrintable(QString::number(line->count())));
+        QVERIFY(line->points().contains(peak));
+        const qsizetype nearPeakWhole = drawnNearPeak();
+
+        // Zoomed in around the peak, the readings beside it are drawn one by one.
+        shown.chart->setFocus();
+        const qint64 whole = span(shown.time());
+        QChart *chart = shown.chart->chart();
+        const QRectF plot = chart->plotArea();
+        const qreal width = plot.width() * 7200 / whole;
+        chart->zoomIn(QRectF(chart->mapToPosition(peak, line).x() - width / 2, plot.top(), width,
+                             plot.height()));
+        QVERIFY(std::abs(span(shown.time()) - 7200) < 60);
+        QVERIFY(line->points().contains(peak));
+        QCOMPARE(drawnNearPeak(), 21); // ten minutes either side, every reading
+        QVERIFY(drawnNearPeak() > nearPeakWhole);
+        QVERIFY(line->count() <= 2 * columns + 2);
+
+        QTest::keyClick(shown.chart, Qt::Key_Home);
+        QCOMPARE(span(shown.time()), whole);
+        QVERIFY(line->count() <= 2 * columns + 2);
+        QVERIFY(line->points().contains(peak));
     }
 
     void theWheelZoomsAlongTime() {

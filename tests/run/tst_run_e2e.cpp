@@ -50,7 +50,7 @@ private slots:
         const int newest = run.form->series().ReadingCount() - 1;
         QCOMPARE(run.form->series().at(newest), float(Text_To_Number(shown.left(4).toLatin1())));
         QCOMPARE(run.form->series().ViewIndex(), newest);
-        QCOMPARE(run.stopCaption(), QStringLiteral("Stop"));
+        QCOMPARE(run.stopCaption(), QStringLiteral("&Stop"));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("run.txt"));
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(run.start({QStringLiteral("--fault"), QStringLiteral("lamp")}));
         QTRY_COMPARE_WITH_TIMEOUT(run.status(), QStringLiteral("QX is not in the run screen!"),
                                   3000);
-        QCOMPARE(run.stopCaption(), QStringLiteral("Go"));
+        QCOMPARE(run.stopCaption(), QStringLiteral("&Go"));
         QTRY_COMPARE_WITH_TIMEOUT(run.status(), QStringLiteral("Stopped!"), 3000);
         QCOMPARE(run.form->series().ReadingCount(), 0);
     }
@@ -77,7 +77,7 @@ private slots:
     void meterHangingUpStopsThePollWithItsReadingsKept() {
         SimRun run;
         QVERIFY(run.start({QStringLiteral("--fault"), QStringLiteral("hangup=8")}));
-        QTRY_COMPARE_WITH_TIMEOUT(run.stopCaption(), QStringLiteral("Go"), 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.stopCaption(), QStringLiteral("&Go"), 8000);
         QCOMPARE(run.status(), QStringLiteral("740QX is not ready."));
         QCOMPARE(run.form->series().ReadingCount(), 2);
     }

@@ -22,7 +22,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnStop"));
 
         QTest::keyClick(bench.form.get(), Qt::Key_Return);
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Go"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Go"));
     }
 
     void escapeAndAltXAreExit_data() {

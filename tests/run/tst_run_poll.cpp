@@ -11,7 +11,7 @@ private slots:
         bench.open();
         QCOMPARE(bench.form->windowTitle(), QStringLiteral("Run Window"));
         QCOMPARE(bench.status(), QStringLiteral("Attempting to communicate."));
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Stop"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Stop"));
         QVERIFY(bench.timer()->isActive());
         QCOMPARE(bench.timer()->interval(), 1000);
         QVERIFY(bench.meter.written.isEmpty());
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(bench.form->series().ReadingCount(), 1);
         QCOMPARE(bench.form->series().at(0), stored);
         QCOMPARE(bench.form->series().at(1), RunSeries::EndMarker);
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Stop"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Stop"));
     }
 
     // A flood on the line must never become a label's text: laying out a
@@ -126,7 +126,7 @@ private slots:
         else
             bench.tick();
         QCOMPARE(bench.status(), shown);
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Go"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Go"));
         QCOMPARE(bench.form->series().ReadingCount(), 1);
 
         // Stopped: the timer ticks on, asks nothing and says so.
@@ -142,14 +142,14 @@ private slots:
         bench.open();
         bench.tickWith("12.3");
         bench.click("btnStop");
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Go"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Go"));
         QCOMPARE(bench.status(), QStringLiteral("12.3 ppm"));
         bench.tick();
         QCOMPARE(bench.status(), QStringLiteral("Stopped!"));
         QCOMPARE(bench.meter.written, QByteArray("P"));
 
         bench.click("btnStop");
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Stop"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Stop"));
         QCOMPARE(bench.status(), QStringLiteral("Attempting to communicate."));
         bench.tickWith("45.6");
         QCOMPARE(bench.status(), QStringLiteral("45.6 ppm"));
@@ -164,7 +164,7 @@ private slots:
             bench.tickWith(QByteArray::number(i % 100).rightJustified(4, ' '));
         QCOMPARE(bench.form->series().ReadingCount(), 1800);
         QCOMPARE(bench.status(), QStringLiteral("  99 ppm"));
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Stop"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Stop"));
 
         // One more exchange, its reading dropped, the last one still shown.
         bench.tickWith("77.7");
@@ -172,19 +172,19 @@ private slots:
         QCOMPARE(bench.form->series().ReadingCount(), 1800);
         QCOMPARE(bench.form->series().at(1799), 99.0f);
         QCOMPARE(bench.status(), QStringLiteral("  99 ppm"));
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Go"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Go"));
 
         bench.click("btnStop");
         QCOMPARE(bench.prompts.messages.size(), 1);
         QCOMPARE(bench.prompts.messages[0].text, QStringLiteral("Press clear to continue."));
         QCOMPARE(bench.prompts.messages[0].buttons, UserPrompts::Buttons::Ok);
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Go"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Go"));
         bench.tick();
         QCOMPARE(bench.meter.written.size(), 1801);
 
         bench.click("btnClear");
         bench.click("btnStop");
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Stop"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Stop"));
         bench.tickWith("12.3");
         QCOMPARE(bench.form->series().ReadingCount(), 1);
         QCOMPARE(bench.status(), QStringLiteral("12.3 ppm"));

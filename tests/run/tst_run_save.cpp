@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(bench.defs.MsgAnswer, UserPrompts::AnswerOk);
         // Saving changes neither the series nor the poll.
         QCOMPARE(bench.form->series().ReadingCount(), 3);
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Go"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Go"));
     }
 
     void emptySeriesWritesTheHeadingOnlyWithTheRangeAsHeld() {
@@ -124,7 +124,7 @@ private slots:
         bench.click("btnSave");
         QCOMPARE(fileBytes(path),
                  QByteArray("Saved 03-05-2024\r\nFull Scale = 1000\r\n\r\n12.3\r\n"));
-        QCOMPARE(bench.stopCaption(), QStringLiteral("Stop"));
+        QCOMPARE(bench.stopCaption(), QStringLiteral("&Stop"));
         bench.tickWith(" 1.5");
         QCOMPARE(bench.form->series().ReadingCount(), 2);
 
@@ -149,7 +149,7 @@ private slots:
         });
         for (const char *reading : {"12.3", "   0", "1000", "LAMP", "-0.5"}) {
             bench.tickWith(reading);
-            if (bench.stopCaption() == QStringLiteral("Go"))
+            if (bench.stopCaption() == QStringLiteral("&Go"))
                 bench.click("btnStop"); // Go after a failure
         }
         bench.prompts.fileNames << path;
@@ -203,8 +203,8 @@ private slots:
         QTest::addColumn<qint16>("answer");
         QTest::addColumn<int>("readingsLeft");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("OK") << UserPrompts::AnswerOk << 0 << "Go";
-        QTest::newRow("Cancel") << UserPrompts::AnswerCancel << 70 << "Stop";
+        QTest::newRow("OK") << UserPrompts::AnswerOk << 0 << "&Go";
+        QTest::newRow("Cancel") << UserPrompts::AnswerCancel << 70 << "&Stop";
     }
     void clearAsksAndStopsWhenAnsweredOk() {
         QFETCH(qint16, answer);
