@@ -115,7 +115,7 @@ QString logDownload(Meter &m) {
     QString captionWhileRunning = QStringLiteral("Stop");
     if (m.stopDownloadAfterMs > 0)
         QTimer::singleShot(m.stopDownloadAfterMs, &form, [&] {
-            captionWhileRunning = retrieve->text();
+            captionWhileRunning = retrieve->text().remove(u'&'); // less its access key
             retrieve->click();
         });
     retrieve->click();
