@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the meter over four silent pseudo-terminals, and the time from the
 // simulator's death to the main window's link-down state.
 #include "link_figures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the command exchange over a real serial path: qx740-sim on a
 // pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
 #include "data_window_figures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records_bench.h"
 
 #include "pg_cluster.h"

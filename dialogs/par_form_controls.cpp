@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Par_form's controls and their layout.
 #include "dialog_parts.h"
 #include "masked_edit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rep_form's controls and its two layouts: narrow without the memory panel,
 // wide with it; "&Ok" and "E&xit" stand at the right edge of either.
 #include "dialog_parts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set_form's controls and their layout.
 #include "dialog_parts.h"
 #include "set_form.h"

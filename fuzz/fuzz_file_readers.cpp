@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ".740" settings file and ".RFT" table file readers, each reading the
 // input as the file the user chose, and the RF table block codec behind them.
 #include "fuzz_check.h"

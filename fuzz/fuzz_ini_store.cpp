@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store's INI file as a person may have edited it, parsed in
 // memory as the store parses what it reads: the values the program asks for,
 // found whatever the letter case of their names, and a write that keeps every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log text as the meter sends it or a data text file holds it, read as
 // readings: whatever the bytes, each reading has a real time and a finite
 // value, and each line not understood is named by its place in the text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The downloaded log as it arrives: chunks of bytes from the meter, appended to
 // the data box until the chunk holding the end mark, then kept as file bytes.
 // Each input is a series of chunks, each led by its length byte.

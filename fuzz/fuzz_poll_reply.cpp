@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run window's reply to the reading poll: the failure it may be, the
 // reading it becomes, its status text and its place on the chart.
 #include "chart_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings block as the meter sends it and a ".740" file holds it: decoded,
 // repaired as after a retrieval, its wire forms recomputed, and its texts read
 // as numbers the way the dialogs and the run window's chart scale read them.

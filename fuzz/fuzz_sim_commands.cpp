@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's side of the line: whatever the program (or line noise) sends
 // is taken as commands and blocks by the meter model. Each input is a fault
 // byte, then steps of: time passed, length, that many bytes received.

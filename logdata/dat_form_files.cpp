@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dat_form's File menu: the box's text to and from files, printing, closing.
 #include "dat_form.h"
 #include "data_text_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dat_form's "Readings" tab beside the text box, and the File menu items that
 // export the readings as CSV or a PDF report or print the report.
 #include "dat_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_text_accessible.h"
 
 #include "log_text_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading_spans.h"
 
 QList<ReadingSpan> readingSpans(const QList<LogReading> &records, qint64 logIntervalSeconds) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and its serial devices: what a failed open means, a link
 // lost under it, and the search for the meter.
 #include "man_form.h"

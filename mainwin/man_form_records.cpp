@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window puts in the records store: the transfers it runs
 // itself, and what the windows it opens report having done.
 #include "dat_form.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack` (scripts/package) makes a Debian package of what the install rules lay out.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qxlink)

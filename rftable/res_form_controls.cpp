@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Res_form's controls and their layout.
 #include "masked_edit.h"
 #include "res_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rf_table_file.h"
 
 #include "file_read.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run_form's controls and their layout.
 #include "chart_box.h"
 #include "run_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scale_strip.h"
 
 #include "chart_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "factory_blocks.h"
 
 #include "meter_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qx740-sim: a 740QX meter on a pseudo-terminal or a real serial port.
 
 #include "byte_recorder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "busy_hold.h"
 
 BusyHold::BusyHold(BusyWindow &window, Input input) : m_window(window), m_input(input) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "timed_status_line.h"
 
 TimedStatusLine::TimedStatusLine(const QFont &font, QWidget *parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rep_form.h"
 #include "scripted_prompts.h"
 #include "set_form.h"

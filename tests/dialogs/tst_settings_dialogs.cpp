@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cal_form.h"
 #include "default_setup.h"
 #include "dialog_fixture.h"

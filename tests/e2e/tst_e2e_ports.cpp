@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "meter_search.h"
 #include "port_devices.h"
 #include "process_load.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole session with the simulated meter over the real serial path, and
 // what the records store holds of it afterwards.
 #include "dat_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "real_line.h"
 #include "setup_codec.h"
 #include "setup_fixture.h"

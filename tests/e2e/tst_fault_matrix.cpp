@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dat_form.h"
 #include "load_probe.h"
 #include "real_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The History window over a real records file: meters, timeline, compared
 // snapshots, "Load into QXLink" and Export CSV, driven by keyboard and mouse.
 #include "history_window.h"

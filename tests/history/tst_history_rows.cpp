@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the History window's timeline says of each kind of event.
 #include "history_rows.h"
 

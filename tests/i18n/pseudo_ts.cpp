@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a pseudo-translation of a Qt Linguist .ts file: every message's
 // translation is its source text between "[[" and "]]", so a text that shows
 // without the brackets never went through tr(). Access keys and %1 placeholders

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when lupdate would change translations/qxlink.ts: a text was added,
 # changed or removed in the sources and `cmake --build <build> --target lupdate`
 # was not run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window under a pseudo-translation that wraps each text in "[[...]]":
 // a caption that shows without the brackets never went through tr(). And the
 // files the program writes hold the same bytes with the translation as without.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second program on the serial line, for the tests of what the user is told
 // when a device will not open:
 //   serial_port_probe hold PATH   opens PATH as QXLink would, says "held", waits

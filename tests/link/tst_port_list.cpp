@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "open_error.h"
 #include "port_list.h"
 #include "pseudo_terminal.h"

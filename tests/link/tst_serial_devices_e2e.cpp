@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device_return_watch.h"
 #include "line_choice.h"
 #include "meter_finder.h"

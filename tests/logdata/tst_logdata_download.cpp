@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_window_fixture.h"
 #include "log_download.h"
 #include "result_word.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dat_form.h"
 #include "log_text_view.h"
 #include "recording_printer.h"

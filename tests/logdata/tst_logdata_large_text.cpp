@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_text_file.h"
 #include "data_window_fixture.h"
 #include "process_load.h"

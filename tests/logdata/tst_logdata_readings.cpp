@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_window_fixture.h"
 #include "day_log_fixture.h"
 #include "readings_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_text_file.h"
 #include "day_log_fixture.h"
 #include "log_readings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alt+letter reaches every push button of every window, and no letter is
 // claimed twice in one window: Qt would then only cycle focus between the two.
 #include "program_windows.h"

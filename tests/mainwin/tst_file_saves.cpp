@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_text_file.h"
 #include "default_setup.h"
 #include "file_size_limit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the records store: transfers that succeed are recorded,
 // failed ones are not, and the History window hands a stored snapshot back.
 #include "history_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory_line.h"
 #include "recording_host.h"
 #include "rf_transfer.h"

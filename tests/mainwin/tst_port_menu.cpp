@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory_settings_store.h"
 #include "port_menu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows the main window opens report goes in the records store:
 // a downloaded log, a clock set, a memory reset and RF table files, each only
 // when it succeeded, and stamped like the main window's own transfers.

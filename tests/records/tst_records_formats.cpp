@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records store's pure parts: settings snapshots as named fields and
 // their diff, CSV export, and the [Records] Database setting.
 #include "memory_settings_store.h"

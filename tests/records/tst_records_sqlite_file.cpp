@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local records file: created private, and a file that is not ours is
 // reported and left alone while events wait in the local queue.
 #include "await_future.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records store against a real database: a SQLite file, or with
 // QXLINK_RECORDS_BACKEND=postgres a throwaway PostgreSQL cluster. The same
 // cases run against both.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "res_form_driver.h"
 
 class TestResFormEditing : public QObject {

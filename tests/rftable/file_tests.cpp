@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chosen_files.h"
 #include "res_form_driver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's tests: editing in the dialog, and its ".RFT" files.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_form.h"
 #include "scripted_prompts.h"
 #include "sim_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "default_setup.h"
 #include "memory_settings_store.h"
 #include "setup_codec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "counting_pacer.h"
 
 #include "test_meter.h"
