@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_text_file.h"
 #include "data_window_fixture.h"
+#include "load_probe.h"
 #include "process_load.h"
 
 #include <QElapsedTimer>
@@ -76,8 +77,9 @@ private slots:
         resetPeakResident();
         const double seconds = shownAfter(f, [&f] { f.fileItem(0)->trigger(); });
         const double peakMb = peakResidentMb();
-        QVERIFY2(seconds < 2.0, qPrintable(QString::number(seconds)));
-        QVERIFY2(peakMb < 300, qPrintable(QString::number(peakMb)));
+        QVERIFY2(seconds < 2.0 * timingSlack(), qPrintable(QString::number(seconds)));
+        if (ResidentSizeIsOurs)
+            QVERIFY2(peakMb < 300, qPrintable(QString::number(peakMb)));
         QCOMPARE(f.status(), QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
         QCOMPARE(f.fileBytes(), lineEnds ? QByteArray("\r\n").repeated(size) : noise(size));
     }

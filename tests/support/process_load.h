@@ -14,6 +14,20 @@ inline double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// AddressSanitizer's shadow memory and its quarantine of freed blocks count as
+// resident, so memory bounds are the normal build's to meet.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ResidentSizeIsOurs = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ResidentSizeIsOurs = false;
+#else
+constexpr bool ResidentSizeIsOurs = true;
+#endif
+#else
+constexpr bool ResidentSizeIsOurs = true;
+#endif
+
 // Starts the peak resident set afresh (Linux).
 inline void resetPeakResident() {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
