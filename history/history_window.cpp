@@ -33,6 +33,7 @@ QTableWidget *table(const QString &objectName, const QString &accessibleName,
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setTabKeyNavigation(false); // Tab leaves the table, arrows move in it
     table->setWordWrap(false);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -42,9 +43,14 @@ QTableWidget *table(const QString &objectName, const QString &accessibleName,
 void fill(QTableWidget *table, const QList<QStringList> &rows) {
     table->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
-    table->resizeColumnsToContents();
+        for (int c = 0; c < rows[r].size(); ++c) {
+            auto *item = new QTableWidgetItem(rows[r][c]);
+            item->setToolTip(rows[r][c]); // a long path or detail is cut off at the column's edge
+            table->setItem(r, c, item);
+        }
+    // Not the last column: sizing it to its contents would stop it filling the table's width.
+    for (int c = 0; c + 1 < table->columnCount(); ++c)
+        table->resizeColumnToContents(c);
 }
 
 // The field's text with its blanks visible, so "1:30 " and "1:30" differ on screen too.

@@ -59,7 +59,8 @@ Bytes MeterClock::snapshot(WallTime pcTime, bool european) const {
     const CivilTime c = toCivil(now(pcTime));
     const int first = european ? c.day : c.month;
     const int second = european ? c.month : c.day;
-    char text[16];
+    // Room for any int, so the compiler can see nothing is cut; the fields are two digits.
+    char text[64];
     std::snprintf(text, sizeof text, "%02d%02d%02d%02d%02d", first, second, c.year % 100, c.hour,
                   c.minute);
     return text;
