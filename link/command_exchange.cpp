@@ -6,16 +6,21 @@
 #include <chrono>
 
 namespace {
-// Holds the busy flag for the lifetime of one exchange, on every way out.
+// Holds the busy flag for the lifetime of one exchange, on every way out; once
+// the exchange is over, nobody waits for the meter's bytes.
 class BusyHold {
 public:
-    explicit BusyHold(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~BusyHold() { m_flag = false; }
+    BusyHold(bool &flag, SerialPortService &port) : m_flag(flag), m_port(port) { m_flag = true; }
+    ~BusyHold() {
+        m_flag = false;
+        m_port.rest();
+    }
     BusyHold(const BusyHold &) = delete;
     BusyHold &operator=(const BusyHold &) = delete;
 
 private:
     bool &m_flag;
+    SerialPortService &m_port;
 };
 } // namespace
 
@@ -25,7 +30,7 @@ CommandExchange::CommandExchange(SerialPortService &port, PassPacer &pacer)
 QByteArray CommandExchange::Get_Comm_Data(const QByteArray &command, qint16 count) {
     if (m_busy)
         return ResultWord::Busy;
-    BusyHold hold(m_busy);
+    BusyHold hold(m_busy, m_port);
     return exchange(command, count);
 }
 
@@ -34,7 +39,7 @@ QByteArray CommandExchange::Get_Comm_Data(const QByteArray &command, qint16 coun
 QByteArray CommandExchange::exchangeWhenFree(const QByteArray &command, qint16 count) {
     if (m_busy)
         return ResultWord::Busy;
-    BusyHold hold(m_busy);
+    BusyHold hold(m_busy, m_port);
     m_pacer.pass();
     return exchange(command, count);
 }
@@ -43,7 +48,7 @@ QByteArray CommandExchange::transmitBlock(const QByteArray &command, const QByte
                                           const std::function<void()> &beforeWrite) {
     if (m_busy)
         return ResultWord::Busy;
-    BusyHold hold(m_busy);
+    BusyHold hold(m_busy, m_port);
     m_pacer.pass();
     const QByteArray reply = exchange(command, 4);
     if (reply != ResultWord::Okay)
@@ -77,7 +82,7 @@ int CommandExchange::sendPasses(qsizetype bytes) const {
 bool CommandExchange::whileHoldingLine(const std::function<void()> &work) {
     if (m_busy)
         return false;
-    BusyHold hold(m_busy);
+    BusyHold hold(m_busy, m_port);
     work();
     return true;
 }

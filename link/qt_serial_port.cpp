@@ -3,11 +3,14 @@
 
 #include "line_choice.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 
 QtSerialPort::QtSerialPort(DeviceResolver resolver, QObject *parent)
     : QObject(parent), m_resolver(std::move(resolver)) {
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+    m_hangUpWatch.setInterval(HangUpCheck);
+    connect(&m_hangUpWatch, &QTimer::timeout, this, &QtSerialPort::checkForHangUp);
 }
 
 bool QtSerialPort::open() {
@@ -24,6 +27,7 @@ bool QtSerialPort::open() {
                            "\"Communications\" in the settings file)")
                             .arg(m_portNumber));
     m_port.setPortName(device);
+    m_resting = false;
     m_port.setReadBufferSize(ReadBufferBytes);
     m_port.setBaudRate(rate);
     m_port.setDataBits(QSerialPort::Data8);
@@ -53,8 +57,42 @@ bool QtSerialPort::failOpen(int number, const QString &description) {
 }
 
 void QtSerialPort::close() {
+    m_hangUpWatch.stop();
     if (m_port.isOpen())
         m_port.close();
+}
+
+// Qt stops reading once its buffer holds its limit, so a limit of what it
+// already holds (one byte at least) leaves every later byte in the system's
+// queue: a flooding line then wakes the program a few times a second instead
+// of for every byte it sends.
+void QtSerialPort::rest() {
+    if (!m_port.isOpen() || m_resting)
+        return;
+    m_resting = true;
+    m_port.setReadBufferSize(std::max<qint64>(m_port.bytesAvailable(), 1));
+    m_hangUpWatch.start();
+}
+
+// Raising the limit makes Qt read again; what waited in the system's queue
+// follows on the next pass of the event loop.
+void QtSerialPort::listen() {
+    if (!m_resting)
+        return;
+    m_resting = false;
+    m_hangUpWatch.stop();
+    if (m_port.isOpen())
+        m_port.setReadBufferSize(ReadBufferBytes);
+}
+
+// A device gone away shows as a hang-up on its descriptor; Qt reports it (and
+// the port is closed, see onError) once it reads up to it.
+void QtSerialPort::checkForHangUp() {
+    if (!m_port.isOpen())
+        return;
+    pollfd device{int(m_port.handle()), POLLIN, 0};
+    if (::poll(&device, 1, 0) > 0 && (device.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        listen();
 }
 
 void QtSerialPort::onError(QSerialPort::SerialPortError error) {
@@ -80,15 +118,18 @@ bool QtSerialPort::ctsHolding() {
 }
 
 void QtSerialPort::output(const QByteArray &bytes) {
+    listen();
     if (m_port.isOpen())
         m_port.write(bytes);
 }
 
 int QtSerialPort::inBufferCount() {
+    listen();
     return m_port.isOpen() ? int(m_port.bytesAvailable()) : 0;
 }
 
 QByteArray QtSerialPort::input() {
+    listen();
     return m_port.isOpen() ? m_port.readAll() : QByteArray();
 }
 
@@ -97,6 +138,7 @@ int QtSerialPort::baudRate() const {
 }
 
 void QtSerialPort::discardInput() {
+    listen();
     if (!m_port.isOpen())
         return;
     m_port.clear(QSerialPort::Input);

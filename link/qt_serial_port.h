@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QSerialPort>
+#include <QTimer>
 #include <functional>
 
 // The serial port service on a real device through QSerialPort.
@@ -17,6 +18,9 @@ public:
     // Received bytes held at most; what comes beyond waits in the system's
     // small queue, where a real line drops it. The largest reply is 460 bytes.
     static constexpr qint64 ReadBufferBytes = 64 * 1024;
+    // At rest the port takes nothing more from the system, which would not
+    // report a device gone away; so it looks for a hang-up this often.
+    static constexpr std::chrono::milliseconds HangUpCheck{250};
 
     explicit QtSerialPort(DeviceResolver resolver, QObject *parent = nullptr);
 
@@ -37,6 +41,7 @@ public:
     QByteArray input() override;
     void discardInput() override;
     int outBufferCount() override;
+    void rest() override;
 
     // The open device's descriptor (-1 when closed), for waiting on its data.
     int handle() const;
@@ -44,6 +49,8 @@ public:
 private:
     void onError(QSerialPort::SerialPortError error);
     bool failOpen(int number, const QString &description);
+    void listen();
+    void checkForHangUp();
 
     DeviceResolver m_resolver;
     QSerialPort m_port;
@@ -51,6 +58,8 @@ private:
     QString m_lineSettings = QStringLiteral("9600,n,8,1");
     bool m_rtsEnable = false;
     bool m_hasModemLines = true;
+    bool m_resting = false;
+    QTimer m_hangUpWatch;
     OpenError m_openError;
     LostHandler m_lostHandler;
 };

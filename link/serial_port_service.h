@@ -42,4 +42,8 @@ public:
     virtual void discardInput() = 0;
     // Bytes queued but not yet on the wire (kernel queue included).
     virtual int outBufferCount() = 0;
+    // Nobody waits for bytes until the next output(), inBufferCount(), input()
+    // or discardInput(): meanwhile a port may leave what arrives in the
+    // system's queue, so that noise on an idle line costs no CPU.
+    virtual void rest() {}
 };

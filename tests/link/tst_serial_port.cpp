@@ -2,8 +2,13 @@
 #include "qt_serial_port.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 // QtSerialPort on a real pseudo-terminal, whose far end the test writes.
@@ -39,13 +44,48 @@ class TestSerialPort : public QObject {
         }
     };
 
+    // A meter sending a byte every millisecond from its own thread, as a
+    // flooding line delivers to a pseudo-terminal.
+    struct Trickle {
+        std::atomic<bool> running{true};
+        std::thread writer;
+        explicit Trickle(int far)
+            : writer([this, far] {
+                  while (running) {
+                      [[maybe_unused]] const ssize_t n = ::write(far, "~", 1);
+                      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                  }
+              }) {}
+        ~Trickle() {
+            running = false;
+            writer.join();
+        }
+    };
+
     static bool openOn(QtSerialPort &port) {
         port.setSettings(QStringLiteral("9600,n,8,1"));
         return port.open();
     }
 
+    // Times this thread gave up the CPU and was woken again.
+    static long wakeUps() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_nvcsw;
+    }
+
+    // Runs the event loop for `ms`, as the program does between exchanges.
+    static void serveEvents(int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
 private slots:
     void floodWhileIdleIsBounded();
+    void restingPortIsNotWokenByEveryByte_data();
+    void restingPortIsNotWokenByEveryByte();
+    void restingPortKeepsWhatWaitsAndHearsAHangUp();
     void discardDropsWhatTheSystemHolds();
     void portWithoutDeviceSaysSo();
 };
@@ -61,6 +101,66 @@ void TestSerialPort::floodWhileIdleIsBounded() {
     QVERIFY2(written < 1024 * 1024, QByteArray::number(written).constData());
     QVERIFY(port.inBufferCount() > 0);
     QVERIFY(port.inBufferCount() <= QtSerialPort::ReadBufferBytes);
+}
+
+void TestSerialPort::restingPortIsNotWokenByEveryByte_data() {
+    QTest::addColumn<bool>("resting");
+    QTest::addColumn<long>("fewestWakeUps");
+    QTest::addColumn<long>("mostWakeUps");
+    // Listening, each byte wakes the thread; at rest only the hang-up check and
+    // the test's own timer do.
+    QTest::newRow("listening") << false << 200L << 100000L;
+    QTest::newRow("at rest") << true << 0L << 30L;
+}
+
+// Between exchanges nobody waits for the meter: a line pouring bytes must not
+// keep the program awake.
+void TestSerialPort::restingPortIsNotWokenByEveryByte() {
+    QFETCH(bool, resting);
+    QFETCH(long, fewestWakeUps);
+    QFETCH(long, mostWakeUps);
+    Pty pty;
+    QVERIFY(!pty.near.isEmpty());
+    QtSerialPort port([&](int) { return pty.near; });
+    QVERIFY(openOn(port));
+    if (resting)
+        port.rest();
+
+    const Trickle meter(pty.far);
+    serveEvents(100); // the first byte, which a resting port still takes
+    const long before = wakeUps();
+    serveEvents(1000);
+    const long woken = wakeUps() - before;
+    qInfo("woken %ld", woken);
+    QVERIFY2(woken >= fewestWakeUps && woken <= mostWakeUps, QByteArray::number(woken));
+}
+
+// Bytes that arrive at rest wait in the system's queue for the next exchange
+// (a download shows them), and a device that goes away meanwhile is reported
+// within a moment, with those bytes still unread.
+void TestSerialPort::restingPortKeepsWhatWaitsAndHearsAHangUp() {
+    Pty pty;
+    QVERIFY(!pty.near.isEmpty());
+    QtSerialPort port([&](int) { return pty.near; });
+    QVERIFY(openOn(port));
+    QStringList lost;
+    port.setLostHandler([&](const QString &reason) { lost.append(reason); });
+    port.rest();
+    QVERIFY(::write(pty.far, "NOISE", 5) == 5);
+    serveEvents(100);
+    QTRY_COMPARE(port.inBufferCount(), 5);
+    QCOMPARE(port.input(), QByteArray("NOISE"));
+
+    port.rest();
+    QVERIFY(::write(pty.far, "MORE", 4) == 4);
+    serveEvents(100);
+    QElapsedTimer clock;
+    clock.start();
+    ::close(pty.far);
+    pty.far = -1;
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 1000);
+    QVERIFY2(clock.elapsed() < 1000, QByteArray::number(clock.elapsed()));
+    QVERIFY(!port.isOpen());
 }
 
 void TestSerialPort::discardDropsWhatTheSystemHolds() {
