@@ -85,13 +85,16 @@ void QtSerialPort::listen() {
         m_port.setReadBufferSize(ReadBufferBytes);
 }
 
-// A device gone away shows as a hang-up on its descriptor; Qt reports it (and
-// the port is closed, see onError) once it reads up to it.
-void QtSerialPort::checkForHangUp() {
-    if (!m_port.isOpen())
-        return;
+// A device gone away (adapter unplugged, far end closed) shows as a hang-up on
+// its descriptor.
+bool QtSerialPort::hungUp() const {
     pollfd device{int(m_port.handle()), POLLIN, 0};
-    if (::poll(&device, 1, 0) > 0 && (device.revents & (POLLHUP | POLLERR | POLLNVAL)))
+    return ::poll(&device, 1, 0) > 0 && (device.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
+// Qt reports a hang-up (and the port is closed, see onError) once it reads up to it.
+void QtSerialPort::checkForHangUp() {
+    if (m_port.isOpen() && hungUp())
         listen();
 }
 
@@ -103,7 +106,9 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
         return;
     if (!m_port.isOpen())
         return;
-    const QString reason = m_port.errorString();
+    // Qt reads a hang-up as an end of file and reports whatever the system's
+    // last error happened to be ("Unknown error", "Inappropriate ioctl").
+    const QString reason = hungUp() ? tr("the serial device hung up") : m_port.errorString();
     close();
     if (m_lostHandler)
         m_lostHandler(reason);

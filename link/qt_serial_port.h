@@ -50,6 +50,7 @@ private:
     void onError(QSerialPort::SerialPortError error);
     bool failOpen(int number, const QString &description);
     void listen();
+    bool hungUp() const;
     void checkForHangUp();
 
     DeviceResolver m_resolver;

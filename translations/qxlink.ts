@@ -1184,6 +1184,10 @@ Close that program, then connect again.</source>
         <source>No device is set for Com%1 (value &quot;Com%1&quot; of section &quot;Communications&quot; in the settings file)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the serial device hung up</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtTextPrinter</name>

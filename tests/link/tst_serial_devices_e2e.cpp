@@ -156,7 +156,7 @@ void TestSerialDevicesE2e::portReportsALostDeviceOnce() {
     QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 1000);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!port.isOpen());
-    QVERIFY(!lost[0].isEmpty());
+    QCOMPARE(lost[0], QStringLiteral("the serial device hung up"));
     const double cpuBefore = cpuSeconds();
     QTest::qWait(500);
     QVERIFY2(cpuSeconds() - cpuBefore < 0.1, "CPU busy after the device went away");

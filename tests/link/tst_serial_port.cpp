@@ -161,6 +161,7 @@ void TestSerialPort::restingPortKeepsWhatWaitsAndHearsAHangUp() {
     QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 1000);
     QVERIFY2(clock.elapsed() < 1000, QByteArray::number(clock.elapsed()));
     QVERIFY(!port.isOpen());
+    QCOMPARE(lost, QStringList{QStringLiteral("the serial device hung up")});
 }
 
 void TestSerialPort::discardDropsWhatTheSystemHolds() {
