@@ -27,7 +27,6 @@ bool QtSerialPort::open() {
                            "\"Communications\" in the settings file)")
                             .arg(m_portNumber));
     m_port.setPortName(device);
-    m_resting = false;
     m_port.setReadBufferSize(ReadBufferBytes);
     m_port.setBaudRate(rate);
     m_port.setDataBits(QSerialPort::Data8);
@@ -67,9 +66,8 @@ void QtSerialPort::close() {
 // queue: a flooding line then wakes the program a few times a second instead
 // of for every byte it sends.
 void QtSerialPort::rest() {
-    if (!m_port.isOpen() || m_resting)
+    if (!m_port.isOpen() || m_hangUpWatch.isActive())
         return;
-    m_resting = true;
     m_port.setReadBufferSize(std::max<qint64>(m_port.bytesAvailable(), 1));
     m_hangUpWatch.start();
 }
@@ -77,9 +75,8 @@ void QtSerialPort::rest() {
 // Raising the limit makes Qt read again; what waited in the system's queue
 // follows on the next pass of the event loop.
 void QtSerialPort::listen() {
-    if (!m_resting)
+    if (!m_hangUpWatch.isActive())
         return;
-    m_resting = false;
     m_hangUpWatch.stop();
     if (m_port.isOpen())
         m_port.setReadBufferSize(ReadBufferBytes);

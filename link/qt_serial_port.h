@@ -59,8 +59,7 @@ private:
     QString m_lineSettings = QStringLiteral("9600,n,8,1");
     bool m_rtsEnable = false;
     bool m_hasModemLines = true;
-    bool m_resting = false;
-    QTimer m_hangUpWatch;
+    QTimer m_hangUpWatch; // runs while the port rests
     OpenError m_openError;
     LostHandler m_lostHandler;
 };

@@ -9,6 +9,7 @@
 #include "rf_transfer.h"
 #include "run_form.h"
 #include "scripted_prompts.h"
+#include "serve_events.h"
 #include "set_form.h"
 #include "settings_transfer.h"
 #include "setup_codec.h"
@@ -16,7 +17,6 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -60,15 +60,6 @@ QString labelText(QWidget *window, const char *name) {
 
 void press(QWidget *window, const char *button) {
     window->findChild<QAbstractButton *>(QLatin1String(button))->click();
-}
-
-// Serves events for `ms` from inside the event loop, as the program waits:
-// QTest::qWait sleeps up to 10 ms at a time between its passes, which the
-// probe's 10 ms timer would count as the program's stall.
-void serveEvents(qint64 ms) {
-    QEventLoop loop;
-    QTimer::singleShot(std::chrono::milliseconds(ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // Each path runs on an open line and returns the text it showed.

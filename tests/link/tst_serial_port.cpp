@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_serial_port.h"
+#include "serve_events.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTest>
-#include <QTimer>
 #include <atomic>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -72,13 +71,6 @@ class TestSerialPort : public QObject {
         rusage usage{};
         getrusage(RUSAGE_THREAD, &usage);
         return usage.ru_nvcsw;
-    }
-
-    // Runs the event loop for `ms`, as the program does between exchanges.
-    static void serveEvents(int ms) {
-        QEventLoop loop;
-        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
     }
 
 private slots:
