@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int RecordCount = 100000;
-const ReadingsChartOptions Options{{100, 50, 60}, 0};
+const ReadingsChartOptions Options{{100, 50, 60, {}}, 0};
 
 double threadCpuSeconds() {
     timespec now{};

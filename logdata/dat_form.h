@@ -3,6 +3,7 @@
 
 #include "busy_hold.h"
 #include "instrument_link.h"
+#include "readings_options.h"
 #include "setup_record.h"
 #include "text_printer.h"
 #include "user_prompts.h"
@@ -27,9 +28,15 @@ class TimedStatusLine;
 class Dat_form : public QDialog, public BusyWindow {
     Q_OBJECT
 public:
-    // `setup` gives the readings their alarm levels, log interval and recorder range.
+    // `setup` gives the readings their alarm levels and recorder range, unless
+    // the settings read from the meter that wrote the log are known.
     Dat_form(InstrumentLink link, const SetupRecord &setup, UserPrompts &prompts,
              TextPrinter &printer, QWidget *parent = nullptr);
+
+    // The settings read from a meter in this session, if any.
+    void setRetrievedSettings(const std::optional<RetrievedSettings> &retrieved) {
+        m_retrievedSettings = retrieved;
+    }
 
     // Shows `text` on the status line for a fresh 5 seconds.
     void Status_Output(const QString &text);
@@ -80,6 +87,7 @@ private:
 
     InstrumentLink m_link;
     const SetupRecord &m_setup;
+    std::optional<RetrievedSettings> m_retrievedSettings;
     UserPrompts &m_prompts;
     TextPrinter &m_printer;
     TimedStatusLine *m_status = nullptr;

@@ -52,9 +52,10 @@ void Dat_form::showReadingsIfCurrent() {
 
 const ReadingsView &Dat_form::freshReadings() {
     if (m_readingsStale) {
-        m_readings->showReadings(
-            parseLogReadings(m_txtoutput->logText().fileBytes(), QDate::currentDate()),
-            readingsOptions(m_setup, true));
+        const LogReadings readings =
+            parseLogReadings(m_txtoutput->logText().fileBytes(), QDate::currentDate());
+        m_readings->showReadings(readings,
+                                 readingsOptions(m_setup, m_retrievedSettings, readings, true));
         m_readingsStale = false;
     }
     return *m_readings;
@@ -69,10 +70,10 @@ void Dat_form::exportCsv() {
 
 void Dat_form::saveReport() {
     const ReadingsView &readings = freshReadings();
-    saveReadingsFile(UserPrompts::FileRequest::toSave(tr("Save readings report"),
-                                                      QStringLiteral("pdf"),
-                                                      tr("PDF File|*.pdf|All Files (*.*)|*.*")),
-                     readingsReportPdf(readings.records(), readings.chartOptions()));
+    saveReadingsFile(
+        UserPrompts::FileRequest::toSave(tr("Save readings report"), QStringLiteral("pdf"),
+                                         tr("PDF File|*.pdf|All Files (*.*)|*.*")),
+        readingsReportPdf(readings.records(), readings.chartOptions(), readings.readAs()));
 }
 
 void Dat_form::printReport() {
@@ -83,7 +84,8 @@ void Dat_form::printReport() {
     bool printed = false;
     {
         const BusyHold busy(*this, BusyHold::Input::Taken);
-        printed = paintReadingsReport(*printer, readings.records(), readings.chartOptions()) &&
+        printed = paintReadingsReport(*printer, readings.records(), readings.chartOptions(),
+                                      readings.readAs()) &&
                   printer->printerState() != QPrinter::Error;
     }
     if (printed)

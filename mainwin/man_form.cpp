@@ -86,8 +86,11 @@ Man_Form::~Man_Form() {
 
 void Man_Form::connectSettingsCommands() {
     auto retrieve = [this] {
-        if (const auto block = Retrieve_Settings(m_exchange, *this, m_services.prompts, m_setupdef))
+        if (const auto block =
+                Retrieve_Settings(m_exchange, *this, m_services.prompts, m_setupdef)) {
+            m_retrievedSettings = RetrievedSettings{m_setupdef.Setup, QDateTime::currentDateTime()};
             record(EventKind::SettingsRetrieved, *block);
+        }
     };
     auto transmit = [this] {
         if (Transmit_Settings(m_exchange, *this, m_setupdef))
@@ -158,6 +161,7 @@ void Man_Form::connectResponseFactorCommands() {
 
 void Man_Form::showDataWindow() {
     Dat_form window(link(), m_setupdef.Setup, m_services.prompts, m_services.printer, this);
+    window.setRetrievedSettings(m_retrievedSettings);
     recordEventsOf(window);
     window.exec();
 }

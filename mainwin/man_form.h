@@ -6,6 +6,7 @@
 #include "instrument_link.h"
 #include "meter_finder.h"
 #include "port_list.h"
+#include "readings_options.h"
 #include "record_event.h"
 #include "records_location.h"
 #include "records_store.h"
@@ -146,6 +147,8 @@ private:
     bool m_connected = false;
     bool m_connecting = false;
     QString m_fileName; // the file dialog's remembered name
+    // The alarm levels of a log from this meter come from these (Data window).
+    std::optional<RetrievedSettings> m_retrievedSettings;
     RFEditorState m_rfEditorState;
     QPointer<Run_form> m_runWindow; // while one is open
     StatusLine *m_status = nullptr;

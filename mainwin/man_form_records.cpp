@@ -46,12 +46,19 @@ void Man_Form::recordEventsOf(Res_form &editor) {
 }
 
 // The count is of the readings the log's text holds, as the Data window's
-// Readings tab reads them.
+// Readings tab reads them. The log is recorded under the meter its header
+// names: the settings loaded may be another meter's.
 void Man_Form::recordEventsOf(Dat_form &window) {
     connect(&window, &Dat_form::logDownloaded, this, [this](const QByteArray &text) {
         RecordEvent event = stampedEvent(EventKind::LogDownloaded);
+        const LogReadings readings = parseLogReadings(text, QDate::currentDate());
         event.payload = text;
-        event.recordCount = int(parseLogReadings(text, QDate::currentDate()).records.size());
+        event.recordCount = int(readings.records.size());
+        if (const QString logged = loggedInstrument(readings); !logged.isEmpty()) {
+            decltype(m_setupdef.Setup.InstID) id;
+            id.assign(logged.toLatin1());
+            event.instrumentId = id.text();
+        }
         m_records.record(event);
     });
 }

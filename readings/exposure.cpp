@@ -6,32 +6,21 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
 namespace {
 
-// A reading laid on the time line of logged time, which leaves gaps out.
+constexpr qint64 SecondsPerDay = 86400;
+
+// A reading on the time line of one run of logged time without a break.
 struct Piece {
     double ppm;
-    qint64 start; // logged seconds before it
+    qint64 start; // seconds after the run began
     qint64 seconds;
-    QDateTime clock;
     qint64 end() const { return start + seconds; }
 };
 
-QList<Piece> logTimeLine(const QList<LogReading> &records, const QList<ReadingSpan> &spans) {
-    QList<Piece> pieces;
-    qint64 start = 0;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (spans[i].seconds == 0)
-            continue;
-        pieces.append({records[i].ppm, start, spans[i].seconds, records[i].clock});
-        start += spans[i].seconds;
-    }
-    return pieces;
-}
-
-// Value × time summed from logged time 0 to x, for x that never go back.
+// Value × time summed from the start of a run to x, for x that never go back.
 class RunningSum {
 public:
     explicit RunningSum(const QList<Piece> &pieces) : m_pieces(pieces) {}
@@ -52,48 +41,112 @@ private:
     double m_sum = 0;
 };
 
-// The meter's clock at logged time x; at a boundary, `closing` takes the end
-// of the piece before rather than the start of the next.
-QDateTime clockAt(const QList<Piece> &pieces, qint64 x, bool closing) {
-    auto piece = std::partition_point(pieces.begin(), pieces.end(), [&](const Piece &p) {
-        return closing ? p.end() < x : p.end() <= x;
-    });
-    if (piece == pieces.end())
-        --piece;
-    return piece->clock.addSecs(x - piece->start);
-}
+struct Window {
+    double sum = 0;
+    qint64 start = 0;
+};
 
-// The sum over a window is piecewise linear in where the window starts, so its
-// highest value comes with one edge of the window on the edge of a piece.
-WindowAverage highestAverage(const QList<Piece> &pieces, qint64 window) {
-    const qint64 total = pieces.last().end();
-    if (total <= window) {
-        const double sum = RunningSum(pieces).at(total);
-        return {sum / double(total), clockAt(pieces, 0, false), clockAt(pieces, total, true),
-                total == window, sum / double(window)};
-    }
-    double best = -std::numeric_limits<double>::infinity();
-    qint64 bestStart = 0;
-    auto consider = [&](qint64 start, double sum) {
-        if (sum > best) {
-            best = sum;
-            bestStart = start;
-        }
-    };
+// The highest sum over `window` seconds inside one run. The sum is piecewise
+// linear in where the window starts, so its highest value comes with one edge
+// of the window on the edge of a piece.
+std::optional<Window> highestWindow(const QList<Piece> &run, qint64 window) {
+    const qint64 total = run.isEmpty() ? 0 : run.last().end();
+    if (total < window)
+        return std::nullopt;
+    std::optional<Window> best;
     auto scan = [&](auto startOf) {
-        RunningSum behind(pieces), ahead(pieces);
-        for (const Piece &piece : pieces) {
+        RunningSum behind(run), ahead(run);
+        for (const Piece &piece : run) {
             const qint64 start = startOf(piece);
             if (start < 0 || start > total - window)
                 continue;
             const double before = behind.at(start);
-            consider(start, ahead.at(start + window) - before);
+            const double sum = ahead.at(start + window) - before;
+            if (!best || sum > best->sum)
+                best = Window{sum, start};
         }
     };
     scan([](const Piece &piece) { return piece.start; });
     scan([&](const Piece &piece) { return piece.end() - window; });
-    return {best / double(window), clockAt(pieces, bestStart, false),
-            clockAt(pieces, bestStart + window, true), true, best / double(window)};
+    return best;
+}
+
+StelFigure highestStel(const QList<LogReading> &records, const QList<ReadingSpan> &spans,
+                       qint64 interval) {
+    StelFigure stel;
+    if (interval > StelSeconds) {
+        stel.missing = StelFigure::Missing::IntervalTooLong;
+        return stel;
+    }
+    std::optional<Window> best;
+    QDateTime bestRunStart;
+    QList<Piece> run;
+    QDateTime runStart;
+    auto closeRun = [&] {
+        if (const auto window = highestWindow(run, StelSeconds);
+            window && (!best || window->sum > best->sum)) {
+            best = window;
+            bestRunStart = runStart;
+        }
+        run.clear();
+    };
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        // A run breaks where the reading before stopped standing before this one came.
+        if (i > 0 && records[i - 1].clock.secsTo(records[i].clock) != spans[i - 1].seconds) {
+            closeRun();
+            stel.windowsSkipped = true;
+        }
+        if (run.isEmpty())
+            runStart = records[i].clock;
+        run.append({records[i].ppm, run.isEmpty() ? 0 : run.last().end(), spans[i].seconds});
+    }
+    closeRun();
+    if (!best) {
+        stel.missing = StelFigure::Missing::NoQuarterHourLogged;
+        return stel;
+    }
+    stel.ppm = best->sum / double(StelSeconds);
+    stel.from = bestRunStart.addSecs(best->start);
+    stel.to = stel.from.addSecs(StelSeconds);
+    return stel;
+}
+
+// Value × time and time logged on each day of the meter's clock.
+QList<DayExposure> exposureByDay(const QList<LogReading> &records,
+                                 const QList<ReadingSpan> &spans) {
+    struct Day {
+        qint64 number;
+        double sum;
+        qint64 seconds;
+    };
+    QList<Day> days;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        qint64 from = records[i].clock.toSecsSinceEpoch();
+        const qint64 to = from + spans[i].seconds;
+        do {
+            const qint64 day = from >= 0 ? from / SecondsPerDay : (from + 1) / SecondsPerDay - 1;
+            const qint64 until = std::min(to, (day + 1) * SecondsPerDay);
+            if (days.isEmpty() || days.last().number != day)
+                days.append({day, 0, 0});
+            days.last().sum += records[i].ppm * double(until - from);
+            days.last().seconds += until - from;
+            from = until;
+        } while (from < to);
+    }
+    // A log whose clock went back comes to a day twice.
+    std::stable_sort(days.begin(), days.end(),
+                     [](const Day &a, const Day &b) { return a.number < b.number; });
+    QList<DayExposure> result;
+    for (qsizetype i = 0; i < days.size();) {
+        Day total = days[i];
+        while (++i < days.size() && days[i].number == total.number) {
+            total.sum += days[i].sum;
+            total.seconds += days[i].seconds;
+        }
+        result.append({QDate(1970, 1, 1).addDays(total.number), total.sum / double(TwaSeconds),
+                       total.seconds, total.seconds > 0 ? total.sum / double(total.seconds) : 0});
+    }
+    return result;
 }
 
 } // namespace
@@ -102,16 +155,19 @@ ExposureSummary summariseExposure(const QList<LogReading> &records, const Exposu
     ExposureSummary summary;
     if (records.isEmpty())
         return summary;
-    const QList<ReadingSpan> spans = readingSpans(records, limits.logIntervalSeconds);
+    const qint64 interval = std::max<qint64>(limits.logIntervalSeconds, 0);
+    const QList<ReadingSpan> spans = readingSpans(records, interval);
     summary.hasReadings = true;
     summary.peakPpm = records.first().ppm;
     summary.peakAt = records.first().clock;
+    double sum = 0;
     for (qsizetype i = 0; i < records.size(); ++i) {
         const double ppm = records[i].ppm;
         if (ppm > summary.peakPpm) {
             summary.peakPpm = ppm;
             summary.peakAt = records[i].clock;
         }
+        sum += ppm * double(spans[i].seconds);
         summary.loggedSeconds += spans[i].seconds;
         summary.gaps += spans[i].gapAfter;
         if (ppm >= limits.peakAlarm)
@@ -119,26 +175,28 @@ ExposureSummary summariseExposure(const QList<LogReading> &records, const Exposu
         if (ppm >= limits.stelAlarm)
             summary.secondsAtStelAlarm += spans[i].seconds;
     }
-    const QList<Piece> pieces = logTimeLine(records, spans);
-    summary.stel = highestAverage(pieces, StelSeconds);
-    summary.twa = highestAverage(pieces, TwaSeconds);
+    if (summary.loggedSeconds > 0)
+        summary.loggedAveragePpm = sum / double(summary.loggedSeconds);
+    summary.stel = highestStel(records, spans, interval);
+    summary.days = exposureByDay(records, spans);
     return summary;
 }
 
 QString exposureMethod(const ExposureLimits &limits) {
-    const qint64 interval = std::max<qint64>(limits.logIntervalSeconds, 1);
+    const qint64 interval = std::max<qint64>(limits.logIntervalSeconds, 0);
     return QCoreApplication::translate(
                "ExposureText",
-               "Each reading stands for the time until the next one. A step longer than %1 "
-               "log intervals (%2 s) is a gap: the reading before it stands for one log "
-               "interval (%3 s) and the rest is left out, not counted as zero. STEL is the "
-               "highest average over 15 minutes of logged time, TWA the highest average over "
-               "8 hours of logged time: value × time summed, over the time. With less time "
-               "logged, the average is over all of it, and the sum over the whole 15 minutes or "
-               "8 hours is given too, as if nothing was there where nothing was logged. Time "
-               "above an alarm level counts the "
-               "readings at or above the level.")
-        .arg(GapInLogIntervals)
-        .arg(qint64(GapInLogIntervals * interval))
-        .arg(interval);
+               "The log interval, %1 s, is the most common step between readings. Each reading "
+               "stands for the time until the next one, at most one log interval; time beyond "
+               "that is not logged, and adds nothing (it is not counted as zero, nor as any "
+               "level). A step longer than %2 log intervals is a gap. The 8-h TWA of each day "
+               "of the meter's clock is the sum of value × time over that day, divided by 8 "
+               "hours, whatever time was logged; the average over logged time divides the same "
+               "sum by the time logged that day. The STEL is the highest average over 15 "
+               "minutes of clock time that lie wholly inside logged time; 15 minutes that reach "
+               "into unlogged time are not used, and with a log interval above 15 minutes there "
+               "is no STEL. Time at or above an alarm level counts the readings at or above the "
+               "level.")
+        .arg(interval)
+        .arg(GapInLogIntervals);
 }

@@ -12,7 +12,7 @@
 // same in the window and in the report.
 using TextRows = QList<QPair<QString, QString>>;
 
-// Instrument, user, period and number of readings.
+// Instrument, user, period and number of readings; long IDs are cut short.
 TextRows readingsIdentity(const QList<LogReading> &records);
 
 TextRows exposureRows(const ExposureSummary &summary, const ExposureLimits &limits);

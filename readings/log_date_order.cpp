@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_date_order.h"
 
-#include <QDateTime>
-
 namespace {
 
-int fullYear(const LogDate &date, QDate today) {
+int fullYear(const LogDate &date, int now) {
     if (!date.twoDigitYear)
         return date.year;
-    const int now = today.year();
     const int year = now - now % 100 + date.year;
     if (year >= now + 20)
         return year - 100;
@@ -17,64 +14,57 @@ int fullYear(const LogDate &date, QDate today) {
     return year;
 }
 
-struct OrderScore {
-    int invalidDates = 0;
-    int backwardSteps = 0;
+struct Ymd {
+    int year, month, day;
 };
 
-OrderScore score(const QList<LogDataFields> &lines, DateOrder order, QDate today) {
-    OrderScore result;
-    QDateTime previous;
-    for (const LogDataFields &line : lines) {
-        const QDate date = calendarDate(line.date, order, today);
-        if (!date.isValid()) {
-            ++result.invalidDates;
-            continue;
-        }
-        const QDateTime at(date, line.time, Qt::UTC);
-        if (previous.isValid() && at < previous)
-            ++result.backwardSteps;
-        previous = at;
-    }
-    return result;
-}
-
-bool readsEitherWay(const QList<LogDataFields> &lines) {
-    for (const LogDataFields &line : lines) {
-        if (line.date.first != line.date.second)
-            return false;
-    }
-    return true;
+Ymd inOrder(const LogDate &date, DateOrder order, int thisYear) {
+    const bool dayFirst = order == DateOrder::DayFirst && !date.yearFirst;
+    return {fullYear(date, thisYear), dayFirst ? date.second : date.first,
+            dayFirst ? date.first : date.second};
 }
 
 } // namespace
 
-QDate calendarDate(const LogDate &date, DateOrder order, QDate today) {
-    const bool dayFirst = order == DateOrder::DayFirst;
-    return QDate(fullYear(date, today), dayFirst ? date.second : date.first,
-                 dayFirst ? date.first : date.second);
+QDate calendarDate(const LogDate &date, DateOrder order, int thisYear) {
+    const Ymd ymd = inOrder(date, order, thisYear);
+    return QDate(ymd.year, ymd.month, ymd.day);
 }
 
-DateOrderFinding findDateOrder(const QList<LogDataFields> &lines, QDate today) {
-    int commas = 0, points = 0;
-    for (const LogDataFields &line : lines) {
-        commas += line.mark == DecimalMark::Comma;
-        points += line.mark == DecimalMark::Point;
+void DateOrderEvidence::add(const LogDate &date, const LogTime &time) {
+    if (date.yearFirst || date.first == date.second)
+        return;
+    m_orderMatters = true;
+    for (DateOrder order : {DateOrder::MonthFirst, DateOrder::DayFirst}) {
+        Score &score = m_scores[int(order)];
+        const Ymd day = inOrder(date, order, m_thisYear);
+        if (!QDate::isValid(day.year, day.month, day.day)) {
+            ++score.impossible;
+            continue;
+        }
+        // Ordered like the moments, without working out the calendar.
+        const qint64 at = ((qint64(day.year) * 16 + day.month) * 32 + day.day) * 86400 +
+                          time.time.msecsSinceStartOfDay() / 1000;
+        score.backwardSteps += score.started && at < score.previous;
+        score.previous = at;
+        score.started = true;
     }
-    if (commas > 0 && points == 0)
-        return {DateOrder::DayFirst, false};
-    if (points > 0 && commas == 0)
-        return {DateOrder::MonthFirst, false};
+}
 
-    const OrderScore monthFirst = score(lines, DateOrder::MonthFirst, today);
-    const OrderScore dayFirst = score(lines, DateOrder::DayFirst, today);
-    if (monthFirst.invalidDates != dayFirst.invalidDates)
-        return {monthFirst.invalidDates < dayFirst.invalidDates ? DateOrder::MonthFirst
-                                                                : DateOrder::DayFirst,
-                false};
+DateOrderFinding DateOrderEvidence::finding(DecimalMark valueMark) const {
+    const Score &monthFirst = m_scores[int(DateOrder::MonthFirst)];
+    const Score &dayFirst = m_scores[int(DateOrder::DayFirst)];
+    if (!m_orderMatters)
+        return {DateOrder::MonthFirst, DateOrderReason::NotNeeded};
+    if (monthFirst.impossible != dayFirst.impossible)
+        return {monthFirst.impossible < dayFirst.impossible ? DateOrder::MonthFirst
+                                                            : DateOrder::DayFirst,
+                DateOrderReason::DatesShow};
     if (monthFirst.backwardSteps != dayFirst.backwardSteps)
         return {monthFirst.backwardSteps < dayFirst.backwardSteps ? DateOrder::MonthFirst
                                                                   : DateOrder::DayFirst,
-                false};
-    return {DateOrder::MonthFirst, !readsEitherWay(lines)};
+                DateOrderReason::TimeRunsForward};
+    if (valueMark == DecimalMark::Comma)
+        return {DateOrder::DayFirst, DateOrderReason::DecimalComma};
+    return {DateOrder::MonthFirst, DateOrderReason::Assumed};
 }

@@ -1,225 +1,172 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_line.h"
 
-#include <QList>
-#include <optional>
+#include "log_words.h"
+
+#include <algorithm>
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using Words = QVarLengthArray<LogWord, 16>;
 
-bool allDigits(QByteArrayView text) {
-    for (char c : text) {
-        if (!isDigit(c))
-            return false;
-    }
-    return !text.isEmpty();
-}
-
-// Words separated by blanks or tabs.
-QList<QByteArrayView> words(QByteArrayView line) {
-    QList<QByteArrayView> result;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= line.size(); ++i) {
-        const bool blank = i == line.size() || line[i] == ' ' || line[i] == '\t';
-        if (!blank && start < 0)
-            start = i;
-        if (blank && start >= 0) {
-            result.append(line.sliced(start, i - start));
-            start = -1;
-        }
-    }
-    return result;
-}
-
-// Comma-separated fields; a field in double quotes may hold commas and "".
-QList<QByteArray> commaFields(QByteArrayView line) {
-    QList<QByteArray> fields{QByteArray()};
-    bool quoted = false;
-    qsizetype run = 0; // start of the characters not yet taken
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c != '"' && (c != ',' || quoted))
-            continue;
-        fields.last().append(line.sliced(run, i - run));
-        run = i + 1;
-        if (c == ',') {
-            fields.append(QByteArray());
-        } else if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
-            fields.last().append('"');
-            run = ++i + 1;
-        } else {
-            quoted = !quoted;
-        }
-    }
-    fields.last().append(line.sliced(run));
-    for (QByteArray &field : fields)
-        field = field.trimmed();
-    return fields;
-}
-
-// "09/24/27", also with "." or "-" and four-digit years.
-std::optional<LogDate> readDate(QByteArrayView text) {
-    const qsizetype slash = text.indexOf('/') >= 0   ? text.indexOf('/')
-                            : text.indexOf('.') >= 0 ? text.indexOf('.')
-                                                     : text.indexOf('-');
-    if (slash < 0)
-        return std::nullopt;
-    const qsizetype secondSlash = text.indexOf(text[slash], slash + 1);
-    if (secondSlash < 0)
-        return std::nullopt;
-    const QByteArrayView first = text.first(slash),
-                         second = text.sliced(slash + 1, secondSlash - slash - 1),
-                         year = text.sliced(secondSlash + 1);
-    if (!allDigits(first) || !allDigits(second) || !allDigits(year) || first.size() > 2 ||
-        second.size() > 2 || (year.size() != 2 && year.size() != 4))
-        return std::nullopt;
-    return LogDate{first.toInt(), second.toInt(), year.toInt(), year.size() == 2};
-}
-
-// "14:05:09" or "14:05".
-std::optional<QTime> readTime(QByteArrayView text) {
-    int parts[3] = {0, 0, 0};
-    int count = 0, digits = 0;
-    for (char c : text) {
-        if (c == ':' && digits > 0 && count < 2) {
-            ++count;
-            digits = 0;
-        } else if (isDigit(c) && digits < 2) {
-            parts[count] = parts[count] * 10 + (c - '0');
-            ++digits;
-        } else {
-            return std::nullopt;
-        }
-    }
-    const QTime time(parts[0], parts[1], parts[2]);
-    if (count == 0 || digits == 0 || !time.isValid())
-        return std::nullopt;
-    return time;
-}
-
-struct Value {
-    double ppm;
-    DecimalMark mark;
+struct DateAndTime {
+    LogDate date;
+    LogTime time;
+    qsizetype first = -1; // the index of the first of the two words
+    qsizetype after = -1; // the index of the word after the two and any AM/PM
 };
 
-// Longer numbers are no reading in ppm: a million ppm is the whole air.
-constexpr qsizetype MostWholeDigits = 7;
-constexpr qsizetype MostDecimals = 6;
-
-// "12.3", "12,3", "123", "-0.4".
-std::optional<Value> readValue(QByteArrayView text) {
-    const QByteArrayView number = text.startsWith('-') ? text.sliced(1) : text;
-    const qsizetype at = std::max(number.indexOf('.'), number.indexOf(','));
-    const QByteArrayView whole = at < 0 ? number : number.first(at);
-    const QByteArrayView decimals = at < 0 ? QByteArrayView() : number.sliced(at + 1);
-    if (!allDigits(whole) || whole.size() > MostWholeDigits || decimals.size() > MostDecimals ||
-        (at >= 0 && !allDigits(decimals)))
-        return std::nullopt;
-    if (at < 0)
-        return Value{text.toDouble(), DecimalMark::None};
-    QByteArray plain = text.toByteArray();
-    plain[plain.size() - number.size() + at] = '.';
-    return Value{plain.toDouble(), number[at] == '.' ? DecimalMark::Point : DecimalMark::Comma};
+// "2027-09-24T14:05:09": the "T" after a date of 8 to 10 characters.
+bool readIsoDateTime(QByteArrayView word, DateAndTime &found) {
+    qsizetype t = 8;
+    while (t < std::min<qsizetype>(word.size(), 11) && word[t] != 'T' && word[t] != 't')
+        ++t;
+    if (t >= std::min<qsizetype>(word.size(), 11))
+        return false;
+    const auto date = readLogDate(word.first(t));
+    const auto time = readLogTime(word.sliced(t + 1));
+    if (!date || !time || !date->yearFirst)
+        return false;
+    found.date = *date;
+    found.time = *time;
+    return true;
 }
 
-std::optional<LogDataFields> readData(QByteArrayView date, QByteArrayView time,
-                                      QByteArrayView value) {
-    const auto d = readDate(date);
-    const auto t = readTime(time);
-    const auto v = readValue(value);
-    if (!d || !t || !v)
-        return std::nullopt;
-    LogDataFields fields;
-    fields.date = *d;
-    fields.time = *t;
-    fields.ppm = v->ppm;
-    fields.mark = v->mark;
-    return fields;
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
-// Whether `line` reads `expected` (capitals, single blanks) in any case and
-// with any run of blanks where `expected` has one.
-bool sameWords(QByteArrayView line, QByteArrayView expected) {
-    qsizetype at = 0;
-    for (char wanted : expected) {
-        if (at >= line.size())
-            return false;
-        if (wanted == ' ') {
-            if (!isBlank(line[at]))
-                return false;
-            while (at < line.size() && isBlank(line[at]))
-                ++at;
-        } else if (upper(line[at++]) != wanted) {
-            return false;
+std::optional<DateAndTime> findDateAndTime(const Words &words) {
+    DateAndTime found;
+    qsizetype dateAt = -1, timeAt = -1;
+    for (qsizetype i = 0; i < words.size() && (dateAt < 0 || timeAt < 0); ++i) {
+        const QByteArrayView word = words[i].text;
+        if (dateAt < 0 && timeAt < 0 && readIsoDateTime(word, found)) {
+            dateAt = timeAt = i;
+        } else if (const auto date = dateAt < 0 ? readLogDate(word) : std::nullopt) {
+            found.date = *date;
+            dateAt = i;
+        } else if (const auto time = timeAt < 0 ? readLogTime(word) : std::nullopt) {
+            found.time = *time;
+            timeAt = i;
+            if (i + 1 < words.size()) {
+                if (const auto twelveHour = withMeridiem(*time, words[i + 1].text)) {
+                    found.time = *twelveHour;
+                    ++i;
+                    timeAt = i;
+                }
+            }
+        } else if ((dateAt >= 0 || timeAt >= 0) && readLogNumber(word)) {
+            return std::nullopt; // a number between the date and the time
         }
     }
-    return at == line.size();
+    if (dateAt < 0 || timeAt < 0)
+        return std::nullopt;
+    found.first = std::min(dateAt, timeAt);
+    found.after = std::max(dateAt, timeAt) + 1;
+    return found;
 }
 
-LogLine kindOnly(LogLineKind kind) {
-    LogLine line;
-    line.kind = kind;
-    return line;
+LeadingWords leadingWords(const Words &words, qsizetype count) {
+    if (count == 0)
+        return LeadingWords::None;
+    if (count == 1 && !words[0].quoted) {
+        const auto number = readLogNumber(words[0].text);
+        if (number && number->mark == DecimalMark::None && !number->withUnit &&
+            words[0].text.front() != '-' && words[0].text.front() != '+')
+            return LeadingWords::RecordNumber;
+    }
+    return LeadingWords::Other;
 }
 
-// "INST ID 00000000  USER ID 000000000"
-std::optional<LogLine> readIdentifiers(QByteArrayView line) {
-    if (line.size() < 7 || !sameWords(line.first(7), "INST ID"))
+// The words after the date and time.
+struct Trailing {
+    int numbers = 0;
+    LogNumber number; // the first
+    bool unit = false;
+    bool flags = false;
+    int joins = 0; // pairs of numbers read as one
+    bool refused = false;
+};
+
+// "12,3" as one number: both words plain, the second digits only.
+std::optional<LogNumber> joinedNumber(const LogWord &word, const LogWord &next) {
+    if (!word.commaJoined || word.quoted || next.quoted)
         return std::nullopt;
-    const qsizetype user = line.toByteArray().toUpper().indexOf("USER ID");
-    if (user < 0)
+    const auto whole = readLogNumber(word.text);
+    const auto decimals = readLogNumber(next.text);
+    if (!whole || whole->withUnit || whole->mark != DecimalMark::None || !decimals ||
+        decimals->mark != DecimalMark::None || next.text.front() < '0' || next.text.front() > '9')
         return std::nullopt;
-    LogLine result = kindOnly(LogLineKind::Identifiers);
-    result.instrumentId = line.sliced(7, user - 7).trimmed().toByteArray();
-    result.userId = line.sliced(user + 7).trimmed().toByteArray();
-    return result;
+    // The two words and the comma between them lie side by side in the line.
+    return readLogNumber(QByteArrayView(word.text.data(), next.text.end() - word.text.data()));
+}
+
+Trailing readTrailing(const Words &words, qsizetype from, bool joinCommas) {
+    Trailing trailing;
+    for (qsizetype i = from; i < words.size(); ++i) {
+        const QByteArrayView word = words[i].text;
+        std::optional<LogNumber> number;
+        if (joinCommas && i + 1 < words.size())
+            number = joinedNumber(words[i], words[i + 1]);
+        if (number) {
+            ++trailing.joins;
+            ++i;
+        } else if (readLogDate(word) || readLogTime(word) || isNotANumber(word)) {
+            trailing.refused = true;
+            return trailing;
+        } else if (isPpm(word)) {
+            trailing.unit = true;
+            continue;
+        } else {
+            number = readLogNumber(word);
+        }
+        if (!number) {
+            trailing.flags = true;
+            continue;
+        }
+        if (trailing.numbers++ == 0)
+            trailing.number = *number;
+        trailing.unit = trailing.unit || number->withUnit;
+    }
+    return trailing;
+}
+
+std::optional<LogNumber> theOneNumber(const Trailing &trailing) {
+    if (trailing.refused || trailing.numbers != 1)
+        return std::nullopt;
+    return trailing.number;
 }
 
 } // namespace
 
-LogLine readLogLine(QByteArrayView raw) {
-    const QByteArrayView line = QByteArrayView(raw).trimmed();
-    if (line.isEmpty())
-        return kindOnly(LogLineKind::Blank);
-    // Headers start with a letter or the meter's name; most data lines with a digit.
-    if (!isDigit(line[0]) || line.startsWith("740")) {
-        if (sameWords(line, "740QX DATA LOG") || sameWords(line, "INST ID,USER ID,DATE,TIME,PPM"))
-            return kindOnly(LogLineKind::SectionStart);
-        if (sameWords(line, "DATE TIME PPM"))
-            return kindOnly(LogLineKind::ColumnNames);
-        if (auto ids = readIdentifiers(line))
-            return *ids;
-    }
+std::optional<LogLineReading> readReadingLine(QByteArrayView line) {
+    // Every time of day has a colon; most lines that are no reading have none.
+    if (!line.contains(':'))
+        return std::nullopt;
+    const LogWords split = splitLogWords(line);
+    if (split.tooMany)
+        return std::nullopt;
+    const auto found = findDateAndTime(split.words);
+    if (!found)
+        return std::nullopt;
+    LogLineReading reading;
+    reading.date = found->date;
+    reading.time = found->time;
+    reading.leading = leadingWords(split.words, found->first);
+    reading.commaFields = split.commas + 1;
 
-    LogLine result = kindOnly(LogLineKind::Unknown);
-    const QList<QByteArray> fields = line.contains(',') ? commaFields(line) : QList<QByteArray>();
-    if (fields.size() == 5) {
-        if (auto data = readData(fields[2], fields[3], fields[4])) {
-            result.kind = LogLineKind::Data;
-            result.data = *data;
-            result.data.hasIds = true;
-            result.data.instrumentId = fields[0];
-            result.data.userId = fields[1];
-        }
-        return result;
-    }
-    const QList<QByteArrayView> columns = words(line);
-    if (columns.size() == 3) {
-        if (auto data = readData(columns[0], columns[1], columns[2])) {
-            result.kind = LogLineKind::Data;
-            result.data = *data;
-        }
-    }
-    return result;
+    const Trailing separate = readTrailing(split.words, found->after, false);
+    if (separate.refused)
+        return std::nullopt;
+    reading.value = theOneNumber(separate);
+    const bool commaJoined = std::any_of(split.words.begin() + found->after, split.words.end(),
+                                         [](const LogWord &word) { return word.commaJoined; });
+    const Trailing joined =
+        commaJoined ? readTrailing(split.words, found->after, true) : Trailing();
+    if (joined.joins > 0)
+        reading.joinedValue = theOneNumber(joined);
+    if (!reading.value && !reading.joinedValue)
+        return std::nullopt;
+    const Trailing &used = reading.value ? separate : joined;
+    reading.unit = used.unit;
+    reading.flags = used.flags;
+    reading.commaSeparated = split.commas > joined.joins;
+    return reading;
 }

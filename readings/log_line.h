@@ -1,46 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
+#include "log_fields.h"
+
 #include <QByteArrayView>
-#include <QTime>
+#include <optional>
 
-// One line of the meter's log text, read on its own. Whether a date is month
-// or day first is left open: only the whole log can tell.
+// A line read as a reading by the shape of its words: a date, a time of day
+// and after them one value, with anything else a log line may carry around
+// them. What its commas mean, and the date's order, only the whole log tells.
 
-struct LogDate {
-    int first = 0;  // month or day
-    int second = 0; // day or month
-    int year = 0;   // as written
-    bool twoDigitYear = true;
-};
+// What comes before the date and time.
+enum class LeadingWords : quint8 { None, RecordNumber, Other };
 
-enum class DecimalMark { None, Point, Comma };
-
-struct LogDataFields {
-    bool hasIds = false; // the data base layout names them on every line
-    QByteArray instrumentId;
-    QByteArray userId;
+struct LogLineReading {
     LogDate date;
-    QTime time;
-    double ppm = 0;
-    DecimalMark mark = DecimalMark::None;
+    LogTime time;
+    // The value when commas between words separate them; none when that
+    // leaves other than one number after the date and time.
+    std::optional<LogNumber> value;
+    // The value when a comma joining two numbers ("12,3") is a decimal mark;
+    // none when the line has no such comma.
+    std::optional<LogNumber> joinedValue;
+    int commaFields = 1;         // the fields the line's commas would separate
+    bool commaSeparated = false; // a comma other than one joining two numbers
+    LeadingWords leading = LeadingWords::None;
+    bool unit = false;  // "ppm" with the value or after it
+    bool flags = false; // other words after the date and time
 };
 
-enum class LogLineKind {
-    Blank,
-    SectionStart, // the title of the standard layout, or the data base column names
-    Identifiers,  // "INST ID ...  USER ID ..." of the standard layout
-    ColumnNames,  // "DATE TIME PPM" of the standard layout
-    Data,
-    Unknown,
-};
-
-struct LogLine {
-    LogLineKind kind = LogLineKind::Unknown;
-    LogDataFields data;      // for Data
-    QByteArray instrumentId; // for Identifiers
-    QByteArray userId;
-};
-
-LogLine readLogLine(QByteArrayView line);
+// None when the line does not hold a date, a time and then numbers; a line
+// with a second date or time, or a NaN, holds no reading either.
+std::optional<LogLineReading> readReadingLine(QByteArrayView line);

@@ -1,119 +1,204 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_readings.h"
 
-#include "log_date_order.h"
-#include "log_line.h"
+#include "log_walk.h"
+
+#include <QHash>
+#include <array>
 
 namespace {
 
-// The data lines of one log: from a title or column-name line, or a "#", to
-// the next. Their date order is decided together.
-class Section {
+// Named one by one; more would only be kept to be counted.
+constexpr qsizetype InstrumentsKept = 8;
+constexpr qsizetype ExcerptsKept = 3;
+constexpr qsizetype ExcerptLength = 40;
+// The meter's IDs have 8 and 9 characters; a longer one is no identifier.
+constexpr qsizetype LongestId = 64;
+
+// The value a line holds, as far as the line and its layout tell.
+std::optional<LogNumber> lineValue(const CandidateLine &line) {
+    if (line.reading.value)
+        return line.reading.value;
+    return line.commaShownByLayout ? line.reading.joinedValue : std::nullopt;
+}
+
+// The first pass: what the whole text says about decimal marks and dates.
+class Evidence : public LogWalkSink {
 public:
-    explicit Section(QDate today) : m_today(today) {}
+    explicit Evidence(QDate today) : dates(today) {}
 
-    void setIds(const QByteArray &instrumentId, const QByteArray &userId) {
-        m_instrumentId = QString::fromLatin1(instrumentId);
-        m_userId = QString::fromLatin1(userId);
-    }
-
-    void add(int lineNumber, QByteArrayView text, const LogDataFields &fields) {
-        m_fields.append(fields);
-        if (fields.hasIds)
-            m_lines.append({lineNumber, text, QString::fromLatin1(fields.instrumentId),
-                            QString::fromLatin1(fields.userId), m_fields.size() - 1});
-        else
-            m_lines.append({lineNumber, text, m_instrumentId, m_userId, m_fields.size() - 1});
-    }
-
-    void addNotUnderstood(int lineNumber, QByteArrayView text) {
-        m_lines.append({lineNumber, text, {}, {}, -1});
-    }
-
-    // Hands the section's lines over, in their order, and starts afresh with
-    // no identifiers.
-    void close(LogReadings &into) {
-        const DateOrderFinding finding = findDateOrder(m_fields, m_today);
-        into.dateOrderAssumed = into.dateOrderAssumed || finding.assumed;
-        for (const Line &line : std::as_const(m_lines)) {
-            const LogDataFields *fields = line.data < 0 ? nullptr : &m_fields[line.data];
-            const QDate date =
-                fields ? calendarDate(fields->date, finding.order, m_today) : QDate();
-            if (date.isValid())
-                into.records.append({line.instrumentId, line.userId,
-                                     QDateTime(date, fields->time, Qt::UTC), fields->ppm});
-            else
-                into.notUnderstood.append({line.number, line.text.toByteArray()});
+    void candidate(const CandidateLine &line) override {
+        ++candidates;
+        if (const auto value = lineValue(line)) {
+            points += value->mark == DecimalMark::Point;
+            commas += value->mark == DecimalMark::Comma;
         }
-        *this = Section(m_today);
+        dates.add(line.reading.date, line.reading.time);
+    }
+    void notUnderstood(int, QByteArrayView) override {}
+    void instrumentNamed(const QString &) override {}
+
+    DecimalMark decimalMark() const {
+        if (commas > points)
+            return DecimalMark::Comma;
+        return points > 0 ? DecimalMark::Point : DecimalMark::None;
+    }
+
+    DateOrderEvidence dates;
+    qsizetype candidates = 0;
+    qsizetype points = 0;
+    qsizetype commas = 0;
+};
+
+int layoutIndex(const ReadingLayout &layout) {
+    return int(layout.leading) * 32 + layout.idColumns * 16 + layout.yearFirst * 8 +
+           layout.twelveHour * 4 + layout.unit * 2 + layout.flags;
+}
+
+constexpr int LayoutCount = 3 * 32;
+
+ReadingLayout layoutOf(const CandidateLine &line) {
+    const LogLineReading &reading = line.reading;
+    return {reading.leading,        line.idColumns != nullptr,
+            reading.date.yearFirst, reading.time.twelveHour,
+            reading.unit,           reading.flags};
+}
+
+QString excerpt(QByteArrayView text) {
+    QString shown = QString::fromLatin1(text.first(std::min(text.size(), ExcerptLength)));
+    for (QChar &c : shown) {
+        if (c == u'\t')
+            c = u' ';
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QChar::ReplacementCharacter;
+    }
+    return text.size() > ExcerptLength ? shown + u'…' : shown;
+}
+
+// The second pass: the readings, as the first pass decided.
+class Builder : public LogWalkSink {
+public:
+    Builder(LogReadings &into, const Evidence &evidence, QDate today)
+        : m_into(into), m_thisYear(today.year()), m_mark(evidence.decimalMark()),
+          m_order(evidence.dates.finding(m_mark)) {
+        m_into.records.reserve(evidence.candidates);
+        m_into.decimalMark = m_mark;
+        m_into.dateOrder = m_order;
+    }
+
+    void candidate(const CandidateLine &line) override {
+        const auto value = lineValue(line);
+        const QDate date = calendarDate(line.reading.date, m_order.order, m_thisYear);
+        if (!value || !value->plausible || !date.isValid()) {
+            notUnderstood(line.lineNumber, line.text);
+            return;
+        }
+        if (value->mark != DecimalMark::None && value->mark != m_mark) {
+            ++m_into.otherDecimalMark;
+            notUnderstood(line.lineNumber, line.text);
+            return;
+        }
+        LogReading reading{line.instrumentId, line.userId,
+                           QDateTime(date, line.reading.time.time, Qt::UTC), value->value};
+        if (line.idColumns && !readIdColumns(line, reading)) {
+            notUnderstood(line.lineNumber, line.text);
+            return;
+        }
+        m_into.belowZero += reading.ppm < 0;
+        ++m_layouts[layoutIndex(layoutOf(line))];
+        m_into.records.append(std::move(reading));
+    }
+
+    void notUnderstood(int lineNumber, QByteArrayView text) override {
+        QList<LineRun> &runs = m_into.notUnderstood;
+        if (!runs.isEmpty() && runs.last().last >= lineNumber)
+            return; // another piece of the same line
+        if (m_into.excerpts.size() < ExcerptsKept)
+            m_into.excerpts.append({lineNumber, excerpt(text.trimmed())});
+        ++m_into.notUnderstoodCount;
+        if (!runs.isEmpty() && runs.last().last + 1 == lineNumber)
+            runs.last().last = lineNumber;
+        else
+            runs.append({lineNumber, lineNumber});
+    }
+
+    void instrumentNamed(const QString &id) override {
+        QStringList &named = m_into.instrumentsNamed;
+        if (!id.isEmpty() && named.size() < InstrumentsKept && !named.contains(id))
+            named.append(id);
+    }
+
+    void finish() {
+        const auto most = std::max_element(m_layouts.begin(), m_layouts.end());
+        const int index = int(most - m_layouts.begin());
+        m_into.layout = {LeadingWords(index / 32), bool(index & 16), bool(index & 8),
+                         bool(index & 4),          bool(index & 2),  bool(index & 1)};
+        m_into.readingsInOtherLayouts = m_into.records.size() - *most;
     }
 
 private:
-    struct Line {
-        int number;
-        QByteArrayView text; // into the text being read, which outlives the section
-        QString instrumentId, userId;
-        qsizetype data; // index in m_fields, -1 for a line not understood
-    };
+    // The IDs from the line's own columns; false when one is no identifier.
+    bool readIdColumns(const CandidateLine &line, LogReading &reading) {
+        const QByteArray instrument =
+            columnField(line.text, *line.idColumns, line.idColumns->instrumentId);
+        const QByteArray user = columnField(line.text, *line.idColumns, line.idColumns->userId);
+        if (instrument.size() > LongestId || user.size() > LongestId)
+            return false;
+        // Most lines repeat the line before: they share its text.
+        if (instrument != m_lastInstrument) {
+            m_lastInstrument = instrument;
+            m_instrumentId = QString::fromLatin1(instrument);
+            instrumentNamed(m_instrumentId);
+        }
+        if (user != m_lastUser) {
+            m_lastUser = user;
+            m_userId = QString::fromLatin1(user);
+        }
+        reading.instrumentId = m_instrumentId;
+        reading.userId = m_userId;
+        return true;
+    }
 
-    QDate m_today;
-    QString m_instrumentId, m_userId; // of the standard layout's identifier line
-    QList<LogDataFields> m_fields;
-    QList<Line> m_lines;
+    LogReadings &m_into;
+    int m_thisYear;
+    DecimalMark m_mark;
+    DateOrderFinding m_order;
+    std::array<qsizetype, LayoutCount> m_layouts{};
+    QByteArray m_lastInstrument, m_lastUser;
+    QString m_instrumentId, m_userId;
 };
 
-// Reads one piece of a line (a "#" splits a line in pieces).
-void readPiece(QByteArrayView piece, int lineNumber, Section &section, LogReadings &into) {
-    const LogLine line = readLogLine(piece);
-    switch (line.kind) {
-    case LogLineKind::Blank:
-    case LogLineKind::ColumnNames:
-        return;
-    case LogLineKind::SectionStart:
-        section.close(into);
-        return;
-    case LogLineKind::Identifiers:
-        section.setIds(line.instrumentId, line.userId);
-        return;
-    case LogLineKind::Data:
-        section.add(lineNumber, piece, line.data);
-        return;
-    case LogLineKind::Unknown:
-        section.addNotUnderstood(lineNumber, piece);
-        return;
+qint64 mostCommonStep(const QList<LogReading> &records) {
+    QHash<qint64, qsizetype> steps;
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const qint64 step = records[i - 1].clock.secsTo(records[i].clock);
+        if (step > 0)
+            ++steps[step];
     }
-}
-
-// The length of the line break at `at`, 0 when there is none.
-qsizetype lineBreak(QByteArrayView text, qsizetype at) {
-    if (text[at] == '\r')
-        return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
-    return text[at] == '\n' ? 1 : 0;
+    qint64 best = 0;
+    qsizetype bestCount = 0;
+    for (auto it = steps.cbegin(); it != steps.cend(); ++it) {
+        if (it.value() > bestCount || (it.value() == bestCount && it.key() < best)) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    }
+    return best;
 }
 
 } // namespace
 
 LogReadings parseLogReadings(QByteArrayView text, QDate today) {
+    Evidence evidence(today);
+    walkLog(text, evidence);
     LogReadings result;
-    Section section(today);
-    int lineNumber = 1;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at <= text.size(); ++at) {
-        const qsizetype breakLength = at < text.size() ? lineBreak(text, at) : 1;
-        const bool endMark = at < text.size() && text[at] == '#';
-        if (breakLength == 0 && !endMark)
-            continue;
-        readPiece(text.sliced(start, at - start), lineNumber, section, result);
-        // The end mark closes the log; whatever follows it is read as well.
-        if (endMark) {
-            section.close(result);
-            start = at + 1;
-            continue;
-        }
-        ++lineNumber;
-        at += breakLength - 1;
-        start = at + 1;
-    }
-    section.close(result);
+    Builder builder(result, evidence, today);
+    result.lineCount = walkLog(text, builder);
+    builder.finish();
+    result.logIntervalSeconds = mostCommonStep(result.records);
     return result;
+}
+
+QString loggedInstrument(const LogReadings &readings) {
+    return readings.instrumentsNamed.size() == 1 ? readings.instrumentsNamed.first() : QString();
 }

@@ -5,10 +5,10 @@
 
 #include <QList>
 
-// How long each reading of a log stands for. A reading holds until the next
-// one; when the next comes more than one and a half log intervals later (or
-// earlier, or never) there is a gap: the reading stands for one log interval
-// and the rest is time with no readings, not time at zero.
+// How long each reading of a log stands for: the time until the next
+// reading, at most one log interval. Time beyond that is unlogged, not time
+// at zero; a step of more than one and a half log intervals (or a step back,
+// or the end of the log) is a gap in the log.
 
 struct ReadingSpan {
     qint64 seconds = 0;

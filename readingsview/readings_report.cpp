@@ -46,7 +46,7 @@ QString readingsReportTitle() {
 }
 
 bool paintReadingsReport(QPagedPaintDevice &device, const QList<LogReading> &records,
-                         const ReadingsChartOptions &options) {
+                         const ReadingsChartOptions &options, const QString &readAs) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -57,6 +57,7 @@ bool paintReadingsReport(QPagedPaintDevice &device, const QList<LogReading> &rec
         drawHtml(painter, device, page,
                  QStringLiteral("<h2>%1</h2>").arg(readingsReportTitle()) +
                      htmlRows(readingsIdentity(records)) +
+                     QStringLiteral("<p>%1</p>").arg(readAs.toHtmlEscaped()) +
                      QStringLiteral("<h3>%1</h3>")
                          .arg(QCoreApplication::translate("ReadingsReport", "Exposure")) +
                      htmlRows(exposureRows(summary, options.limits)));
@@ -76,8 +77,8 @@ bool paintReadingsReport(QPagedPaintDevice &device, const QList<LogReading> &rec
     return painter.end();
 }
 
-QByteArray readingsReportPdf(const QList<LogReading> &records,
-                             const ReadingsChartOptions &options) {
+QByteArray readingsReportPdf(const QList<LogReading> &records, const ReadingsChartOptions &options,
+                             const QString &readAs) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -88,7 +89,7 @@ QByteArray readingsReportPdf(const QList<LogReading> &records,
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         writer.setResolution(300);
-        if (!paintReadingsReport(writer, records, options))
+        if (!paintReadingsReport(writer, records, options, readAs))
             return {};
     }
     return pdf;

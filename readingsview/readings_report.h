@@ -14,9 +14,11 @@ class QPagedPaintDevice;
 QString readingsReportTitle();
 
 // Draws the report on `device` (a PDF writer, a printer) from its first page,
-// within its margins, and ends the document. False when nothing could be drawn.
+// within its margins, and ends the document; `readAs` says how the log was
+// read. False when nothing could be drawn.
 bool paintReadingsReport(QPagedPaintDevice &device, const QList<LogReading> &records,
-                         const ReadingsChartOptions &options);
+                         const ReadingsChartOptions &options, const QString &readAs);
 
 // The report as a PDF; empty when the PDF could not be made.
-QByteArray readingsReportPdf(const QList<LogReading> &records, const ReadingsChartOptions &options);
+QByteArray readingsReportPdf(const QList<LogReading> &records, const ReadingsChartOptions &options,
+                             const QString &readAs);

@@ -2,6 +2,7 @@
 #include "readings_view.h"
 
 #include "exposure_text.h"
+#include "read_as_text.h"
 #include "readings_chart_view.h"
 #include "readings_table_model.h"
 
@@ -14,28 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Shown one by one; the rest are counted.
-constexpr int LineNumbersShown = 10;
-
-QString notReadText(const LogReadings &readings) {
-    QStringList parts;
-    if (!readings.notUnderstood.isEmpty()) {
-        QStringList numbers;
-        for (const UnreadLine &line : readings.notUnderstood.first(
-                 std::min<qsizetype>(LineNumbersShown, readings.notUnderstood.size())))
-            numbers << QString::number(line.lineNumber);
-        if (readings.notUnderstood.size() > LineNumbersShown)
-            numbers << QStringLiteral("…");
-        parts << ReadingsView::tr("Lines not understood: %1 (line %2).")
-                     .arg(readings.notUnderstood.size())
-                     .arg(numbers.join(QStringLiteral(", ")));
-    }
-    if (readings.dateOrderAssumed)
-        parts << ReadingsView::tr("Some dates read the same month first or day first; they were "
-                                  "read month first.");
-    return parts.join(u' ');
-}
 
 QLabel *wrappingLabel(const QString &name) {
     auto *label = new QLabel;
@@ -51,8 +30,9 @@ QLabel *wrappingLabel(const QString &name) {
 ReadingsView::ReadingsView(QWidget *parent)
     : QWidget(parent), m_chart(new ReadingsChartView), m_model(new ReadingsTableModel(this)),
       m_table(new QTableView), m_summary(wrappingLabel(tr("Exposure summary"))),
-      m_method(wrappingLabel(tr("Method"))), m_notRead(wrappingLabel(tr("Lines not understood"))),
+      m_method(wrappingLabel(tr("Method"))), m_readAs(wrappingLabel(tr("How the log was read"))),
       m_recorderRange(new QCheckBox(tr("&Scale to the recorder range"))) {
+    m_readAs->setTextFormat(Qt::PlainText); // quotes the log's own lines
     m_table->setModel(m_model);
     m_table->setAccessibleName(tr("Readings"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,7 +42,7 @@ ReadingsView::ReadingsView(QWidget *parent)
     auto *summary = new QWidget;
     auto *summaryLayout = new QVBoxLayout(summary);
     summaryLayout->addWidget(m_summary);
-    summaryLayout->addWidget(m_notRead);
+    summaryLayout->addWidget(m_readAs);
     summaryLayout->addWidget(m_method);
     summaryLayout->addStretch();
     auto *summaryScroll = new QScrollArea;
@@ -95,9 +75,12 @@ void ReadingsView::showReadings(const LogReadings &readings, const ReadingsChart
     m_summary->setText(
         htmlRows(readingsIdentity(m_records) + exposureRows(summary, options.limits)));
     m_method->setText(exposureMethod(options.limits));
-    m_notRead->setText(notReadText(readings));
-    m_notRead->setVisible(!m_notRead->text().isEmpty());
+    m_readAs->setText(readAsText(readings));
     redrawChart();
+}
+
+QString ReadingsView::readAs() const {
+    return m_readAs->text();
 }
 
 ReadingsChartOptions ReadingsView::chartOptions() const {

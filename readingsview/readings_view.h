@@ -25,6 +25,8 @@ public:
     void showReadings(const LogReadings &readings, const ReadingsChartOptions &options);
 
     const QList<LogReading> &records() const { return m_records; }
+    // How the log's text was read, for the report.
+    QString readAs() const;
     // The options as the chart is drawn now.
     ReadingsChartOptions chartOptions() const;
 
@@ -38,6 +40,6 @@ private:
     QTableView *m_table;
     QLabel *m_summary;
     QLabel *m_method;
-    QLabel *m_notRead;
+    QLabel *m_readAs;
     QCheckBox *m_recorderRange;
 };

@@ -325,10 +325,6 @@ Do you want to create it?</source>
 <context>
     <name>ExposureText</name>
     <message>
-        <source>Each reading stands for the time until the next one. A step longer than %1 log intervals (%2 s) is a gap: the reading before it stands for one log interval (%3 s) and the rest is left out, not counted as zero. STEL is the highest average over 15 minutes of logged time, TWA the highest average over 8 hours of logged time: value × time summed, over the time. With less time logged, the average is over all of it, and the sum over the whole 15 minutes or 8 hours is given too, as if nothing was there where nothing was logged. Time above an alarm level counts the readings at or above the level.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not in the log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -338,10 +334,6 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>%1, %2 to %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (only %1 logged; %2 if the rest of the %3 had none)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -385,18 +377,6 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>15 min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TWA (8 h)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8 h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>At or above peak alarm (%1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,6 +390,66 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>%1, gaps: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log interval, %1 s, is the most common step between readings. Each reading stands for the time until the next one, at most one log interval; time beyond that is not logged, and adds nothing (it is not counted as zero, nor as any level). A step longer than %2 log intervals is a gap. The 8-h TWA of each day of the meter&apos;s clock is the sum of value × time over that day, divided by 8 hours, whatever time was logged; the average over logged time divides the same sum by the time logged that day. The STEL is the highest average over 15 minutes of clock time that lie wholly inside logged time; 15 minutes that reach into unlogged time are not used, and with a log interval above 15 minutes there is no STEL. Time at or above an alarm level counts the readings at or above the level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not available from this log: its readings are %1 apart, more than 15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not available from this log: no 15 minutes of it were logged without a break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (15 minutes that reach into unlogged time were not used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-h TWA, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 logged; average over logged time %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-h TWA, other days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more days; the highest %2 on %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the loaded settings, not from the meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the settings read from %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average over logged time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the most common step between readings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ppm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1247,6 +1287,113 @@ Close that program, then connect again.</source>
     </message>
 </context>
 <context>
+    <name>ReadAsText</name>
+    <message>
+        <source>1 reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date (year first)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date (day first)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date (month first)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value with a decimal comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value with a decimal point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in ppm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instrument and user IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time (AM/PM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not understood: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No date tells whether the day or the month comes first: they were read day first, as the meter writes dates with a decimal comma.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No date tells whether the day or the month comes first: they were read month first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No readings in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as: %1; %2 from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (in other layouts: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines not understood for their other decimal mark: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings below zero, shown as the log has them: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReadingsChart</name>
     <message>
         <source>Readings (ppm)</source>
@@ -1321,14 +1468,6 @@ Close that program, then connect again.</source>
 <context>
     <name>ReadingsView</name>
     <message>
-        <source>Lines not understood: %1 (line %2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some dates read the same month first or day first; they were read month first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exposure summary</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1337,15 +1476,15 @@ Close that program, then connect again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Lines not understood</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Scale to the recorder range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the log was read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 #include "log_readings.h"
 
 #include "log_report.h"
+#include "read_as_text.h"
 #include "setup_codec.h"
 
 #include <QRandomGenerator>
@@ -34,10 +35,12 @@ QByteArray meterLog(bool commaSeparated, bool european, const QList<LogReading> 
     return QByteArray::fromStdString(text + qx740sim::LogReport::EndMark);
 }
 
-QList<int> lineNumbers(const QList<UnreadLine> &lines) {
+QList<int> lineNumbers(const QList<LineRun> &runs) {
     QList<int> numbers;
-    for (const UnreadLine &line : lines)
-        numbers << line.lineNumber;
+    for (const LineRun &run : runs) {
+        for (int line = run.first; line <= run.last; ++line)
+            numbers << line;
+    }
     return numbers;
 }
 
@@ -64,10 +67,9 @@ private slots:
             {"QX000123", "J SMITH", at(2027, 1, 5, 10, 0, 0), 0.0},
             {"QX000123", "J SMITH", at(2027, 2, 3, 9, 8, 7), 7.0},
         };
-        const QByteArray text = meterLog(commaSeparated, european, sent);
-        const LogReadings read = parseLogReadings(text, Today);
-        QVERIFY2(read.notUnderstood.isEmpty(), read.notUnderstood.value(0).text.constData());
-        QVERIFY(!read.dateOrderAssumed);
+        const LogReadings read = parseLogReadings(meterLog(commaSeparated, european, sent), Today);
+        QCOMPARE(read.notUnderstoodCount, 0);
+        QVERIFY(!read.dateOrder.assumed());
         QCOMPARE(read.records.size(), sent.size());
         for (qsizetype i = 0; i < sent.size(); ++i) {
             QCOMPARE(read.records[i].instrumentId, sent[i].instrumentId);
@@ -75,74 +77,116 @@ private slots:
             QCOMPARE(read.records[i].clock, sent[i].clock);
             QCOMPARE(read.records[i].ppm, sent[i].ppm);
         }
+        QCOMPARE(loggedInstrument(read), QStringLiteral("QX000123"));
     }
 
-    void readsHandWrittenLogs_data() {
+    // Layouts the meter we simulate never writes, each with its readings and
+    // the way it says it read them.
+    void readsLayoutsByTheShapeOfTheirFields_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QList<QDateTime>>("clocks");
         QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<QList<int>>("unreadLines");
-        QTest::addColumn<bool>("assumed");
-        QTest::newRow("decimal comma: day first")
-            << QByteArray("03/04/27  10:00:00       1,5\r\n") << QList{at(2027, 4, 3, 10, 0)}
-            << QList{1.5} << QList<int>{} << false;
-        QTest::newRow("decimal point: month first")
-            << QByteArray("03/04/27  10:00:00       1.5\r\n") << QList{at(2027, 3, 4, 10, 0)}
-            << QList{1.5} << QList<int>{} << false;
-        QTest::newRow("a day above 12 shows the order")
+        QTest::addColumn<QString>("readAs");
+        QTest::newRow("record number, unit apart")
+            << QByteArray("0000 09/24/27 10:00:00    0.0 ppm\r\n"
+                          "0001 09/24/27 10:01:00   12.5 PPM\r\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{0.0, 12.5}
+            << "Read as: record number, date (month first), time, value with a decimal point in "
+               "ppm; 2 readings from 2 lines.";
+        QTest::newRow("dots, four-digit year, decimal comma, unit attached")
+            << QByteArray("24.09.2027 10:00 0,5ppm\n24.09.2027 10:05 1,25ppm\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 5)} << QList{0.5, 1.25}
+            << "Read as: date (day first), time, value with a decimal comma in ppm; 2 readings "
+               "from 2 lines.";
+        QTest::newRow("year first, tabs")
+            << QByteArray("2027-09-24\t10:00:00\t1.5\n2027-09-24\t10:01:00\t2\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{1.5, 2.0}
+            << "Read as: date (year first), time, value with a decimal point; 2 readings from 2 "
+               "lines.";
+        QTest::newRow("date and time in one word, comma-separated")
+            << QByteArray("2027-09-24T10:00:00,1.5,ppm\r\n") << QList{at(2027, 9, 24, 10, 0)}
+            << QList{1.5}
+            << "Read as: date (year first), time, value with a decimal point in ppm; 1 reading "
+               "from 1 line.";
+        QTest::newRow("semicolons, every field quoted")
+            << QByteArray("\"24/09/2027\";\"10:00:00\";\"0,5\"\r\n")
+            << QList{at(2027, 9, 24, 10, 0)} << QList{0.5}
+            << "Read as: date (day first), time, value with a decimal comma; 1 reading from 1 "
+               "line.";
+        QTest::newRow("twelve-hour clock")
+            << QByteArray("09/24/27 10:00:00 PM 3.0\r\n09/25/27 12:05AM 4.0\r\n")
+            << QList{at(2027, 9, 24, 22, 0), at(2027, 9, 25, 0, 5)} << QList{3.0, 4.0}
+            << "Read as: date (month first), time (AM/PM), value with a decimal point; 2 "
+               "readings from 2 lines.";
+        QTest::newRow("words before, flags after")
+            << QByteArray("Rec 1 09/24/27 10:00:00 3.0 ppm OVR\r\n")
+            << QList{at(2027, 9, 24, 10, 0)} << QList{3.0}
+            << "Read as: words, date (month first), time, value with a decimal point in ppm, "
+               "flags; 1 reading from 1 line.";
+        QTest::newRow("column names show a decimal comma between commas")
+            << QByteArray("INST ID,USER ID,DATE,TIME,PPM\r\n"
+                          "QXA1,U 1,24/09/27,10:00:00,12,3\r\n"
+                          "QXA1,U 1,24/09/27,10:01:00,7\r\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{12.3, 7.0}
+            << "Read as: instrument and user IDs, date (day first), time, value with a decimal "
+               "comma; 2 readings from 3 lines.";
+        QTest::newRow("without column names a comma between numbers separates them")
+            << QByteArray("09/24/27,10:00:00,12,3\r\n09/24/27,10:01:00,12.5\r\n")
+            << QList{at(2027, 9, 24, 10, 1)} << QList{12.5}
+            << "Read as: date (month first), time, value with a decimal point; 1 reading from 2 "
+               "lines; 1 line not understood: line 1 '09/24/27,10:00:00,12,3'.";
+        QTest::newRow("a value below zero is read and said")
+            << QByteArray("09/24/2027 10:00 -0.4\r\n09/24/2027 10:01 1.0\r\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{-0.4, 1.0}
+            << "Read as: date (month first), time, value with a decimal point; 2 readings from "
+               "2 lines. Readings below zero, shown as the log has them: 1.";
+        QTest::newRow("the decimal mark of most values stands")
+            << QByteArray("09/24/27 10:00 1.5\n09/24/27 10:01 2.5\n09/24/27 10:02 1,5\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{1.5, 2.5}
+            << "Read as: date (month first), time, value with a decimal point; 2 readings from "
+               "3 lines; 1 line not understood: line 3 '09/24/27 10:02 1,5'. Lines not "
+               "understood for their other decimal mark: 1.";
+        QTest::newRow("a day above 12 on a later line decides for all")
             << QByteArray("03/04/27 10:00 5\n13/04/27 10:00 6\n")
             << QList{at(2027, 4, 3, 10, 0), at(2027, 4, 13, 10, 0)} << QList{5.0, 6.0}
-            << QList<int>{} << false;
-        QTest::newRow("time running forward shows the order")
+            << "Read as: date (day first), time, value; 2 readings from 2 lines.";
+        QTest::newRow("time running forward decides")
             << QByteArray("12/01/27 10:00:00 5\n01/02/27 10:00:00 6\n")
             << QList{at(2027, 1, 12, 10, 0), at(2027, 2, 1, 10, 0)} << QList{5.0, 6.0}
-            << QList<int>{} << false;
-        QTest::newRow("nothing tells: month first, said so")
-            << QByteArray("03/04/27 10:00:00 5\n") << QList{at(2027, 3, 4, 10, 0)} << QList{5.0}
-            << QList<int>{} << true;
-        QTest::newRow("same day and month need no order")
-            << QByteArray("04/04/27 10:00:00 5\n") << QList{at(2027, 4, 4, 10, 0)} << QList{5.0}
-            << QList<int>{} << false;
-        QTest::newRow("headers and blank lines are no readings")
-            << QByteArray("740QX DATA LOG\r\nINST ID A  USER ID B\r\n\r\n  DATE      TIME   PPM"
-                          "\r\n \t \r\n09/24/27  14:05:09      12.3\r\n#")
-            << QList{at(2027, 9, 24, 14, 5, 9)} << QList{12.3} << QList<int>{} << false;
-        QTest::newRow("lines not understood are kept with their numbers")
-            << QByteArray("OK\r\n"                                     // 1: stale reply
-                          "INST ID,USER ID,DATE,TIME,PPM\r\n"          // 2
-                          "A,B,09/24/27,14:05:09,12.3\r\n"             // 3
-                          "A,B,09/24/27,25:05:09,12.3\r\n"             // 4: no such hour
-                          "A,B,13/24/27,14:05:09,12.3\r\n"             // 5: no such date
-                          "A,B,09/24/27,14:05:09,12.3,7\r\n"           // 6: a field too many
-                          "09/24/27  14:05:09  OVER\r\n"               // 7
-                          "A,B,09/24/27,14:06:09,\"12,3\"\r\n#\r\nOK") // 8, 9 after the mark
-            << QList{at(2027, 9, 24, 14, 5, 9), at(2027, 9, 24, 14, 6, 9)} << QList{12.3, 12.3}
-            << QList{1, 4, 5, 6, 7, 10} << false;
-        QTest::newRow("a number no meter reads is no reading")
-            << QByteArray("09/24/27 14:05:09 99999999.0\n09/24/27 14:05:09 1.0000001\n"
-                          "09/24/27 14:05:09 9999999.999999\n")
-            << QList{at(2027, 9, 24, 14, 5, 9)} << QList{9999999.999999} << QList{1, 2} << false;
-        QTest::newRow("bare CR and LF end lines too")
-            << QByteArray("09/24/27 14:05:09 1.0\rjunk\n09/24/27 14:06:09 2.0")
-            << QList{at(2027, 9, 24, 14, 5, 9), at(2027, 9, 24, 14, 6, 9)} << QList{1.0, 2.0}
-            << QList{2} << false;
-        QTest::newRow("four-digit years, dots, a negative value")
-            << QByteArray("24.09.2027 14:05:09 -0,4\n") << QList{at(2027, 9, 24, 14, 5, 9)}
-            << QList{-0.4} << QList<int>{} << false;
-        QTest::newRow("each log after a mark finds its own order")
-            << QByteArray("03/04/27 10:00 1.5\n#03/04/27 10:00 1,5\n#")
-            << QList{at(2027, 3, 4, 10, 0), at(2027, 4, 3, 10, 0)} << QList{1.5, 1.5}
-            << QList<int>{} << false;
+            << "Read as: date (day first), time, value; 2 readings from 2 lines.";
+        QTest::newRow("nothing decides: month first, said so")
+            << QByteArray("03/04/27 10:00:00 5.0\n") << QList{at(2027, 3, 4, 10, 0)} << QList{5.0}
+            << "Read as: date (month first), time, value with a decimal point; 1 reading from 1 "
+               "line. No date tells whether the day or the month comes first: they were read "
+               "month first.";
+        QTest::newRow("nothing decides, a decimal comma: day first, said so")
+            << QByteArray("03/04/27 10:00:00 5,0\n") << QList{at(2027, 4, 3, 10, 0)} << QList{5.0}
+            << "Read as: date (day first), time, value with a decimal comma; 1 reading from 1 "
+               "line. No date tells whether the day or the month comes first: they were read day "
+               "first, as the meter writes dates with a decimal comma.";
+        QTest::newRow("headers in any wording; words below the readings are not understood")
+            << QByteArray("Logged data\r\nRec\tDate\tTime\tValue\r\n\r\n1\t09/24/27\t10:00\t5\r\n"
+                          "End of log\r\n")
+            << QList{at(2027, 9, 24, 10, 0)} << QList{5.0}
+            << "Read as: record number, date (month first), time, value; 1 reading from 5 lines; "
+               "1 line not understood: line 5 'End of log'.";
+        QTest::newRow("readings in two layouts")
+            << QByteArray("09/24/27 10:00 5\n09/24/27 10:01 6\n7 09/24/27 10:02 7\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1), at(2027, 9, 24, 10, 2)}
+            << QList{5.0, 6.0, 7.0}
+            << "Read as: date (month first), time, value; 3 readings from 3 lines (in other "
+               "layouts: 1).";
+        QTest::newRow("nothing to read")
+            << QByteArray("hello\r\n12 monkeys\r\n") << QList<QDateTime>{} << QList<double>{}
+            << "No readings in 2 lines; 1 line not understood: line 2 '12 monkeys'.";
     }
-    void readsHandWrittenLogs() {
+    void readsLayoutsByTheShapeOfTheirFields() {
         QFETCH(QByteArray, text);
         QFETCH(QList<QDateTime>, clocks);
         QFETCH(QList<double>, values);
-        QFETCH(QList<int>, unreadLines);
-        QFETCH(bool, assumed);
+        QFETCH(QString, readAs);
         const LogReadings read = parseLogReadings(text, Today);
-        QCOMPARE(lineNumbers(read.notUnderstood), unreadLines);
-        QCOMPARE(read.dateOrderAssumed, assumed);
+        QCOMPARE(readAsText(read), readAs);
         QCOMPARE(read.records.size(), clocks.size());
         for (qsizetype i = 0; i < clocks.size(); ++i) {
             QCOMPARE(read.records[i].clock, clocks[i]);
@@ -150,27 +194,135 @@ private slots:
         }
     }
 
-    void keepsTheTextOfLinesNotUnderstood() {
-        const LogReadings read =
-            parseLogReadings("09/24/27 14:05:09 1.0\r\n  stray  text \r\n#tail", Today);
-        QCOMPARE(read.notUnderstood.size(), 2);
-        QCOMPARE(read.notUnderstood[0].text, QByteArray("  stray  text "));
-        QCOMPARE(read.notUnderstood[1].text, QByteArray("tail"));
-        QCOMPARE(read.notUnderstood[1].lineNumber, 3);
+    // Each line alone after a reading that settles the date order.
+    void linesThatAreNoReadings_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("no value") << QByteArray("09/24/27 10:00:00");
+        QTest::newRow("no time") << QByteArray("Logged 09/24/27 by QX 5");
+        QTest::newRow("two values") << QByteArray("09/24/27 10:00:00 1.0 2.0");
+        QTest::newRow("NaN") << QByteArray("09/24/27 10:00:00 NaN");
+        QTest::newRow("inf beside a value") << QByteArray("09/24/27 10:00:00 5.0 -inf");
+        QTest::newRow("eight whole digits") << QByteArray("09/24/27 10:00:00 12345678");
+        QTest::newRow("seven decimals") << QByteArray("09/24/27 10:00:00 1.0000001");
+        QTest::newRow("two readings on a line")
+            << QByteArray("09/24/27 10:00:00 1.0 09/24/27 10:01:00 2.0");
+        QTest::newRow("no such hour") << QByteArray("09/24/27 25:00 1.0");
+        QTest::newRow("no 13 PM") << QByteArray("09/24/27 1:00 13 PM 1.0");
+        QTest::newRow("PM at 13 o'clock") << QByteArray("09/24/27 13:00PM 1.0");
+        QTest::newRow("one-digit minutes") << QByteArray("09/24/27 10:0 1.0");
+        QTest::newRow("a number between date and time") << QByteArray("09/24/27 5 10:00 1.0");
+        QTest::newRow("no such date in the log's order") << QByteArray("24/09/27 10:00 1.0");
+        QTest::newRow("month 24 after the year") << QByteArray("2027/24/09 10:00 1.0");
+        QTest::newRow("one-digit year") << QByteArray("9/24/7 10:00 1.0");
+        QTest::newRow("another unit attached") << QByteArray("09/24/27 10:00 1.0ppb");
+        QTest::newRow("two signs") << QByteArray("09/24/27 10:00 --1.0");
+        QTest::newRow("a quote never closed") << QByteArray("\"09/24/27 10:00 1.0");
+        QTest::newRow("a thousand words") << "09/24/27 10:00 1.0" + QByteArray(" x").repeated(1000);
+    }
+    void linesThatAreNoReadings() {
+        QFETCH(QByteArray, line);
+        const LogReadings read = parseLogReadings("09/13/27 09:00 1.0\n" + line + "\n", Today);
+        QCOMPARE(read.records.size(), 1);
+        QCOMPARE(lineNumbers(read.notUnderstood), QList{2});
     }
 
-    void identifiersComeFromTheirLayout() {
-        const LogReadings read = parseLogReadings(
-            "09/24/27 14:05:09 1.0\r\n"
-            "740QX DATA LOG\r\nINST ID QX 1  USER ID \xC9MILE\r\n09/24/27 14:05:09 2.0\r\n#"
-            "INST ID,USER ID,DATE,TIME,PPM\r\n\"Q,\"\"X\"\" 2\",U2,09/24/27,14:05:09,3.0\r\n#",
-            Today);
-        QCOMPARE(read.records.size(), 3);
-        QCOMPARE(read.records[0].instrumentId, QString());
-        QCOMPARE(read.records[1].instrumentId, QStringLiteral("QX 1"));
-        QCOMPARE(read.records[1].userId, QStringLiteral("\u00C9MILE"));
-        QCOMPARE(read.records[2].instrumentId, QStringLiteral("Q,\"X\" 2"));
-        QCOMPARE(read.records[2].userId, QStringLiteral("U2"));
+    void identifiersComeFromHeadersOrColumns_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("instrument");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("labels with colons on their own lines")
+            << QByteArray("INST ID: QXA12345\r\nUSER ID: J SMITH\r\n09/24/27 10:00 1.0\r\n")
+            << "QXA12345"
+            << "J SMITH"
+            << "QXA12345";
+        QTest::newRow("labels and values between commas")
+            << QByteArray("Inst ID,QXB2,User ID,U2\r\n09/24/27 10:00 1.0") << "QXB2"
+            << "U2"
+            << "QXB2";
+        QTest::newRow("the meter's title restarts them")
+            << QByteArray("INST ID A  USER ID B\r\n740QX data log\r\n09/24/27 10:00 1.0")
+            << QString() << QString() << "A";
+        QTest::newRow("the end mark restarts them")
+            << QByteArray("INST ID A  USER ID B\r\n#09/24/27 10:00 1.0") << QString() << QString()
+            << "A";
+        QTest::newRow("quoted columns separated by semicolons")
+            << QByteArray("\"INST ID\";\"USER ID\";\"DATE\";\"TIME\";\"PPM\"\r\n"
+                          "\"Q;\"\"X\"\"\";\xC9MILE;24/09/27;10:00:00;\"0,5\"\r\n")
+            << "Q;\"X\""
+            << "\u00C9MILE"
+            << "Q;\"X\"";
+        QTest::newRow("a 1 MB identifier is no identifier")
+            << "INST ID " + QByteArray(1 << 20, 'A') + "\r\n09/24/27 10:00 1.0" << QString()
+            << QString() << QString();
+    }
+    void identifiersComeFromHeadersOrColumns() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, instrument);
+        QFETCH(QString, user);
+        QFETCH(QString, named);
+        const LogReadings read = parseLogReadings(text, Today);
+        QCOMPARE(read.records.size(), 1);
+        QCOMPARE(read.records[0].instrumentId, instrument);
+        QCOMPARE(read.records[0].userId, user);
+        QCOMPARE(loggedInstrument(read), named);
+    }
+
+    void theLoggedInstrumentIsTheOneTheTextNames() {
+        const QByteArray a = "INST ID QXA1  USER ID U\r\n09/24/27 10:00 1.0\r\n#";
+        const QByteArray b = "INST ID QXB2  USER ID U\r\n09/24/27 10:00 1.0\r\n#";
+        QCOMPARE(loggedInstrument(parseLogReadings(a + a, Today)), QStringLiteral("QXA1"));
+        QCOMPARE(loggedInstrument(parseLogReadings(a + b, Today)), QString());
+        QCOMPARE(loggedInstrument(parseLogReadings("09/24/27 10:00 1.0", Today)), QString());
+        // An empty memory still says whose it is.
+        QCOMPARE(loggedInstrument(parseLogReadings("INST ID: QXC3\r\n#", Today)),
+                 QStringLiteral("QXC3"));
+    }
+
+    // Lines not understood are counted by number, and only the start of the
+    // first few is kept, whatever their number and length.
+    void linesNotUnderstoodAreCountedNotCopied() {
+        QByteArray text = "09/24/27 10:00 1.0\r\n";
+        text += QByteArray("garbage 1\r\n").repeated(100000); // lines 2 to 100001
+        text += "09/24/27 10:01 1.0\r\n" + QByteArray(1 << 20, '7') + "#tail 2";
+        const LogReadings read = parseLogReadings(text, Today);
+        QCOMPARE(read.records.size(), 2);
+        QCOMPARE(read.notUnderstoodCount, 100001);
+        QCOMPARE(read.notUnderstood.size(), 2);
+        QCOMPARE(read.notUnderstood[0].first, 2);
+        QCOMPARE(read.notUnderstood[0].last, 100001);
+        // The long line and its tail after "#" are one line.
+        QCOMPARE(read.notUnderstood[1].first, 100003);
+        QCOMPARE(read.notUnderstood[1].last, 100003);
+        QCOMPARE(read.lineCount, 100003);
+        QCOMPARE(read.excerpts.size(), 3);
+        QCOMPARE(read.excerpts[2].lineNumber, 4);
+        QCOMPARE(read.excerpts[0].text, QStringLiteral("garbage 1"));
+        const QString readAs = readAsText(read);
+        QVERIFY2(readAs.size() < 400, qPrintable(readAs));
+        QVERIFY(readAs.contains(QStringLiteral("100001 lines not understood: line 2 'garbage 1', "
+                                               "line 3 'garbage 1', line 4 'garbage 1', …")));
+
+        const LogReadings longLine = parseLogReadings(QByteArray(1 << 20, '7') + "\x01", Today);
+        QCOMPARE(longLine.excerpts.size(), 1);
+        QCOMPARE(longLine.excerpts[0].text, QString(40, u'7') + u'…');
+        const LogReadings control = parseLogReadings("1\x01\t2", Today);
+        QCOMPARE(control.excerpts[0].text, QStringLiteral("1\uFFFD 2"));
+    }
+
+    void theLogIntervalIsTheMostCommonStep() {
+        QByteArray text;
+        const QDateTime start = at(2027, 9, 24, 6, 0);
+        QDateTime clock = start;
+        for (int i = 0; i < 20; ++i) {
+            text += clock.toString(QStringLiteral("MM/dd/yy HH:mm:ss")).toLatin1() + " 1.0\n";
+            // Two minutes apart, with a gap of three hours and three odd steps.
+            clock = clock.addSecs(i == 10 ? 3 * 3600 : i % 7 == 3 ? 45 : 120);
+        }
+        QCOMPARE(parseLogReadings(text, Today).logIntervalSeconds, 120);
+        QCOMPARE(
+            parseLogReadings("09/24/27 10:00 1.0\n09/24/27 10:00 2.0", Today).logIntervalSeconds,
+            0);
     }
 
     void twoDigitYearsFallInAWindowAroundToday_data() {
@@ -210,16 +362,17 @@ private slots:
         QRandomGenerator random(740);
         QByteArray noise(200000, '\0');
         for (char &c : noise)
-            c = "0123456789/:,.\" -#\r\nA"[random.bounded(21)];
+            c = "0123456789/:,.\" -#\r\nAPMT;\tpm"[random.bounded(27)];
         QTest::newRow("log-like noise") << noise;
     }
     void takesAnyBytes() {
         QFETCH(QByteArray, text);
         const LogReadings read = parseLogReadings(text, Today);
         const qsizetype pieces = text.count('\n') + text.count('\r') + text.count('#') + 1;
-        QVERIFY(read.records.size() + read.notUnderstood.size() <= pieces);
+        QVERIFY(read.records.size() + read.notUnderstoodCount <= pieces);
         for (const LogReading &record : read.records)
-            QVERIFY(record.clock.isValid());
+            QVERIFY(record.clock.isValid() && std::isfinite(record.ppm));
+        QVERIFY(!readAsText(read).isEmpty());
     }
 };
 

@@ -2,10 +2,9 @@
 #include "data_text_file.h"
 #include "day_log_fixture.h"
 #include "log_readings.h"
+#include "read_as_text.h"
 #include "readings_chart.h"
-#include "readings_options.h"
 #include "readings_report.h"
-#include "wire_forms.h"
 
 #include <QDateTimeAxis>
 #include <QLineSeries>
@@ -18,7 +17,7 @@
 
 namespace {
 
-const ReadingsChartOptions Options{{100, 50, 60}, 0};
+const ReadingsChartOptions Options{{100, 50, 60, {}}, 0};
 
 QString run(const QString &program, const QStringList &arguments) {
     QProcess process;
@@ -52,7 +51,9 @@ private slots:
                                                     "2027-09-24 06:00:00 to 2027-09-24 17:59:00",
                                                     "123.4 ppm at 2027-09-24 08:00:00",
                                                     "STEL (15 min)",
-                                                    "TWA (8 h)",
+                                                    "8-h TWA, 2027-09-24",
+                                                    "time, value with a decimal point; 660 "
+                                                    "readings from 664 lines.",
                                                     "gaps: 1",
                                                     "Peak alarm 100 ppm",
                                                     "STEL alarm 50 ppm",
@@ -73,8 +74,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("report.pdf"));
         QString problem;
-        QVERIFY2(writeDataTextFile(path, readingsReportPdf(readings.records, Options), problem),
-                 qPrintable(problem));
+        QVERIFY2(
+            writeDataTextFile(
+                path, readingsReportPdf(readings.records, Options, readAsText(readings)), problem),
+            qPrintable(problem));
         // Words the layout may break over lines are looked for with blanks made one.
         const QString text =
             run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
@@ -131,20 +134,6 @@ private slots:
         QVERIFY(value);
         QCOMPARE(value->max(), top);
         QCOMPARE(value->min(), 0.0);
-    }
-
-    void optionsComeFromTheSettings() {
-        SetupRecord setup;
-        setSetupText(setup, SetupText::PeakAlarm, "0150");
-        setSetupText(setup, SetupText::StelAlarm, "50");
-        setSetupText(setup, SetupText::LogInterval, "01:30");
-        setSetupText(setup, SetupText::RecorderRange, "2000");
-        const ReadingsChartOptions scaled = readingsOptions(setup, true);
-        QCOMPARE(scaled.limits.peakAlarm, 150.0);
-        QCOMPARE(scaled.limits.stelAlarm, 50.0);
-        QCOMPARE(scaled.limits.logIntervalSeconds, 90);
-        QCOMPARE(scaled.recorderRange, 2000.0);
-        QCOMPARE(readingsOptions(setup, false).recorderRange, 0.0);
     }
 };
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const ReadingsChartOptions Options{{100, 50, 60}, 1000};
+const ReadingsChartOptions Options{{100, 50, 60, {}}, 1000};
 
 struct Shown {
     ReadingsView view;
@@ -80,14 +80,18 @@ private slots:
                     ->text()
                     .contains(QStringLiteral("123.4 ppm at 2027-09-24 08:00:00")));
         QVERIFY(shown.label(QStringLiteral("Method"))->text().contains(QStringLiteral("gap")));
-        QVERIFY(!shown.label(QStringLiteral("Lines not understood"))->isVisible());
+        QVERIFY(shown.label(QStringLiteral("How the log was read"))
+                    ->text()
+                    .startsWith(QStringLiteral("Read as: date (month first), time,")));
     }
 
     void saysWhichLinesItCouldNotRead() {
         Shown shown("09/24/27 14:05:09 1.0\r\nnoise\r\n09/24/27 14:06:09 1.0\r\n??\r\n");
-        QLabel *notRead = shown.label(QStringLiteral("Lines not understood"));
-        QVERIFY(notRead->isVisible());
-        QCOMPARE(notRead->text(), QStringLiteral("Lines not understood: 2 (line 2, 4)."));
+        QLabel *readAs = shown.label(QStringLiteral("How the log was read"));
+        QVERIFY(readAs->isVisible());
+        QVERIFY2(readAs->text().contains(
+                     QStringLiteral("2 lines not understood: line 2 'noise', line 4 '\?\?'.")),
+                 qPrintable(readAs->text()));
     }
 
     void theKeyboardZoomsAndPansTheChart() {

@@ -261,6 +261,40 @@ private slots:
 
         QCOMPARE(storedEvents(f.form->records(), Meter), QList<RecordEvent>());
     }
+
+    // The log says which meter wrote it: it goes under that meter, whatever
+    // the loaded settings name, and the History lists the meter.
+    void aLogIsRecordedUnderTheMeterItNames_data() {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<QByteArray>("recordedUnder");
+        QTest::newRow("its header line")
+            << QByteArray("INST ID QXA12345  USER ID U\r\n09/24/27 10:00:00 1.0\r\n#")
+            << QByteArray("QXA12345");
+        QTest::newRow("its ID column, shorter than the field")
+            << QByteArray("INST ID,USER ID,DATE,TIME,PPM\r\nQX1,U,09/24/27,10:00:00,1.0\r\n#")
+            << QByteArray("QX1     ");
+        QTest::newRow("no meter named") << QByteArray("09/24/27 10:00:00 1.0\r\n#") << Meter;
+        QTest::newRow("two meters named")
+            << QByteArray("INST ID QXA12345\r\n#INST ID QXB2\r\n#") << Meter;
+    }
+    void aLogIsRecordedUnderTheMeterItNames() {
+        QFETCH(QByteArray, log);
+        QFETCH(QByteArray, recordedUnder);
+        ManFormFixture f;
+        linkToMeter(f);
+        f.meter.replyTo("D", log);
+
+        QVERIFY(downloadLog(f));
+
+        const QList<RecordEvent> events = storedEvents(f.form->records(), recordedUnder);
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0].kind, EventKind::LogDownloaded);
+        QCOMPARE(events[0].payload, log);
+        const auto instruments = f.form->records().instruments().result();
+        QVERIFY(instruments.ok());
+        QCOMPARE(instruments.value.size(), 1);
+        QCOMPARE(instruments.value[0].instrumentId, recordedUnder);
+    }
 };
 
 QTEST_MAIN(TestWindowRecords)

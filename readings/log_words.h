@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+#include <QVarLengthArray>
+
+// A log line cut into words at blanks, tabs, semicolons and commas; a word in
+// double quotes may hold any of them.
+
+struct LogWord {
+    QByteArrayView text; // without its quotes; a quote inside is still doubled
+    bool quoted = false;
+    bool commaJoined = false; // one comma and nothing else joins it to the next word
+};
+
+struct LogWords {
+    QVarLengthArray<LogWord, 16> words;
+    bool tooMany = false; // more than a log line holds: the rest is not cut
+    int commas = 0;       // outside quotes
+};
+
+LogWords splitLogWords(QByteArrayView line);
