@@ -1,0 +1,1827 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Abo_form</name>
+    <message>
+        <source>About QXLink</source>
+        <translation>Über QXLink</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>QXLink Project</source>
+        <translation>QXLink-Projekt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Field software</source>
+        <translation>Software für den Außeneinsatz</translation>
+    </message>
+    <message>
+        <source>for the 740QX meter</source>
+        <translation>für das Messgerät 740QX</translation>
+    </message>
+    <message>
+        <source>Free software, built from source</source>
+        <translation>Freie Software, aus dem Quelltext gebaut</translation>
+    </message>
+    <message>
+        <source>See the README that comes with QXLink</source>
+        <translation>Siehe die README-Datei, die QXLink beiliegt</translation>
+    </message>
+    <message>
+        <source>Support: your QXLink maintainer</source>
+        <translation>Unterstützung: Ihr QXLink-Betreuer</translation>
+    </message>
+</context>
+<context>
+    <name>Cal_form</name>
+    <message>
+        <source>Calibration Settings</source>
+        <translation>Kalibriereinstellungen</translation>
+    </message>
+    <message>
+        <source>Low span gas ppm</source>
+        <translation>Prüfgas niedrig (ppm)</translation>
+    </message>
+    <message>
+        <source>High span gas ppm</source>
+        <translation>Prüfgas hoch (ppm)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>CommandExchange</name>
+    <message>
+        <source>The link to the 740QX is busy with another exchange. Try again.</source>
+        <translation>Die Verbindung zum 740QX ist mit einem anderen Austausch beschäftigt. Versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>qxlink %1.%2.%3
+%4
+%5.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>qxlink %1.%2.%3
+%4
+%5.
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</translation>
+    </message>
+    <message>
+        <source>Usage: qxlink [options]
+</source>
+        <translation>Aufruf: qxlink [Optionen]
+</translation>
+    </message>
+    <message>
+        <source>qxlink: %1
+Try &apos;qxlink --help&apos; for more information.
+</source>
+        <translation>qxlink: %1
+»qxlink --help« gibt weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>Links a 740QX photo-ionisation gas meter on a serial port: its settings,
+response factors, data log, live readings, clock and memory.</source>
+        <translation>Verbindet ein Photoionisations-Gasmessgerät 740QX an einer seriellen Schnittstelle:
+Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Speicher.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and licence and exit.</source>
+        <translation>Version und Lizenz zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Open DEVICE, whichever Com port the Comm menu has checked, for this run only; the devices kept in the settings store stay as they are.</source>
+        <translation>Nur für diesen Lauf GERÄT öffnen, gleich welcher Com-Port im Menü Verbindung gewählt ist; die gespeicherten Geräte bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>GERÄT</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument »%1«</translation>
+    </message>
+    <message>
+        <source>--port needs a device, such as /dev/ttyUSB0</source>
+        <translation>--port braucht ein Gerät, etwa /dev/ttyUSB0</translation>
+    </message>
+</context>
+<context>
+    <name>Dat_form</name>
+    <message>
+        <source>Data Window</source>
+        <translation>Protokollfenster</translation>
+    </message>
+    <message>
+        <source> Press the Retrieve button to retrieve data.</source>
+        <translation> Drücken Sie »Auslesen«, um die Daten auszulesen.</translation>
+    </message>
+    <message>
+        <source>Data records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source> The Model 740QX is not connected.</source>
+        <translation> Das Modell 740QX ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source> Retrieving data records. Please wait. </source>
+        <translation> Datensätze werden ausgelesen. Bitte warten. </translation>
+    </message>
+    <message>
+        <source> 740QX not ready.</source>
+        <translation> 740QX nicht bereit.</translation>
+    </message>
+    <message>
+        <source> The link to the 740QX was lost. The data received so far is shown.</source>
+        <translation> Die Verbindung zum 740QX ist abgerissen. Die bisher empfangenen Daten werden gezeigt.</translation>
+    </message>
+    <message>
+        <source> Download stopped: the text received so far is kept.</source>
+        <translation> Herunterladen angehalten: Der bisher empfangene Text bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source> Data retrieved.</source>
+        <translation> Daten ausgelesen.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source> Load a file.</source>
+        <translation> Eine Datei laden.</translation>
+    </message>
+    <message>
+        <source>Load data text file.</source>
+        <translation>Datentextdatei laden</translation>
+    </message>
+    <message>
+        <source>Text File|*.txt|All Files(*.*)|*.*</source>
+        <translation>Textdatei|*.txt|Alle Dateien(*.*)|*.*</translation>
+    </message>
+    <message>
+        <source> The text in the window was not changed.</source>
+        <translation> Der Text im Fenster wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source> File %1 loaded.</source>
+        <translation> Datei %1 geladen.</translation>
+    </message>
+    <message>
+        <source> Save text to a file.</source>
+        <translation> Den Text in einer Datei speichern.</translation>
+    </message>
+    <message>
+        <source>Save data file</source>
+        <translation>Datendatei speichern</translation>
+    </message>
+    <message>
+        <source>Text File|*.txt|All Files (*.*)|*.*</source>
+        <translation>Textdatei|*.txt|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source> File %1 saved.</source>
+        <translation> Datei %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source> Data printed.</source>
+        <translation> Daten gedruckt.</translation>
+    </message>
+    <message>
+        <source>The data could not be printed: %1</source>
+        <translation>Die Daten konnten nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>&amp;Readings</source>
+        <translation>&amp;Messwerte</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation>Bericht…</translation>
+    </message>
+    <message>
+        <source>Export readings as CSV</source>
+        <translation>Messwerte als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV File|*.csv|All Files (*.*)|*.*</source>
+        <translation>CSV-Datei|*.csv|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Save readings report</source>
+        <translation>Messwertbericht speichern</translation>
+    </message>
+    <message>
+        <source>PDF File|*.pdf|All Files (*.*)|*.*</source>
+        <translation>PDF-Datei|*.pdf|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>the file could not be made</source>
+        <translation>die Datei konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>The readings could not be saved as %1: %2. An earlier file of that name is unchanged.</source>
+        <translation>Die Messwerte konnten nicht als %1 gespeichert werden: %2. Eine frühere Datei dieses Namens ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Bericht drucken…</translation>
+    </message>
+    <message>
+        <source> Report printed.</source>
+        <translation> Bericht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed on %1.</source>
+        <translation>Der Bericht konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The data could not be printed: No default printer is set up.
+
+Save the readings as a PDF report instead?</source>
+        <translation>Die Daten konnten nicht gedruckt werden: Es ist kein Standarddrucker eingerichtet.
+
+Die Messwerte stattdessen als PDF-Bericht speichern?</translation>
+    </message>
+    <message>
+        <source>R&amp;etrieve</source>
+        <translation>&amp;Auslesen</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>DataTextFile</name>
+    <message>
+        <source>The file %1 could not be opened: %2.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved as %1: %2. An earlier file of that name is unchanged.</source>
+        <translation>Der Text konnte nicht als %1 gespeichert werden: %2. Eine frühere Datei dieses Namens ist unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogParts</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>%1
+This file does not exist.
+Do you want to create it?</source>
+        <translation>%1
+Diese Datei gibt es nicht.
+Möchten Sie sie anlegen?</translation>
+    </message>
+</context>
+<context>
+    <name>ExposureText</name>
+    <message>
+        <source>Each reading stands for the time until the next one. A step longer than %1 log intervals (%2 s) is a gap: the reading before it stands for one log interval (%3 s) and the rest is left out, not counted as zero. STEL is the highest average over 15 minutes of logged time, TWA the highest average over 8 hours of logged time: value × time summed, over the time. With less time logged, the average is over all of it, and the sum over the whole 15 minutes or 8 hours is given too, as if nothing was there where nothing was logged. Time above an alarm level counts the readings at or above the level.</source>
+        <translation>Jeder Messwert gilt für die Zeit bis zum nächsten. Ein Abstand von mehr als %1 Protokollintervallen (%2 s) ist eine Lücke: Der Messwert davor gilt für ein Protokollintervall (%3 s), der Rest wird ausgelassen, nicht als null gezählt. STEL ist der höchste Mittelwert über 15 Minuten protokollierter Zeit, TWA der höchste Mittelwert über 8 Stunden protokollierter Zeit: Summe aus Wert × Zeit, geteilt durch die Zeit. Ist weniger Zeit protokolliert, wird über die ganze Zeit gemittelt, und zusätzlich wird die Summe über die vollen 15 Minuten bzw. 8 Stunden angegeben, als wäre dort, wo nichts protokolliert ist, nichts gewesen. Die Zeit über einer Alarmschwelle zählt die Messwerte auf oder über der Schwelle.</translation>
+    </message>
+    <message>
+        <source>not in the log</source>
+        <translation>nicht im Protokoll</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, %2 bis %3</translation>
+    </message>
+    <message>
+        <source> (only %1 logged; %2 if the rest of the %3 had none)</source>
+        <translation> (nur %1 protokolliert; %2, wenn der Rest der %3 nichts enthielt)</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>no readings</source>
+        <translation>keine Messwerte</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitzenwert</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>STEL (15 min)</source>
+        <translation>STEL (15 min)</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>TWA (8 h)</source>
+        <translation>TWA (8 h)</translation>
+    </message>
+    <message>
+        <source>8 h</source>
+        <translation>8 h</translation>
+    </message>
+    <message>
+        <source>At or above peak alarm (%1)</source>
+        <translation>Auf oder über Peak-Alarm (%1)</translation>
+    </message>
+    <message>
+        <source>At or above STEL alarm (%1)</source>
+        <translation>Auf oder über STEL-Alarm (%1)</translation>
+    </message>
+    <message>
+        <source>Logged time</source>
+        <translation>Protokollierte Zeit</translation>
+    </message>
+    <message>
+        <source>%1, gaps: %2</source>
+        <translation>%1, Lücken: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileRead</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>das ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>das ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, far more than such a file can (at most %2)</source>
+        <translation>sie enthält %1 Bytes, weit mehr als eine solche Datei kann (höchstens %2)</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryRows</name>
+    <message>
+        <source>Settings retrieved</source>
+        <translation>Einstellungen ausgelesen</translation>
+    </message>
+    <message>
+        <source>Settings transmitted</source>
+        <translation>Einstellungen gesendet</translation>
+    </message>
+    <message>
+        <source>RF table retrieved</source>
+        <translation>RF-Tabelle ausgelesen</translation>
+    </message>
+    <message>
+        <source>RF table transmitted</source>
+        <translation>RF-Tabelle gesendet</translation>
+    </message>
+    <message>
+        <source>Log downloaded</source>
+        <translation>Protokoll heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Clock set</source>
+        <translation>Uhr gestellt</translation>
+    </message>
+    <message>
+        <source>Memory reset</source>
+        <translation>Speicher zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Settings file loaded</source>
+        <translation>Einstellungsdatei geladen</translation>
+    </message>
+    <message>
+        <source>Settings file saved</source>
+        <translation>Einstellungsdatei gespeichert</translation>
+    </message>
+    <message>
+        <source>RF table file loaded</source>
+        <translation>RF-Tabellendatei geladen</translation>
+    </message>
+    <message>
+        <source>RF table file saved</source>
+        <translation>RF-Tabellendatei gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 Datensätze</translation>
+    </message>
+    <message>
+        <source>set to %1, not read back</source>
+        <translation>auf %1 gestellt, nicht zurückgelesen</translation>
+    </message>
+    <message>
+        <source>set to %1, read back %2</source>
+        <translation>auf %1 gestellt, zurückgelesen %2</translation>
+    </message>
+    <message>
+        <source>Logging memory cleared</source>
+        <translation>Protokollspeicher gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Select two settings snapshots and click Compare.</source>
+        <translation>Zwei Einstellungsstände wählen und »Vergleichen« klicken.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Instrument ID</source>
+        <translation>Geräte-ID</translation>
+    </message>
+    <message>
+        <source>Last seen (UTC)</source>
+        <translation>Zuletzt gesehen (UTC)</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>OS user</source>
+        <translation>Systembenutzer</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Settings compared</source>
+        <translation>Einstellungen im Vergleich</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>Älter</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>Neuer</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Load into QXLink</source>
+        <translation>In QXLink &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>These events hold no settings block to compare.</source>
+        <translation>Diese Ereignisse enthalten keinen Einstellungsblock zum Vergleichen.</translation>
+    </message>
+    <message>
+        <source>Older: %1    Newer: %2</source>
+        <translation>Älter: %1    Neuer: %2</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source> Loaded into QXLink.</source>
+        <translation> In QXLink geladen.</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV Files|*.csv|</source>
+        <translation>CSV-Dateien|*.csv|</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source> History exported to %1</source>
+        <translation> Verlauf nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>Cannot save the settings to %1: %2</source>
+        <translation>Die Einstellungen können nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LegalNotice</name>
+    <message>
+        <source>Copyright 2026 the QXLink developers</source>
+        <translation>Copyright 2026 die QXLink-Entwickler</translation>
+    </message>
+    <message>
+        <source>Licensed under the GNU GPL, version 3 or later</source>
+        <translation>Lizenziert unter der GNU GPL, Version 3 oder später</translation>
+    </message>
+</context>
+<context>
+    <name>LogTextView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>QXLink for Windows</source>
+        <translation>QXLink für Windows</translation>
+    </message>
+    <message>
+        <source>for Windows</source>
+        <translation>für Windows</translation>
+    </message>
+</context>
+<context>
+    <name>Man_Form</name>
+    <message>
+        <source> ERROR = </source>
+        <translation> FEHLER = </translation>
+    </message>
+    <message>
+        <source>Attempting to establish Link!</source>
+        <translation>Verbindung wird aufgebaut!</translation>
+    </message>
+    <message>
+        <source>Link established.</source>
+        <translation>Verbindung hergestellt.</translation>
+    </message>
+    <message>
+        <source>Cannot establish connection with 740QX, check connections.</source>
+        <translation>Keine Verbindung zum 740QX möglich, Anschlüsse prüfen.</translation>
+    </message>
+    <message>
+        <source>Terminating Communications link with 740QX.</source>
+        <translation>Verbindung zum 740QX wird getrennt.</translation>
+    </message>
+    <message>
+        <source>Stored settings loaded.</source>
+        <translation>Gespeicherte Einstellungen geladen.</translation>
+    </message>
+    <message>
+        <source>Stored RF table loaded.</source>
+        <translation>Gespeicherte RF-Tabelle geladen.</translation>
+    </message>
+    <message>
+        <source>The stored event holds no settings or RF table to load.</source>
+        <translation>Das gespeicherte Ereignis enthält weder Einstellungen noch eine RF-Tabelle zum Laden.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Modify the calibration settings.</source>
+        <translation>Die Kalibriereinstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Modify the parameter settings.</source>
+        <translation>Die Parametereinstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Modify the setup settings.</source>
+        <translation>Die Geräteeinstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Modify the report settings.</source>
+        <translation>Die Berichtseinstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Retrieve the settings from the model 740QX.</source>
+        <translation>Die Einstellungen aus dem Modell 740QX auslesen.</translation>
+    </message>
+    <message>
+        <source>Transmit the settings to the model 740QX.</source>
+        <translation>Die Einstellungen an das Modell 740QX senden.</translation>
+    </message>
+    <message>
+        <source>Response Factors</source>
+        <translation>Antwortfaktoren</translation>
+    </message>
+    <message>
+        <source>Modify the RF table.</source>
+        <translation>Die RF-Tabelle ändern.</translation>
+    </message>
+    <message>
+        <source>Retrieve the RF table from the model 740QX.</source>
+        <translation>Die RF-Tabelle aus dem Modell 740QX auslesen.</translation>
+    </message>
+    <message>
+        <source>Transmit the RF table to the model 740QX.</source>
+        <translation>Die RF-Tabelle an das Modell 740QX senden.</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Open the data window.</source>
+        <translation>Das Protokollfenster öffnen.</translation>
+    </message>
+    <message>
+        <source>Open the run window.</source>
+        <translation>Das Messfenster öffnen.</translation>
+    </message>
+    <message>
+        <source>Establish a link to the model 740QX.</source>
+        <translation>Eine Verbindung zum Modell 740QX aufbauen.</translation>
+    </message>
+    <message>
+        <source>Terminate the link to the model 740QX</source>
+        <translation>Die Verbindung zum Modell 740QX trennen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit QXLink.</source>
+        <translation>QXLink beenden.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Default Settings</source>
+        <translation>Standardeinstellungen &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Load Settings</source>
+        <translation>Einstellungen &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save Settings</source>
+        <translation>Einstellungen &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Comm</source>
+        <translation>&amp;Verbindung</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Trennen</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Konfiguration</translation>
+    </message>
+    <message>
+        <source>&amp;BaudRate</source>
+        <translation>&amp;Baudrate</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Com&amp;1</source>
+        <translation>Com&amp;1</translation>
+    </message>
+    <message>
+        <source>Com&amp;2</source>
+        <translation>Com&amp;2</translation>
+    </message>
+    <message>
+        <source>Com&amp;3</source>
+        <translation>Com&amp;3</translation>
+    </message>
+    <message>
+        <source>Com&amp;4</source>
+        <translation>Com&amp;4</translation>
+    </message>
+    <message>
+        <source>&amp;Find 740QX</source>
+        <translation>740QX &amp;suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Calibration Settings</source>
+        <translation>&amp;Kalibriereinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Parameter Settings</source>
+        <translation>&amp;Parametereinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Setup Settings</source>
+        <translation>&amp;Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>R&amp;eport Settings</source>
+        <translation>&amp;Berichtseinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve Settings</source>
+        <translation>Einstellungen &amp;auslesen</translation>
+    </message>
+    <message>
+        <source>&amp;Transmit Settings</source>
+        <translation>Einstellungen &amp;senden</translation>
+    </message>
+    <message>
+        <source>&amp;Response Factors</source>
+        <translation>&amp;Antwortfaktoren</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ble</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve RF Table</source>
+        <translation>RF-Tabelle &amp;auslesen</translation>
+    </message>
+    <message>
+        <source>&amp;Transmit RF Table</source>
+        <translation>RF-Tabelle &amp;senden</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Data Window</source>
+        <translation>&amp;Protokollfenster</translation>
+    </message>
+    <message>
+        <source>&amp;Run Window</source>
+        <translation>&amp;Messfenster</translation>
+    </message>
+    <message>
+        <source>&amp;About QXLink</source>
+        <translation>Ü&amp;ber QXLink</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source> Link to 740QX lost: %1.</source>
+        <translation> Verbindung zum 740QX verloren: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is back: click Connect to link again.</source>
+        <translation>%1 ist wieder da: »Verbinden« klicken, um erneut zu verbinden.</translation>
+    </message>
+    <message>
+        <source>The search for the 740QX was cancelled.</source>
+        <translation>Die Suche nach dem 740QX wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Ca&amp;libration</source>
+        <translation>&amp;Kalibrierung</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters</source>
+        <translation>&amp;Parameter</translation>
+    </message>
+    <message>
+        <source>Set&amp;up</source>
+        <translation>&amp;Gerät</translation>
+    </message>
+    <message>
+        <source>R&amp;eport</source>
+        <translation>Beri&amp;cht</translation>
+    </message>
+    <message>
+        <source>Retrie&amp;ve</source>
+        <translation>A&amp;uslesen</translation>
+    </message>
+    <message>
+        <source>&amp;Transmit</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>Retr&amp;ieve</source>
+        <translation>Aus&amp;lesen</translation>
+    </message>
+    <message>
+        <source>Trans&amp;mit</source>
+        <translation>Se&amp;nden</translation>
+    </message>
+    <message>
+        <source>D&amp;ata</source>
+        <translation>Pr&amp;otokoll</translation>
+    </message>
+    <message>
+        <source>Ru&amp;n</source>
+        <translation>&amp;Messung</translation>
+    </message>
+    <message>
+        <source>C&amp;onnect</source>
+        <translation>Verb&amp;inden</translation>
+    </message>
+</context>
+<context>
+    <name>MeterFinder</name>
+    <message>
+        <source>no answer at any speed</source>
+        <translation>keine Antwort bei keiner Baudrate</translation>
+    </message>
+    <message>
+        <source>failed while trying (%1)</source>
+        <translation>beim Versuch gescheitert (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MeterSearch</name>
+    <message>
+        <source>Find 740QX</source>
+        <translation>740QX suchen</translation>
+    </message>
+    <message>
+        <source>Looking for the 740QX...</source>
+        <translation>Suche nach dem 740QX...</translation>
+    </message>
+    <message>
+        <source>Trying %1
+%2 at %3 baud
+Step %4 of %5</source>
+        <translation>Versuche %1
+%2 mit %3 Baud
+Schritt %4 von %5</translation>
+    </message>
+    <message>
+        <source>The 740QX was not found: no serial devices are present. Plug the adapter in and try again.</source>
+        <translation>Das 740QX wurde nicht gefunden: Es sind keine seriellen Geräte vorhanden. Stecken Sie den Adapter ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The 740QX was not found. Devices tried:
+
+</source>
+        <translation>Das 740QX wurde nicht gefunden. Versuchte Geräte:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Check that the meter is switched on and its cable plugged in, then try again.</source>
+        <translation>
+Prüfen Sie, ob das Messgerät eingeschaltet und sein Kabel eingesteckt ist, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenError</name>
+    <message>
+        <source>QXLink may not open %1: it belongs to the group &quot;%2&quot;. You have been made a member of that group, but this session began before that.
+
+Log out and log in again, then connect.</source>
+        <translation>QXLink darf %1 nicht öffnen: Es gehört der Gruppe »%2«. Sie wurden Mitglied dieser Gruppe, aber diese Sitzung begann schon davor.
+
+Melden Sie sich ab und wieder an, dann verbinden Sie.</translation>
+    </message>
+    <message>
+        <source>QXLink may not open %1: it belongs to the group &quot;%2&quot;, and you are not a member of that group.
+
+Join the group with this command, then log out and log in again:
+
+    sudo usermod -aG %2 $USER</source>
+        <translation>QXLink darf %1 nicht öffnen: Es gehört der Gruppe »%2«, und Sie sind nicht Mitglied dieser Gruppe.
+
+Treten Sie der Gruppe mit diesem Befehl bei, melden Sie sich dann ab und wieder an:
+
+    sudo usermod -aG %2 $USER</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: the adapter is not plugged in, or the system has given it another name.
+
+</source>
+        <translation>%1 gibt es nicht: Der Adapter ist nicht eingesteckt, oder das System hat ihm einen anderen Namen gegeben.
+
+</translation>
+    </message>
+    <message>
+        <source>No serial devices are found now. Plug the adapter in and connect again.</source>
+        <translation>Zurzeit sind keine seriellen Geräte zu finden. Stecken Sie den Adapter ein und verbinden Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Serial devices found now:
+</source>
+        <translation>Zurzeit gefundene serielle Geräte:
+</translation>
+    </message>
+    <message>
+        <source>
+Plug the adapter in, or choose one of these under Comm, Setup, Port.</source>
+        <translation>
+Stecken Sie den Adapter ein, oder wählen Sie eines davon unter Verbindung, Konfiguration, Port.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program (which one cannot be seen from here).
+
+Close the program that uses it, then connect again.</source>
+        <translation>%1 wird von einem anderen Programm benutzt (welchem, ist von hier aus nicht zu sehen).
+
+Schließen Sie das Programm, das es benutzt, und verbinden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: %2.
+
+Close that program, then connect again.</source>
+        <translation>%1 wird von einem anderen Programm benutzt: %2.
+
+Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>QXLink could not open %1: %2.</source>
+        <translation>QXLink konnte %1 nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>no permission (group %1)</source>
+        <translation>keine Berechtigung (Gruppe %1)</translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>busy, in use by another program</source>
+        <translation>belegt, von einem anderen Programm benutzt</translation>
+    </message>
+    <message>
+        <source>busy, in use by %1</source>
+        <translation>belegt, benutzt von %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Par_form</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Parametereinstellungen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Peak Alarm </source>
+        <translation>Peak-Alarm </translation>
+    </message>
+    <message>
+        <source>STEL Alarm </source>
+        <translation>STEL-Alarm </translation>
+    </message>
+    <message>
+        <source>Avg. Time (m:ss) </source>
+        <translation>Mittelungszeit (m:ss) </translation>
+    </message>
+    <message>
+        <source>Recorder Range </source>
+        <translation>Schreiberbereich </translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Auto Log</source>
+        <translation>Auto-Protokoll</translation>
+    </message>
+    <message>
+        <source>Interval (mm:ss) </source>
+        <translation>Intervall (mm:ss) </translation>
+    </message>
+    <message>
+        <source>TWA</source>
+        <translation>TWA</translation>
+    </message>
+    <message>
+        <source>Interval (h:mm) </source>
+        <translation>Intervall (h:mm) </translation>
+    </message>
+    <message>
+        <source>Dilution</source>
+        <translation>Verdünnung</translation>
+    </message>
+    <message>
+        <source>Ratio (##.##) </source>
+        <translation>Verhältnis (##.##) </translation>
+    </message>
+    <message>
+        <source>Max Hold</source>
+        <translation>Maximum halten</translation>
+    </message>
+</context>
+<context>
+    <name>PollReply</name>
+    <message>
+        <source>QX is not in the run screen!</source>
+        <translation>Das QX ist nicht in der Messanzeige!</translation>
+    </message>
+    <message>
+        <source>Wait exceeded!</source>
+        <translation>Wartezeit überschritten!</translation>
+    </message>
+    <message>
+        <source>740QX is not ready.</source>
+        <translation>740QX ist nicht bereit.</translation>
+    </message>
+    <message>
+        <source>740QX is busy.</source>
+        <translation>740QX ist beschäftigt.</translation>
+    </message>
+</context>
+<context>
+    <name>PortMenu</name>
+    <message>
+        <source>Let the checked port open %1</source>
+        <translation>Den gewählten Port %1 öffnen lassen</translation>
+    </message>
+    <message>
+        <source>Com%1: %2, not found now</source>
+        <translation>Com%1: %2, zurzeit nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Com%1: %2, %3</source>
+        <translation>Com%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Com%1 now opens %2, %3.</source>
+        <translation>Com%1 öffnet jetzt %2, %3.</translation>
+    </message>
+</context>
+<context>
+    <name>QtSerialPort</name>
+    <message>
+        <source>Port already open</source>
+        <translation>Port bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>Invalid line settings &quot;%1&quot;</source>
+        <translation>Ungültige Leitungseinstellungen »%1«</translation>
+    </message>
+    <message>
+        <source>No device is set for Com%1 (value &quot;Com%1&quot; of section &quot;Communications&quot; in the settings file)</source>
+        <translation>Für Com%1 ist kein Gerät eingestellt (Wert &quot;Com%1&quot; im Abschnitt &quot;Communications&quot; der Einstellungsdatei)</translation>
+    </message>
+    <message>
+        <source>the serial device hung up</source>
+        <translation>das serielle Gerät hat aufgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>QtTextPrinter</name>
+    <message>
+        <source>The printer %1 cannot be used.</source>
+        <translation>Der Drucker %1 kann nicht benutzt werden.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reported an error.</source>
+        <translation>Der Drucker %1 hat einen Fehler gemeldet.</translation>
+    </message>
+</context>
+<context>
+    <name>RFTableFile</name>
+    <message>
+        <source>The file %1 could not be opened: %2. The table was not changed.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden: %2. Die Tabelle wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds %2 bytes, too few for an RF table (%3 bytes). The table was not changed.</source>
+        <translation>Die Datei %1 enthält %2 Bytes, zu wenige für eine RF-Tabelle (%3 Bytes). Die Tabelle wurde nicht geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>RFTransfer</name>
+    <message>
+        <source> Transmitting RF table data....</source>
+        <translation> RF-Tabellendaten werden gesendet....</translation>
+    </message>
+    <message>
+        <source> Attempting to get the RF table from the 740QX.</source>
+        <translation> RF-Tabelle wird aus dem 740QX ausgelesen.</translation>
+    </message>
+    <message>
+        <source>Problem... CTS Timeout during RF table transfer. Check connections.</source>
+        <translation>Problem... CTS-Zeitüberschreitung bei der Übertragung der RF-Tabelle. Anschlüsse prüfen.</translation>
+    </message>
+    <message>
+        <source>Problem... Wait exceeded during RF table transfer.</source>
+        <translation>Problem... Wartezeit überschritten bei der Übertragung der RF-Tabelle.</translation>
+    </message>
+    <message>
+        <source>RF table retrieved successfully.</source>
+        <translation>RF-Tabelle erfolgreich ausgelesen.</translation>
+    </message>
+    <message>
+        <source> Attempting to transmit RF table to the 740QX.</source>
+        <translation> RF-Tabelle wird an das 740QX gesendet.</translation>
+    </message>
+    <message>
+        <source> Transmitting RF table data.... finished.</source>
+        <translation> RF-Tabellendaten werden gesendet.... fertig.</translation>
+    </message>
+    <message>
+        <source>There was a problem transferring RF table.</source>
+        <translation>Bei der Übertragung der RF-Tabelle gab es ein Problem.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsChart</name>
+    <message>
+        <source>Readings (ppm)</source>
+        <translation>Messwerte (ppm)</translation>
+    </message>
+    <message>
+        <source>%1 %2 ppm</source>
+        <translation>%1 %2 ppm</translation>
+    </message>
+    <message>
+        <source>Meter clock</source>
+        <translation>Uhrzeit des Messgeräts</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>Peak alarm</source>
+        <translation>Peak-Alarm</translation>
+    </message>
+    <message>
+        <source>STEL alarm</source>
+        <translation>STEL-Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsChartView</name>
+    <message>
+        <source>Readings chart</source>
+        <translation>Messwertdiagramm</translation>
+    </message>
+    <message>
+        <source>Plus and minus zoom, the arrow keys pan, Home shows all readings.</source>
+        <translation>Plus und Minus zoomen, die Pfeiltasten verschieben, Pos1 zeigt alle Messwerte.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsReport</name>
+    <message>
+        <source>740QX exposure report</source>
+        <translation>740QX-Expositionsbericht</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Verfahren</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsTableModel</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>PPM</source>
+        <translation>PPM</translation>
+    </message>
+    <message>
+        <source>Instrument ID</source>
+        <translation>Geräte-ID</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsView</name>
+    <message>
+        <source>Lines not understood: %1 (line %2).</source>
+        <translation>Nicht verstandene Zeilen: %1 (Zeile %2).</translation>
+    </message>
+    <message>
+        <source>Some dates read the same month first or day first; they were read month first.</source>
+        <translation>Manche Datumsangaben lassen sich mit Monat oder Tag zuerst lesen; sie wurden mit dem Monat zuerst gelesen.</translation>
+    </message>
+    <message>
+        <source>Exposure summary</source>
+        <translation>Expositionsübersicht</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>Lines not understood</source>
+        <translation>Nicht verstandene Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Scale to the recorder range</source>
+        <translation>Auf den Schreiberbereich s&amp;kalieren</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsDatabase</name>
+    <message>
+        <source>No such event.</source>
+        <translation>Dieses Ereignis gibt es nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsLocation</name>
+    <message>
+        <source>[Records] Database holds a password; keep it in ~/.pgpass or PGPASSWORD instead.</source>
+        <translation>[Records] Database enthält ein Passwort; legen Sie es stattdessen in ~/.pgpass oder PGPASSWORD ab.</translation>
+    </message>
+    <message>
+        <source>[Records] Database is not a valid URL.</source>
+        <translation>[Records] Database ist keine gültige URL.</translation>
+    </message>
+    <message>
+        <source>[Records] Database names no database.</source>
+        <translation>[Records] Database nennt keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>[Records] Database is not a postgresql:// URL.</source>
+        <translation>[Records] Database ist keine postgresql://-URL.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsSchema</name>
+    <message>
+        <source>%1 holds records of a newer QXLink; it is left alone.</source>
+        <translation>%1 enthält Aufzeichnungen eines neueren QXLink; sie bleibt unberührt.</translation>
+    </message>
+    <message>
+        <source>%1 %2; it is left alone.</source>
+        <translation>%1 %2; sie bleibt unberührt.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>is not a records file</source>
+        <translation>ist keine Aufzeichnungsdatei</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>belongs to another program</source>
+        <translation>gehört einem anderen Programm</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsStore</name>
+    <message>
+        <source>The records database is unavailable.</source>
+        <translation>Die Aufzeichnungsdatenbank ist nicht erreichbar.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWorker</name>
+    <message>
+        <source>Records database %1 unavailable (%2); events are kept on this PC and sent when it is back.</source>
+        <translation>Aufzeichnungsdatenbank %1 nicht erreichbar (%2); Ereignisse werden auf diesem PC aufbewahrt und gesendet, sobald sie wieder da ist.</translation>
+    </message>
+    <message>
+        <source> Events are kept on this PC meanwhile.</source>
+        <translation> Ereignisse werden solange auf diesem PC aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The records queue %1 cannot be written either; events are held in memory until the database is back.</source>
+        <translation>Auch die Warteschlange %1 kann nicht geschrieben werden; Ereignisse werden im Arbeitsspeicher gehalten, bis die Datenbank wieder da ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Rep_form</name>
+    <message>
+        <source>Clear the 740QX&apos;s memory? Its logged data will be lost. Download it first from the Data window.</source>
+        <translation>Den Speicher des 740QX löschen? Seine protokollierten Daten gehen verloren. Laden Sie sie zuerst im Protokollfenster herunter.</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Berichtseinstellungen</translation>
+    </message>
+    <message>
+        <source>Memory NOT Reset!</source>
+        <translation>Speicher NICHT zurückgesetzt!</translation>
+    </message>
+    <message>
+        <source>Reset Memory Attempt Failed</source>
+        <translation>Zurücksetzen des Speichers fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Instrument ID</source>
+        <translation>Geräte-ID</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Download Format</source>
+        <translation>Download-Format</translation>
+    </message>
+    <message>
+        <source>Standard (Space separated)</source>
+        <translation>Standard (durch Leerzeichen getrennt)</translation>
+    </message>
+    <message>
+        <source>Data Base (Comma separated)</source>
+        <translation>Datenbank (durch Komma getrennt)</translation>
+    </message>
+    <message>
+        <source>Memory space free</source>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Res_form</name>
+    <message>
+        <source>740QX RF Table|*.RFT|</source>
+        <translation>740QX-RF-Tabelle|*.RFT|</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Load 740QX Response Factor Table</source>
+        <translation>740QX-Antwortfaktor-Tabelle laden</translation>
+    </message>
+    <message>
+        <source> %1 loaded successfully.</source>
+        <translation> %1 erfolgreich geladen.</translation>
+    </message>
+    <message>
+        <source>Save 740QX Response Factor Table</source>
+        <translation>740QX-Antwortfaktor-Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>The table could not be saved as %1: %2. An earlier file of that name is unchanged.</source>
+        <translation>Die Tabelle konnte nicht als %1 gespeichert werden: %2. Eine frühere Datei dieses Namens ist unverändert.</translation>
+    </message>
+    <message>
+        <source> File saved as %1.</source>
+        <translation> Datei als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Response Factor Table</source>
+        <translation>Antwortfaktor-Tabelle</translation>
+    </message>
+    <message>
+        <source>Name </source>
+        <translation>Name </translation>
+    </message>
+    <message>
+        <source>Factor </source>
+        <translation>Faktor </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Run_form</name>
+    <message>
+        <source>Run Window</source>
+        <translation>Messfenster</translation>
+    </message>
+    <message>
+        <source>Attempting to communicate.</source>
+        <translation>Kommunikation wird aufgebaut.</translation>
+    </message>
+    <message>
+        <source>Stopped!</source>
+        <translation>Angehalten!</translation>
+    </message>
+    <message>
+        <source>Press clear to continue.</source>
+        <translation>»Löschen« drücken, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Save Data File as text</source>
+        <translation>Datendatei als Text speichern</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)|*.txt|All files (*.*)|*.*</source>
+        <translation>Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Export Readings as CSV</source>
+        <translation>Messwerte als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|All files (*.*)|*.*</source>
+        <translation>CSV-Datei (*.csv)|*.csv|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>File saved as %1</source>
+        <translation>Datei als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>This will erase all data. Continue?</source>
+        <translation>Dadurch werden alle Daten gelöscht. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Data will be lost... Continue?</source>
+        <translation>Daten gehen verloren... Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Ex&amp;port CSV…</source>
+        <translation>CSV e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Save each reading with the time of its poll</source>
+        <translation>Jeden Messwert mit der Zeit seiner Abfrage speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Back one reading</source>
+        <translation>Einen Messwert zurück</translation>
+    </message>
+    <message>
+        <source>Back 60 readings</source>
+        <translation>60 Messwerte zurück</translation>
+    </message>
+    <message>
+        <source>Follow the newest reading</source>
+        <translation>Dem neuesten Messwert folgen</translation>
+    </message>
+    <message>
+        <source>Forward 60 readings</source>
+        <translation>60 Messwerte vor</translation>
+    </message>
+    <message>
+        <source>Forward one reading</source>
+        <translation>Einen Messwert vor</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>S&amp;ave</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>&amp;Diagramm</translation>
+    </message>
+    <message>
+        <source>Pea&amp;k Alarm</source>
+        <translation>Pea&amp;k-Alarm</translation>
+    </message>
+    <message>
+        <source>STE&amp;L Alarm</source>
+        <translation>STEL-&amp;Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>Set_form</name>
+    <message>
+        <source> There was a problem while adjusting time.</source>
+        <translation> Beim Stellen der Uhr gab es ein Problem.</translation>
+    </message>
+    <message>
+        <source>Setup Settings</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Eingabemodus</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numerisch</translation>
+    </message>
+    <message>
+        <source>Live Zero</source>
+        <translation>Live Zero</translation>
+    </message>
+    <message>
+        <source>Style Mode</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>U.S.A.</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>European</source>
+        <translation>Europäisch</translation>
+    </message>
+    <message>
+        <source>Lamp eV </source>
+        <translation>Lampe eV </translation>
+    </message>
+    <message>
+        <source>Instrument Time/Date  (snapshot) </source>
+        <translation>Uhrzeit/Datum des Geräts  (Momentaufnahme) </translation>
+    </message>
+    <message>
+        <source>&amp;Adust</source>
+        <translation>&amp;Uhr stellen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFiles</name>
+    <message>
+        <source>The settings file %1 could not be loaded: %2. The current settings are unchanged.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht geladen werden: %2. Die aktuellen Einstellungen sind unverändert.</translation>
+    </message>
+    <message>
+        <source>This will reset the current settings to the default values.</source>
+        <translation>Dadurch werden die aktuellen Einstellungen auf die Standardwerte zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Load 740QX settings</source>
+        <translation>740QX-Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>740QX Settings|*.740|</source>
+        <translation>740QX-Einstellungen|*.740|</translation>
+    </message>
+    <message>
+        <source> %1 loaded successfully.</source>
+        <translation> %1 erfolgreich geladen.</translation>
+    </message>
+    <message>
+        <source>Save 740QX settings</source>
+        <translation>740QX-Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>740QX Setup|*.740|</source>
+        <translation>740QX-Einstellungen|*.740|</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved as %1: %2. Any earlier file of that name is unchanged.</source>
+        <translation>Die Einstellungen konnten nicht als %1 gespeichert werden: %2. Eine frühere Datei dieses Namens ist unverändert.</translation>
+    </message>
+    <message>
+        <source>File saved as %1</source>
+        <translation>Datei als %1 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>Problem... CTS Timeout during settings transfer. Check connections.</source>
+        <translation>Problem... CTS-Zeitüberschreitung bei der Übertragung der Einstellungen. Anschlüsse prüfen.</translation>
+    </message>
+    <message>
+        <source>Problem... Wait exceeded during settings transfer.</source>
+        <translation>Problem... Wartezeit überschritten bei der Übertragung der Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Settings retrieved successfully.</source>
+        <translation>Einstellungen erfolgreich ausgelesen.</translation>
+    </message>
+    <message>
+        <source>There was a problem during retrieval.</source>
+        <translation>Beim Auslesen gab es ein Problem.</translation>
+    </message>
+    <message>
+        <source>Transfer of settings complete.</source>
+        <translation>Übertragung der Einstellungen abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>There was a problem while transferring settings.</source>
+        <translation>Bei der Übertragung der Einstellungen gab es ein Problem.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFile</name>
+    <message>
+        <source>it holds %1 bytes, too few for the %2 of a settings block</source>
+        <translation>sie enthält %1 Bytes, zu wenige für die %2 eines Einstellungsblocks</translation>
+    </message>
+</context>
+<context>
+    <name>TimedStatusLine</name>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+</context>
+</TS>
