@@ -807,7 +807,7 @@ Möchten Sie sie anlegen?</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation>&amp;Trennen</translation>
+        <translation>T&amp;rennen</translation>
     </message>
     <message>
         <source>&amp;Setup</source>

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Alt+letter reaches every push button of every window, and no letter is
-// claimed twice in one window: Qt would then only cycle focus between the two.
+// claimed twice in one window or one menu: Qt would then only cycle focus
+// between the two. The same holds in every language the program ships.
 #include "program_windows.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 struct AccessKey {
@@ -63,6 +66,47 @@ QList<AccessKey> accessKeys(QWidget *window) {
     return keys.values();
 }
 
+// Where the same letter is claimed twice among `keys`.
+QStringList clashes(const QList<AccessKey> &keys) {
+    QStringList problems;
+    QHash<QKeySequence, QString> firstCaption;
+    for (const AccessKey &found : keys) {
+        if (found.key.isEmpty())
+            continue;
+        if (firstCaption.contains(found.key))
+            problems << QStringLiteral("%1 is both \"%2\" and \"%3\"")
+                            .arg(found.key.toString(), firstCaption[found.key], found.caption);
+        else
+            firstCaption.insert(found.key, found.caption);
+    }
+    return problems;
+}
+
+// The clashes within each menu of the window's menu bar and their submenus:
+// a menu's items share its keys, apart from the window's.
+QStringList menuClashes(QWidget *window) {
+    QStringList problems;
+    QList<QMenu *> menus;
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        for (const QAction *title : bar->actions()) {
+            if (title->menu())
+                menus << title->menu();
+        }
+    }
+    while (!menus.isEmpty()) {
+        QMenu *menu = menus.takeFirst();
+        QList<AccessKey> keys;
+        for (const QAction *item : menu->actions()) {
+            keys.append({QKeySequence::mnemonic(item->text()), item->text()});
+            if (item->menu())
+                menus << item->menu();
+        }
+        for (const QString &clash : clashes(keys))
+            problems << menu->title() + QStringLiteral(": ") + clash;
+    }
+    return problems;
+}
+
 bool hasLetter(const QString &caption) {
     static const QRegularExpression letter(QStringLiteral(R"(\p{L})"));
     return caption.contains(letter);
@@ -75,12 +119,26 @@ class TestAccessKeys : public QObject {
 private slots:
     void everyButtonHasAKeyOfItsOwn_data() {
         QTest::addColumn<WindowMaker>("make");
-        for (const auto &[name, make] : programWindows())
-            QTest::newRow(name) << make;
+        QTest::addColumn<QString>("translation"); // a .qm file, or none for English
+        const QStringList translations =
+            QStringList{QString()} +
+            QStringLiteral(SHIPPED_TRANSLATIONS).split(u'|', Qt::SkipEmptyParts);
+        for (const QString &translation : translations) {
+            const QString language = translation.isEmpty() ? QStringLiteral("English")
+                                                           : QFileInfo(translation).baseName();
+            for (const auto &[name, make] : programWindows())
+                QTest::addRow("%s, %s", name, qPrintable(language)) << make << translation;
+        }
     }
 
     void everyButtonHasAKeyOfItsOwn() {
         QFETCH(WindowMaker, make);
+        QFETCH(QString, translation);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY2(translator.load(translation), qPrintable(translation));
+            QCoreApplication::installTranslator(&translator);
+        }
         const ShownWindow shown(make);
         QWidget *window = shown.window.get();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -97,16 +155,7 @@ private slots:
         }
         QVERIFY2(pushButtons > 0, "the window showed no push button");
 
-        QHash<QKeySequence, QString> firstCaption;
-        for (const AccessKey &found : accessKeys(window)) {
-            if (found.key.isEmpty())
-                continue;
-            if (firstCaption.contains(found.key))
-                problems << QStringLiteral("%1 is both \"%2\" and \"%3\"")
-                                .arg(found.key.toString(), firstCaption[found.key], found.caption);
-            else
-                firstCaption.insert(found.key, found.caption);
-        }
+        problems << clashes(accessKeys(window)) << menuClashes(window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
