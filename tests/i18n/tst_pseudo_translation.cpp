@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window under a pseudo-translation that wraps each text in "[[...]]":
 // a caption that shows without the brackets never went through tr(). And the
-// files the program writes hold the same bytes with the translation as without.
+// files the program writes hold the same bytes with a translation as without,
+// the pseudo-translation's or a shipped one's.
 #include "abo_form.h"
 #include "command_line.h"
 #include "program_windows.h"
@@ -11,6 +12,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -293,29 +295,44 @@ private slots:
         QCOMPARE(help.section(u'\n', 0, 0), firstLine);
     }
 
+    // The pseudo-translation and every translation the program ships.
+    void theFilesWrittenAreTheSameWithAndWithoutTheTranslation_data() {
+        QTest::addColumn<QString>("qm");
+        QTest::newRow("pseudo") << QStringLiteral(PSEUDO_QM);
+        for (const QString &qm :
+             QStringLiteral(SHIPPED_TRANSLATIONS).split(u'|', Qt::SkipEmptyParts))
+            QTest::newRow(qPrintable(QFileInfo(qm).baseName())) << qm;
+    }
+
     void theFilesWrittenAreTheSameWithAndWithoutTheTranslation() {
-        QTemporaryDir english, pseudo;
+        QFETCH(QString, qm);
+        QTemporaryDir english, translated;
         QCoreApplication::removeTranslator(&m_pseudo);
         writeEveryFile(QDir(english.path()));
+        QTranslator translation;
+        QVERIFY2(translation.load(qm), qPrintable(qm));
+        QCoreApplication::installTranslator(&translation);
+        QVERIFY(QCoreApplication::translate("Man_Form", "&File") != u"&File");
+        writeEveryFile(QDir(translated.path()));
+        QCoreApplication::removeTranslator(&translation);
         QCoreApplication::installTranslator(&m_pseudo);
-        writeEveryFile(QDir(pseudo.path()));
 
         const QStringList names{QStringLiteral("settings.740"), QStringLiteral("table.RFT"),
                                 QStringLiteral("log.txt"), QStringLiteral("readings.csv"),
                                 QStringLiteral("run.txt")};
         QCOMPARE(QDir(english.path()).entryList(QDir::Files, QDir::Name),
-                 QDir(pseudo.path()).entryList(QDir::Files, QDir::Name));
+                 QDir(translated.path()).entryList(QDir::Files, QDir::Name));
         for (const QString &name : names) {
             QFile plainFile(QDir(english.path()).filePath(name));
-            QFile pseudoFile(QDir(pseudo.path()).filePath(name));
+            QFile translatedFile(QDir(translated.path()).filePath(name));
             QVERIFY2(plainFile.open(QIODevice::ReadOnly), qPrintable(name));
-            QVERIFY2(pseudoFile.open(QIODevice::ReadOnly), qPrintable(name));
+            QVERIFY2(translatedFile.open(QIODevice::ReadOnly), qPrintable(name));
             const QByteArray bytes = plainFile.readAll();
             QVERIFY2(!bytes.isEmpty(), qPrintable(name));
-            QCOMPARE(pseudoFile.readAll(), bytes);
+            QCOMPARE(translatedFile.readAll(), bytes);
         }
         // The readings were read from the log, not just a header written.
-        QFile csv(QDir(pseudo.path()).filePath(QStringLiteral("readings.csv")));
+        QFile csv(QDir(translated.path()).filePath(QStringLiteral("readings.csv")));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(csv.readAll().count("00000123"), 3);
     }
