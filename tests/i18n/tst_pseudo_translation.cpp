@@ -295,6 +295,35 @@ private slots:
         QCOMPARE(help.section(u'\n', 0, 0), firstLine);
     }
 
+    // As a German user starts it: only LANG set, for a locale the system
+    // need not have installed; the build tree's own German catalogue.
+    void theHelpIsInGermanUnderAGermanLang() {
+        const QString german = QStringLiteral(SHIPPED_TRANSLATIONS)
+                                   .split(u'|')
+                                   .filter(QStringLiteral("qxlink_de.qm"))
+                                   .value(0);
+        if (german.isEmpty())
+            QSKIP("no German translation is built");
+        QTranslator translation;
+        QVERIFY2(translation.load(german), qPrintable(german));
+        const QString usage = translation.translate("CommandLine", "Usage: qxlink [options]\n");
+        QVERIFY(!usage.isEmpty() && !usage.startsWith(u"Usage"));
+
+        QProcess qxlink;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        qxlink.setProcessEnvironment(environment);
+        qxlink.start(QStringLiteral(QXLINK_PATH), {QStringLiteral("--help")});
+        QVERIFY(qxlink.waitForFinished(30000));
+        QCOMPARE(qxlink.exitCode(), 0);
+        const QString help = QString::fromUtf8(qxlink.readAllStandardOutput());
+        QVERIFY2(help.startsWith(usage), qPrintable(help));
+        QVERIFY2(help.contains(translation.translate("CommandLine", "Show this help and exit.")),
+                 qPrintable(help));
+    }
+
     // The pseudo-translation and every translation the program ships.
     void theFilesWrittenAreTheSameWithAndWithoutTheTranslation_data() {
         QTest::addColumn<QString>("qm");
