@@ -338,10 +338,6 @@ Möchten Sie sie anlegen?</translation>
 <context>
     <name>ExposureText</name>
     <message>
-        <source>Each reading stands for the time until the next one. A step longer than %1 log intervals (%2 s) is a gap: the reading before it stands for one log interval (%3 s) and the rest is left out, not counted as zero. STEL is the highest average over 15 minutes of logged time, TWA the highest average over 8 hours of logged time: value × time summed, over the time. With less time logged, the average is over all of it, and the sum over the whole 15 minutes or 8 hours is given too, as if nothing was there where nothing was logged. Time above an alarm level counts the readings at or above the level.</source>
-        <translation>Jeder Messwert gilt für die Zeit bis zum nächsten. Ein Abstand von mehr als %1 Protokollintervallen (%2 s) ist eine Lücke: Der Messwert davor gilt für ein Protokollintervall (%3 s), der Rest wird ausgelassen, nicht als null gezählt. STEL ist der höchste Mittelwert über 15 Minuten protokollierter Zeit, TWA der höchste Mittelwert über 8 Stunden protokollierter Zeit: Summe aus Wert × Zeit, geteilt durch die Zeit. Ist weniger Zeit protokolliert, wird über die ganze Zeit gemittelt, und zusätzlich wird die Summe über die vollen 15 Minuten bzw. 8 Stunden angegeben, als wäre dort, wo nichts protokolliert ist, nichts gewesen. Die Zeit über einer Alarmschwelle zählt die Messwerte auf oder über der Schwelle.</translation>
-    </message>
-    <message>
         <source>not in the log</source>
         <translation>nicht im Protokoll</translation>
     </message>
@@ -352,10 +348,6 @@ Möchten Sie sie anlegen?</translation>
     <message>
         <source>%1, %2 to %3</source>
         <translation>%1, %2 bis %3</translation>
-    </message>
-    <message>
-        <source> (only %1 logged; %2 if the rest of the %3 had none)</source>
-        <translation> (nur %1 protokolliert; %2, wenn der Rest der %3 nichts enthielt)</translation>
     </message>
     <message>
         <source>Instrument</source>
@@ -398,18 +390,6 @@ Möchten Sie sie anlegen?</translation>
         <translation>STEL (15 min)</translation>
     </message>
     <message>
-        <source>15 min</source>
-        <translation>15 min</translation>
-    </message>
-    <message>
-        <source>TWA (8 h)</source>
-        <translation>TWA (8 h)</translation>
-    </message>
-    <message>
-        <source>8 h</source>
-        <translation>8 h</translation>
-    </message>
-    <message>
         <source>At or above peak alarm (%1)</source>
         <translation>Auf oder über Peak-Alarm (%1)</translation>
     </message>
@@ -424,6 +404,66 @@ Möchten Sie sie anlegen?</translation>
     <message>
         <source>%1, gaps: %2</source>
         <translation>%1, Lücken: %2</translation>
+    </message>
+    <message>
+        <source>The log interval, %1 s, is the most common step between readings. Each reading stands for the time until the next one, at most one log interval; time beyond that is not logged, and adds nothing (it is not counted as zero, nor as any level). A step longer than %2 log intervals is a gap. The 8-h TWA of each day of the meter&apos;s clock is the sum of value × time over that day, divided by 8 hours, whatever time was logged; the average over logged time divides the same sum by the time logged that day. The STEL is the highest average over 15 minutes of clock time that lie wholly inside logged time; 15 minutes that reach into unlogged time are not used, and with a log interval above 15 minutes there is no STEL. Time at or above an alarm level counts the readings at or above the level.</source>
+        <translation>Das Protokollintervall, %1 s, ist der häufigste Abstand zwischen Messwerten. Jeder Messwert gilt für die Zeit bis zum nächsten, höchstens ein Protokollintervall lang; Zeit darüber hinaus ist nicht protokolliert und trägt nichts bei (sie zählt weder als null noch als irgendein Wert). Ein Abstand von mehr als %2 Protokollintervallen ist eine Lücke. Der 8-h-TWA jedes Tages nach der Uhr des Messgeräts ist die Summe aus Wert × Zeit über diesen Tag, geteilt durch 8 Stunden, gleich wie viel Zeit protokolliert ist; der Mittelwert über die protokollierte Zeit teilt dieselbe Summe durch die an diesem Tag protokollierte Zeit. Der STEL ist der höchste Mittelwert über 15 Minuten Uhrzeit, die ganz in protokollierter Zeit liegen; 15 Minuten, die in nicht protokollierte Zeit reichen, werden nicht verwendet, und bei einem Protokollintervall über 15 Minuten gibt es keinen STEL. Die Zeit auf oder über einer Alarmschwelle zählt die Messwerte auf oder über der Schwelle.</translation>
+    </message>
+    <message>
+        <source>%1 ppm</source>
+        <translation>%1 ppm</translation>
+    </message>
+    <message>
+        <source>not available from this log: its readings are %1 apart, more than 15 minutes</source>
+        <translation>aus diesem Protokoll nicht verfügbar: Seine Messwerte liegen %1 auseinander, mehr als 15 Minuten</translation>
+    </message>
+    <message>
+        <source>not available from this log: no 15 minutes of it were logged without a break</source>
+        <translation>aus diesem Protokoll nicht verfügbar: Keine 15 Minuten davon wurden ohne Unterbrechung protokolliert</translation>
+    </message>
+    <message>
+        <source> (15 minutes that reach into unlogged time were not used)</source>
+        <translation> (15 Minuten, die in nicht protokollierte Zeit reichen, wurden nicht verwendet)</translation>
+    </message>
+    <message>
+        <source>8-h TWA, %1</source>
+        <translation>8-h-TWA, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 logged; average over logged time %3)</source>
+        <translation>%1 (%2 protokolliert; Mittelwert über die protokollierte Zeit %3)</translation>
+    </message>
+    <message>
+        <source>8-h TWA, other days</source>
+        <translation>8-h-TWA, weitere Tage</translation>
+    </message>
+    <message>
+        <source>%1 more days; the highest %2 on %3</source>
+        <translation>%1 weitere Tage; der höchste %2 am %3</translation>
+    </message>
+    <message>
+        <source>from the loaded settings, not from the meter</source>
+        <translation>aus den geladenen Einstellungen, nicht vom Messgerät</translation>
+    </message>
+    <message>
+        <source>from the settings read from %1 at %2</source>
+        <translation>aus den Einstellungen, um %2 aus %1 ausgelesen</translation>
+    </message>
+    <message>
+        <source>Average over logged time</source>
+        <translation>Mittelwert über die protokollierte Zeit</translation>
+    </message>
+    <message>
+        <source>Alarm levels</source>
+        <translation>Alarmschwellen</translation>
+    </message>
+    <message>
+        <source>Log interval</source>
+        <translation>Protokollintervall</translation>
+    </message>
+    <message>
+        <source>%1 (the most common step between readings)</source>
+        <translation>%1 (der häufigste Abstand zwischen Messwerten)</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1319,113 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     </message>
 </context>
 <context>
+    <name>ReadAsText</name>
+    <message>
+        <source>1 reading</source>
+        <translation>1 Messwert</translation>
+    </message>
+    <message>
+        <source>%1 readings</source>
+        <translation>%1 Messwerte</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>date (year first)</source>
+        <translation>Datum (Jahr zuerst)</translation>
+    </message>
+    <message>
+        <source>date (day first)</source>
+        <translation>Datum (Tag zuerst)</translation>
+    </message>
+    <message>
+        <source>date (month first)</source>
+        <translation>Datum (Monat zuerst)</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>value with a decimal comma</source>
+        <translation>Wert mit Dezimalkomma</translation>
+    </message>
+    <message>
+        <source>value with a decimal point</source>
+        <translation>Wert mit Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>%1 in ppm</source>
+        <translation>%1 in ppm</translation>
+    </message>
+    <message>
+        <source>instrument and user IDs</source>
+        <translation>Geräte- und Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>record number</source>
+        <translation>Datensatznummer</translation>
+    </message>
+    <message>
+        <source>words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>time (AM/PM)</source>
+        <translation>Uhrzeit (AM/PM)</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>flags</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>line %1 &apos;%2&apos;</source>
+        <translation>Zeile %1 »%2«</translation>
+    </message>
+    <message>
+        <source>%1 not understood: %2</source>
+        <translation>%1 nicht verstanden: %2</translation>
+    </message>
+    <message>
+        <source>No date tells whether the day or the month comes first: they were read day first, as the meter writes dates with a decimal comma.</source>
+        <translation>Kein Datum zeigt, ob Tag oder Monat zuerst kommt: Sie wurden mit dem Tag zuerst gelesen, wie das Messgerät Datumsangaben bei Dezimalkomma schreibt.</translation>
+    </message>
+    <message>
+        <source>No date tells whether the day or the month comes first: they were read month first.</source>
+        <translation>Kein Datum zeigt, ob Tag oder Monat zuerst kommt: Sie wurden mit dem Monat zuerst gelesen.</translation>
+    </message>
+    <message>
+        <source>No readings in %1</source>
+        <translation>Keine Messwerte in %1</translation>
+    </message>
+    <message>
+        <source>Read as: %1; %2 from %3</source>
+        <translation>Gelesen als: %1; %2 aus %3</translation>
+    </message>
+    <message>
+        <source> (in other layouts: %1)</source>
+        <translation> (in anderen Formaten: %1)</translation>
+    </message>
+    <message>
+        <source>Lines not understood for their other decimal mark: %1.</source>
+        <translation>Wegen des anderen Dezimalzeichens nicht verstandene Zeilen: %1.</translation>
+    </message>
+    <message>
+        <source>Readings below zero, shown as the log has them: %1.</source>
+        <translation>Messwerte unter null, so gezeigt, wie das Protokoll sie enthält: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ReadingsChart</name>
     <message>
         <source>Readings (ppm)</source>
@@ -1353,14 +1500,6 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
 <context>
     <name>ReadingsView</name>
     <message>
-        <source>Lines not understood: %1 (line %2).</source>
-        <translation>Nicht verstandene Zeilen: %1 (Zeile %2).</translation>
-    </message>
-    <message>
-        <source>Some dates read the same month first or day first; they were read month first.</source>
-        <translation>Manche Datumsangaben lassen sich mit Monat oder Tag zuerst lesen; sie wurden mit dem Monat zuerst gelesen.</translation>
-    </message>
-    <message>
         <source>Exposure summary</source>
         <translation>Expositionsübersicht</translation>
     </message>
@@ -1369,16 +1508,16 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
         <translation>Verfahren</translation>
     </message>
     <message>
-        <source>Lines not understood</source>
-        <translation>Nicht verstandene Zeilen</translation>
-    </message>
-    <message>
         <source>&amp;Scale to the recorder range</source>
         <translation>Auf den Schreiberbereich s&amp;kalieren</translation>
     </message>
     <message>
         <source>Readings</source>
         <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>How the log was read</source>
+        <translation>Wie das Protokoll gelesen wurde</translation>
     </message>
 </context>
 <context>
