@@ -1006,7 +1006,7 @@ Möchten Sie sie anlegen?</translation>
     <name>MeterFinder</name>
     <message>
         <source>no answer at any speed</source>
-        <translation>keine Antwort bei keiner Baudrate</translation>
+        <translation>bei keiner Baudrate eine Antwort</translation>
     </message>
     <message>
         <source>failed while trying (%1)</source>
@@ -1227,7 +1227,7 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     <name>PortMenu</name>
     <message>
         <source>Let the checked port open %1</source>
-        <translation>Den gewählten Port %1 öffnen lassen</translation>
+        <translation>%1 mit dem gewählten Port öffnen</translation>
     </message>
     <message>
         <source>Com%1: %2, not found now</source>
