@@ -116,7 +116,7 @@ Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Spei
     </message>
     <message>
         <source>Open DEVICE, whichever Com port the Comm menu has checked, for this run only; the devices kept in the settings store stay as they are.</source>
-        <translation>Nur für diesen Lauf GERÄT öffnen, gleich welcher Com-Port im Menü Verbindung gewählt ist; die gespeicherten Geräte bleiben unverändert.</translation>
+        <translation>Nur für diesen Lauf GERÄT öffnen, gleich welcher Com-Port im Menü Verbindung gewählt ist; die in den Einstellungen gespeicherten Geräte bleiben unverändert.</translation>
     </message>
     <message>
         <source>DEVICE</source>
@@ -1258,7 +1258,7 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     </message>
     <message>
         <source>the serial device hung up</source>
-        <translation>das serielle Gerät hat aufgelegt</translation>
+        <translation>das serielle Gerät hat die Verbindung beendet</translation>
     </message>
 </context>
 <context>

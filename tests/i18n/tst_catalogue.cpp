@@ -256,7 +256,10 @@ private slots:
         QFile translation(path);
         QVERIFY2(translation.open(QIODevice::ReadOnly), qPrintable(path));
         const QStringList problems = catalogueProblems(source, translation.readAll());
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("Build the lupdate_translations target and translate "
+                                           "what it leaves unfinished:\n") +
+                            problems.join(u'\n')));
     }
 };
 
