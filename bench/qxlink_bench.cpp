@@ -3,6 +3,7 @@
 // pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
 #include "data_window_figures.h"
 #include "link_figures.h"
+#include "log_parse_figures.h"
 #include "process_load.h"
 #include "readings_bench.h"
 #include "records_bench.h"
@@ -90,8 +91,8 @@ int main(int argc, char *argv[]) {
     const double lag = uiLagMilliseconds();
     figures["ui_lag_ms"] = lag;
     std::printf("%-28s %12.3f\n", "ui_lag_ms", lag);
-    for (const QJsonObject &group :
-         {linkFigures(), recordsFigures(), dataWindowFigures(), readingsFigures()}) {
+    for (const QJsonObject &group : {linkFigures(), recordsFigures(), dataWindowFigures(),
+                                     readingsFigures(), logParseFigures()}) {
         for (auto figure = group.begin(); figure != group.end(); ++figure) {
             figures[figure.key()] = figure.value();
             std::printf("%-28s %12.3f\n", qPrintable(figure.key()), figure.value().toDouble());

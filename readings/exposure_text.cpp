@@ -146,8 +146,10 @@ TextRows ExposureText::exposure(const ExposureSummary &summary, const ExposureLi
         {tr("At or above STEL alarm (%1)").arg(ppmText(limits.stelAlarm)),
          duration(summary.secondsAtStelAlarm)},
         {tr("Alarm levels"), origin(limits.alarmLevelsFrom)},
-        {tr("Log interval"),
-         tr("%1 (the most common step between readings)").arg(interval(limits.logIntervalSeconds))},
+        {tr("Log interval"), limits.logIntervalSeconds > 0
+                                 ? tr("%1 (the most common step between readings)")
+                                       .arg(interval(limits.logIntervalSeconds))
+                                 : tr("not known: no two readings at different times")},
         {tr("Logged time"),
          tr("%1, gaps: %2").arg(duration(summary.loggedSeconds)).arg(summary.gaps)},
     };

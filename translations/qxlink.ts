@@ -452,6 +452,10 @@ Do you want to create it?</source>
         <source>%1 ppm</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not known: no two readings at different times</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileRead</name>

@@ -465,6 +465,10 @@ Möchten Sie sie anlegen?</translation>
         <source>%1 (the most common step between readings)</source>
         <translation>%1 (der häufigste Abstand zwischen Messwerten)</translation>
     </message>
+    <message>
+        <source>not known: no two readings at different times</source>
+        <translation>nicht bekannt: keine zwei Messwerte zu verschiedenen Zeiten</translation>
+    </message>
 </context>
 <context>
     <name>FileRead</name>

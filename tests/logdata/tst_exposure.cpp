@@ -220,6 +220,16 @@ private slots:
         QCOMPARE(one.loggedSeconds, 0);
         QCOMPARE(one.days.value(0).twaPpm, 0.0);
         QCOMPARE(one.stel.missing, StelFigure::Missing::NoQuarterHourLogged);
+        QCOMPARE(rowValue(exposureRows(one, limits(0)), QStringLiteral("Log interval")),
+                 QStringLiteral("not known: no two readings at different times"));
+    }
+
+    void longIdentifiersAreCutShort() {
+        QList<LogReading> records = steady(Start, 2, 1);
+        records[0].instrumentId = QString(64, u'Q');
+        records[1].instrumentId = QStringLiteral("QX2");
+        QCOMPARE(rowValue(readingsIdentity(records), QStringLiteral("Instrument")),
+                 QString(32, u'Q') + QStringLiteral("…, QX2"));
     }
 
     void theAlarmLevelsSayWhereTheyCameFrom() {

@@ -5,14 +5,19 @@
 #include "dat_form.h"
 #include "man_form_fixture.h"
 #include "modal_window.h"
+#include "readings_view.h"
 #include "rep_form.h"
 #include "res_form.h"
 #include "rf_table_codec.h"
 #include "set_form.h"
+#include "setup_codec.h"
 #include "stored_events.h"
+#include "wire_forms.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -294,6 +299,35 @@ private slots:
         QVERIFY(instruments.ok());
         QCOMPARE(instruments.value.size(), 1);
         QCOMPARE(instruments.value[0].instrumentId, recordedUnder);
+    }
+
+    // Settings read from the meter this session give its log's alarm levels,
+    // even after other settings were loaded; the summary says where they came from.
+    void theLogsAlarmLevelsComeFromItsMetersSettings() {
+        ManFormFixture f;
+        linkToMeter(f);
+        SetupRecord meter;
+        meter.InstID.assign("QXA12345");
+        setSetupText(meter, SetupText::PeakAlarm, "0150");
+        f.meter.replyTo("S", encodeSettingsBlock(meter));
+        f.button("btn_Retrieve")->click();
+        setSetupText(f.form->setupdef().Setup, SetupText::PeakAlarm, "0090");
+        f.meter.replyTo("D", "INST ID QXA12345  USER ID U\r\n09/24/27 10:00:00 1.0\r\n#");
+
+        QString summary;
+        QVERIFY(withModal<Dat_form>(
+            *f.form, [&] { f.button("btn_Data")->click(); },
+            [&](Dat_form &window) {
+                control(window, "btnRetrieve")->click();
+                window.findChild<QTabWidget *>("tabsData")->setCurrentIndex(1);
+                for (QLabel *label : window.findChild<ReadingsView *>()->findChildren<QLabel *>()) {
+                    if (label->accessibleName() == QStringLiteral("Exposure summary"))
+                        summary = label->text();
+                }
+            }));
+        QVERIFY2(summary.contains(QStringLiteral("At or above peak alarm (150.0 ppm)")),
+                 qPrintable(summary));
+        QVERIFY(summary.contains(QStringLiteral("from the settings read from QXA12345 at")));
     }
 };
 
