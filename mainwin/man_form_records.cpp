@@ -54,10 +54,12 @@ void Man_Form::recordEventsOf(Dat_form &window) {
         const LogReadings readings = parseLogReadings(text, QDate::currentDate());
         event.payload = text;
         event.recordCount = int(readings.records.size());
-        if (const QString logged = loggedInstrument(readings); !logged.isEmpty()) {
+        if (const QByteArray logged = loggedInstrument(readings).toLatin1(); !logged.isEmpty()) {
+            // Padded like the settings' ID, so the meter's records stay together;
+            // a longer one is no 740QX's and is kept whole rather than cut into another's.
             decltype(m_setupdef.Setup.InstID) id;
-            id.assign(logged.toLatin1());
-            event.instrumentId = id.text();
+            id.assign(logged);
+            event.instrumentId = logged.size() <= id.Width ? id.text() : logged;
         }
         m_records.record(event);
     });

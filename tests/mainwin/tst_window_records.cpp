@@ -278,6 +278,9 @@ private slots:
         QTest::newRow("its ID column, shorter than the field")
             << QByteArray("INST ID,USER ID,DATE,TIME,PPM\r\nQX1,U,09/24/27,10:00:00,1.0\r\n#")
             << QByteArray("QX1     ");
+        QTest::newRow("an ID longer than the field, kept whole")
+            << QByteArray("INST ID: QXA123456789\r\n09/24/27 10:00:00 1.0\r\n#")
+            << QByteArray("QXA123456789");
         QTest::newRow("no meter named") << QByteArray("09/24/27 10:00:00 1.0\r\n#") << Meter;
         QTest::newRow("two meters named")
             << QByteArray("INST ID QXA12345\r\n#INST ID QXB2\r\n#") << Meter;
