@@ -25,6 +25,7 @@
 #include "validate_setup.h"
 #include "window_placement.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <array>
@@ -53,7 +54,7 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_exchange(services.port, services.pacer),
       m_records(recordsLocation(services.store, services.recordsFolder)) {
     buildWindow();
-    connect(&m_records, &RecordsStore::unavailable, this, &Man_Form::Show_Status);
+    connectRecordsStatus();
     connect(mnuFileItem[6], &QAction::triggered, this, &Man_Form::Do_Exit);
     connect(m_buttons["btn_Exit"], &QPushButton::clicked, this, &Man_Form::Do_Exit);
     connect(mnuCommItem[0], &QAction::triggered, this, &Man_Form::Connect_Communication);
@@ -78,6 +79,8 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     centreOnScreen(*this);
     restoreLineChoice();
     Fill_Default_Setup(m_services.store, m_setupdef);
+    if (const QString problem = m_services.store.readProblem(); !problem.isEmpty())
+        Show_Status(problem);
 }
 
 Man_Form::~Man_Form() {
@@ -296,7 +299,21 @@ void Man_Form::setHourglass(bool on) {
 }
 
 void Man_Form::Do_Exit() {
+    const std::optional<QString> lost = m_records.keepPending(QDeadlineTimer(ExitWaitMs));
+    if (lost && m_services.prompts.message(
+                    tr("Some records could not be kept on this PC: %1\nExit anyway? They "
+                       "are lost then.")
+                        .arg(*lost),
+                    UserPrompts::Icon::Warning,
+                    UserPrompts::Buttons::OkCancelDefaultCancel) != UserPrompts::AnswerOk)
+        return;
     m_services.exitProgram();
+}
+
+// The close box quits as Exit does; the window stays until the process ends.
+void Man_Form::closeEvent(QCloseEvent *event) {
+    event->ignore();
+    Do_Exit();
 }
 
 void Man_Form::showAbout() {

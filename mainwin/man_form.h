@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHash>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -69,7 +70,10 @@ public:
 
     void Connect_Communication();
     void Disconnect_Communication();
+    // Ends the program once every event recorded is in the database or the
+    // local queue, waiting at most ExitWaitMs for the database.
     void Do_Exit();
+    static constexpr int ExitWaitMs = 1500;
 
     // The device failed or went away while linked: down at once, as Disconnect would.
     void linkLost(const QString &reason);
@@ -88,6 +92,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Building the window (man_form_layout.cpp).
@@ -96,6 +101,7 @@ private:
     QGroupBox *buildResponseFactorsFrame();
     QGroupBox *buildWindowsFrame();
     QWidget *buildBottomRow();
+    QLabel *buildRecordsProblem();
     QPushButton *addButton(const char *name, const QString &caption, const QString &hint);
     void buildMenus();
     void buildFileMenu();
@@ -139,6 +145,8 @@ private:
     void recordEventsOf(Dat_form &window);
     void showHistory();
     void loadRecorded(const RecordEvent &event);
+    // A records problem stands on the window until it ends.
+    void connectRecordsStatus();
 
     ManFormServices m_services;
     CommandExchange m_exchange;
@@ -152,6 +160,7 @@ private:
     RFEditorState m_rfEditorState;
     QPointer<Run_form> m_runWindow; // while one is open
     StatusLine *m_status = nullptr;
+    QLabel *m_recordsProblem = nullptr; // shown while the records database cannot be used
     PortMenu *m_portMenu = nullptr;
     MeterSearch *m_meterSearch = nullptr;
     QAction *mnuFindMeter = nullptr;

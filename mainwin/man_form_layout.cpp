@@ -50,6 +50,7 @@ void Man_Form::buildWindow() {
     auto *middle = new QVBoxLayout;
     middle->addWidget(new LogoWidget(surface), 0, Qt::AlignHCenter);
     middle->addWidget(m_status->sspStatus(), 1);
+    middle->addWidget(buildRecordsProblem());
 
     auto *right = new QVBoxLayout;
     right->addWidget(buildResponseFactorsFrame());
@@ -66,6 +67,19 @@ void Man_Form::buildWindow() {
     buildMenus();
     watchMouseMoves();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// Where a records problem stands until it ends. Its text may hold paths and
+// server messages: shown as plain text.
+QLabel *Man_Form::buildRecordsProblem() {
+    m_recordsProblem = new QLabel(centralWidget());
+    m_recordsProblem->setObjectName(QStringLiteral("lblRecordsProblem"));
+    m_recordsProblem->setAccessibleName(tr("Records problem"));
+    m_recordsProblem->setTextFormat(Qt::PlainText);
+    m_recordsProblem->setWordWrap(true);
+    m_recordsProblem->setFrameShape(QFrame::StyledPanel);
+    m_recordsProblem->hide();
+    return m_recordsProblem;
 }
 
 QPushButton *Man_Form::addButton(const char *name, const QString &caption, const QString &hint) {

@@ -10,6 +10,14 @@
 
 #include <QFileInfo>
 
+void Man_Form::connectRecordsStatus() {
+    connect(&m_records, &RecordsStore::unavailable, m_recordsProblem, [this](const QString &text) {
+        m_recordsProblem->setText(text);
+        m_recordsProblem->show();
+    });
+    connect(&m_records, &RecordsStore::restored, m_recordsProblem, &QLabel::hide);
+}
+
 RecordEvent Man_Form::stampedEvent(EventKind kind) const {
     return newRecordEvent(kind, m_setupdef.Setup, QStringLiteral("Com%1").arg(checkedPortNumber()),
                           m_services.port.baudRate());

@@ -5,6 +5,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
 
 namespace {
 const QString EventColumns = QStringLiteral(
@@ -45,6 +48,34 @@ std::optional<RecordEvent> eventFromRow(const QSqlQuery &query) {
     return event;
 }
 
+// Each statement waits at most this long, for a lock at most the second.
+const QString PostgresTimeLimits =
+    QStringLiteral("options='-c statement_timeout=5000 -c lock_timeout=2000'");
+
+// What the server (or libpq) says when it will not have us however often we
+// ask. Only libpq's English texts are known: in another language a refusal is
+// taken for an outage and tried again.
+bool isRefusal(const QString &error) {
+    static const QStringList refusals{
+        QStringLiteral("does not exist"), // the database or the role
+        QStringLiteral("authentication failed"),
+        QStringLiteral("no password supplied"),
+        QStringLiteral("no pg_hba.conf entry"),
+        QStringLiteral("is not permitted to log in"),
+        QStringLiteral("permission denied for database"),
+    };
+    return std::any_of(refusals.begin(), refusals.end(),
+                       [&](const QString &refusal) { return error.contains(refusal); });
+}
+
+// Says which package brings the Qt driver `name` when it is missing.
+std::optional<SchemaCheck> missingDriver(const QString &name, const char *problem) {
+    if (QSqlDatabase::isDriverAvailable(name))
+        return std::nullopt;
+    return SchemaCheck{SchemaCheck::Outcome::Refused,
+                       QCoreApplication::translate("RecordsDatabase", problem)};
+}
+
 template <typename T> RecordsRead<T> readFailed(const QSqlQuery &query) {
     return {T{}, query.lastError().text()};
 }
@@ -61,6 +92,11 @@ RecordsDatabase::~RecordsDatabase() {
 
 RecordsDatabase::Opened RecordsDatabase::openSQLite(const QString &path,
                                                     const QString &connectionName) {
+    if (auto missing = missingDriver(QStringLiteral("QSQLITE"),
+                                     QT_TRANSLATE_NOOP("RecordsDatabase",
+                                                       "the SQLite driver for Qt is not "
+                                                       "installed: install libqt6sql6-sqlite")))
+        return {nullptr, *missing};
     if (const QString error = createPrivateFile(path); !error.isEmpty())
         return {nullptr, {SchemaCheck::Outcome::Unreachable, error}};
     std::unique_ptr<RecordsDatabase> database(new RecordsDatabase(connectionName));
@@ -72,6 +108,11 @@ RecordsDatabase::Opened RecordsDatabase::openSQLite(const QString &path,
 
 RecordsDatabase::Opened RecordsDatabase::openPostgres(const RecordsLocation &location,
                                                       const QString &connectionName) {
+    if (auto missing = missingDriver(QStringLiteral("QPSQL"),
+                                     QT_TRANSLATE_NOOP("RecordsDatabase",
+                                                       "the PostgreSQL driver for Qt is not "
+                                                       "installed: install libqt6sql6-psql")))
+        return {nullptr, *missing};
     std::unique_ptr<RecordsDatabase> database(new RecordsDatabase(connectionName));
     QSqlDatabase &db = database->m_db;
     db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
@@ -79,15 +120,22 @@ RecordsDatabase::Opened RecordsDatabase::openPostgres(const RecordsLocation &loc
     db.setPort(location.port);
     db.setUserName(location.user);
     db.setDatabaseName(location.database);
-    db.setConnectOptions(location.connectOptions);
+    db.setConnectOptions(location.connectOptions.isEmpty()
+                             ? PostgresTimeLimits
+                             : location.connectOptions + u';' + PostgresTimeLimits);
     return finishOpening(std::move(database), true);
 }
 
 RecordsDatabase::Opened RecordsDatabase::finishOpening(std::unique_ptr<RecordsDatabase> database,
                                                        bool postgres) {
     QSqlDatabase &db = database->m_db;
-    if (!db.open())
-        return {nullptr, {SchemaCheck::Outcome::Unreachable, db.lastError().text()}};
+    if (!db.open()) {
+        const QString error = db.lastError().text();
+        return {nullptr,
+                {postgres && isRefusal(error) ? SchemaCheck::Outcome::Refused
+                                              : SchemaCheck::Outcome::Unreachable,
+                 error}};
+    }
     const SchemaCheck check = postgres ? preparePostgresSchema(db) : prepareSQLiteSchema(db);
     if (check.outcome != SchemaCheck::Outcome::Ready)
         return {nullptr, check};

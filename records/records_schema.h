@@ -12,6 +12,8 @@ struct SchemaCheck {
         Ready,       // our schema at the current version, migrated if it was older
         Unreachable, // the server or file could not be used now; worth trying again later
         Foreign,     // not ours, damaged or from a newer QXLink: left alone
+        Refused,     // no driver, no such database or role, a refused login: trying
+                     // again cannot help until someone puts it right
     };
     Outcome outcome = Outcome::Ready;
     QString message;

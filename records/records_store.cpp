@@ -2,6 +2,8 @@
 #include "records_store.h"
 
 #include "records_csv.h"
+#include "records_journal.h"
+#include "records_pending.h"
 #include "records_worker.h"
 
 #include <QCoreApplication>
@@ -14,13 +16,18 @@ template <typename Read> auto readFrom(RecordsWorker &worker, Read read) {
     using Result = decltype(read(std::declval<RecordsDatabase &>()));
     if (RecordsDatabase *database = worker.target())
         return read(*database);
-    return Result{
-        {}, QCoreApplication::translate("RecordsStore", "The records database is unavailable.")};
+    const QString problem = worker.problem();
+    return Result{{},
+                  problem.isEmpty() ? QCoreApplication::translate(
+                                          "RecordsStore", "The records database is unavailable.")
+                                    : problem};
 }
 } // namespace
 
 RecordsStore::RecordsStore(const RecordsLocation &location, int retryMs, QObject *parent)
-    : QObject(parent), m_worker(new RecordsWorker(location, retryMs)) {
+    : QObject(parent), m_queuePath(location.queuePath),
+      m_pending(std::make_shared<PendingEvents>()),
+      m_worker(new RecordsWorker(location, retryMs, m_pending)) {
     m_thread.setObjectName(QStringLiteral("QXLink records"));
     m_worker->moveToThread(&m_thread);
     connect(m_worker, &RecordsWorker::unavailable, this, &RecordsStore::unavailable);
@@ -60,6 +67,7 @@ template <typename T, typename Job> QFuture<T> RecordsStore::ask(Job job) {
 }
 
 void RecordsStore::record(const RecordEvent &event) {
+    m_pending->add(event);
     QMetaObject::invokeMethod(
         m_worker, [event, worker = m_worker] { worker->write(event); }, Qt::QueuedConnection);
 }
@@ -92,4 +100,18 @@ QFuture<RecordsRead<QByteArray>> RecordsStore::exportCsv(const QByteArray &instr
 
 QFuture<void> RecordsStore::sync() {
     return ask<void>([](RecordsWorker &) {});
+}
+
+std::optional<QString> RecordsStore::keepPending(QDeadlineTimer deadline) {
+    const QList<RecordEvent> heldUp = m_pending->waitUntilSettled(deadline);
+    if (heldUp.isEmpty())
+        return std::nullopt;
+    // The store's thread may queue some of them too: delivered, they are stored once by their ids.
+    if (std::optional<QString> error = RecordsJournal(m_queuePath).append(heldUp))
+        return error;
+    QList<QUuid> ids;
+    for (const RecordEvent &event : heldUp)
+        ids << event.id;
+    m_pending->settle(ids);
+    return std::nullopt;
 }

@@ -5,10 +5,14 @@
 #include "records_location.h"
 #include "records_reads.h"
 
+#include <QDeadlineTimer>
 #include <QFuture>
 #include <QObject>
 #include <QThread>
+#include <memory>
+#include <optional>
 
+class PendingEvents;
 class RecordsWorker;
 
 // The instrument records store as the windows see it. Every call returns at
@@ -16,7 +20,7 @@ class RecordsWorker;
 // through futures (use QFuture::then with a context object to get the result
 // on the user-interface thread). A database that is down never holds up the
 // caller: the store reports it once, keeps events in a local queue and
-// delivers them when it is back.
+// delivers them when it is back. Every statement has a time limit.
 class RecordsStore : public QObject {
     Q_OBJECT
 public:
@@ -39,8 +43,14 @@ public:
     // Finishes once every call made before it has been carried out.
     QFuture<void> sync();
 
+    // For quitting: waits until every event recorded so far is in the
+    // database or the local queue, or `deadline` passes, then puts what is
+    // still held up in the local queue itself. Nothing once every event is
+    // kept; otherwise why some are not.
+    std::optional<QString> keepPending(QDeadlineTimer deadline);
+
 signals:
-    // For the status line: the database cannot be used; events are queued.
+    // The database cannot be used; events are queued. Stands until restored().
     void unavailable(const QString &message);
     // The database is back and the queued events are delivered.
     void restored();
@@ -48,6 +58,8 @@ signals:
 private:
     template <typename T, typename Job> QFuture<T> ask(Job job);
 
+    QString m_queuePath;
+    std::shared_ptr<PendingEvents> m_pending;
     QThread m_thread;
     RecordsWorker *m_worker;
 };

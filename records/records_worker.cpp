@@ -2,7 +2,6 @@
 #include "records_worker.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 constexpr int DeliveryBatch = 200;
@@ -13,11 +12,27 @@ QString unavailableText(const QString &where, const QString &why) {
                                 "and sent when it is back.")
         .arg(where, why.trimmed());
 }
+
+QString lastingText(const QString &where, const QString &why, const QString &queue) {
+    return QCoreApplication::translate(
+               "RecordsWorker", "Records database %1 cannot be used (%2). Events are kept in %3 "
+                                "and sent once this is put right and QXLink is started again.")
+        .arg(where, why.trimmed(), queue);
+}
+
+QList<QUuid> idsOf(const QList<RecordEvent> &events) {
+    QList<QUuid> ids;
+    for (const RecordEvent &event : events)
+        ids << event.id;
+    return ids;
+}
 } // namespace
 
-RecordsWorker::RecordsWorker(RecordsLocation location, int retryMs)
+RecordsWorker::RecordsWorker(RecordsLocation location, int retryMs,
+                             std::shared_ptr<PendingEvents> pending)
     : m_location(std::move(location)),
-      m_namePrefix(QStringLiteral("qxlink-records-%1-").arg(quintptr(this), 0, 16)), m_retry(this) {
+      m_connectionName(QStringLiteral("qxlink-records-%1").arg(quintptr(this), 0, 16)),
+      m_queue(m_location.queuePath), m_pending(std::move(pending)), m_retry(this) {
     m_retry.setInterval(retryMs);
     connect(&m_retry, &QTimer::timeout, this, &RecordsWorker::retry);
 }
@@ -32,11 +47,10 @@ void RecordsWorker::start() {
 void RecordsWorker::stop() {
     m_retry.stop();
     m_target.reset();
-    m_queue.reset();
 }
 
 RecordsDatabase *RecordsWorker::target() {
-    if (!m_down && !m_target)
+    if (m_problem.isEmpty() && !m_target)
         openTarget();
     return m_target.get();
 }
@@ -47,63 +61,77 @@ bool RecordsWorker::openTarget() {
     RecordsDatabase::Opened opened;
     switch (m_location.kind) {
     case RecordsLocation::Kind::SQLite:
-        opened = RecordsDatabase::openSQLite(m_location.sqlitePath, m_namePrefix + "target");
+        opened = RecordsDatabase::openSQLite(m_location.sqlitePath, m_connectionName);
         break;
     case RecordsLocation::Kind::PostgreSQL:
-        opened = RecordsDatabase::openPostgres(m_location, m_namePrefix + "target");
+        opened = RecordsDatabase::openPostgres(m_location, m_connectionName);
         break;
     case RecordsLocation::Kind::Invalid:
-        markDown(m_location.problem);
+        markDown(lastingText(QStringLiteral("[Records] Database"), m_location.problem,
+                             m_location.queuePath),
+                 true);
         return false;
     }
-    if (!opened.database) {
-        markDown(opened.check.outcome == SchemaCheck::Outcome::Foreign
-                     ? opened.check.message +
-                           QCoreApplication::translate("RecordsWorker",
-                                                       " Events are kept on this PC meanwhile.")
-                     : unavailableText(m_location.describe(), opened.check.message));
-        return false;
-    }
-    m_target = std::move(opened.database);
-    return true;
-}
-
-bool RecordsWorker::openQueue() {
-    if (m_queue)
+    if (opened.database) {
+        m_target = std::move(opened.database);
         return true;
-    RecordsDatabase::Opened opened =
-        RecordsDatabase::openSQLite(m_location.queuePath, m_namePrefix + "queue");
-    m_queue = std::move(opened.database);
-    return m_queue != nullptr;
+    }
+    switch (opened.check.outcome) {
+    case SchemaCheck::Outcome::Foreign:
+        markDown(
+            opened.check.message +
+            QCoreApplication::translate("RecordsWorker", " Events are kept on this PC meanwhile."));
+        break;
+    case SchemaCheck::Outcome::Refused:
+        markDown(lastingText(m_location.describe(), opened.check.message, m_location.queuePath),
+                 true);
+        break;
+    default:
+        markDown(unavailableText(m_location.describe(), opened.check.message));
+        break;
+    }
+    return false;
 }
 
-void RecordsWorker::markDown(const QString &message) {
+void RecordsWorker::markDown(const QString &message, bool lasting) {
     m_target.reset();
-    if (!m_retry.isActive())
+    const bool worse = lasting && !m_lasting;
+    m_lasting = m_lasting || lasting;
+    if (m_lasting)
+        m_retry.stop();
+    else if (!m_retry.isActive())
         m_retry.start();
-    if (m_down)
+    if (!m_problem.isEmpty() && !worse)
         return;
-    m_down = true;
+    m_problem = message;
     emit unavailable(message);
 }
 
 void RecordsWorker::write(const RecordEvent &event) {
-    if (!m_down && openTarget() && deliverQueued()) {
-        if (m_target->insert({event}))
+    if (m_problem.isEmpty() && openTarget() && deliverQueued()) {
+        if (m_target->insert({event})) {
+            m_pending->settle({event.id});
             return;
+        }
         markDown(unavailableText(m_location.describe(), m_target->lastError()));
     }
-    if (openQueue() && m_queue->insert({event})) {
+    queue(event);
+}
+
+void RecordsWorker::queue(const RecordEvent &event) {
+    const std::optional<QString> error = m_queue.append({event});
+    if (!error) {
         m_queueMayHoldEvents = true;
+        m_pending->settle({event.id});
         return;
     }
     m_unsaved << event;
     if (m_unsaved.size() == 1)
         emit unavailable(
             QCoreApplication::translate("RecordsWorker",
-                                        "The records queue %1 cannot be written either; events "
-                                        "are held in memory until the database is back.")
-                .arg(m_location.queuePath));
+                                        "The records queue %1 cannot be written either (%2); "
+                                        "events are held in memory until the database is back.")
+                .arg(m_queue.path(), *error));
 }
 
 bool RecordsWorker::deliverQueued() {
@@ -112,39 +140,33 @@ bool RecordsWorker::deliverQueued() {
             markDown(unavailableText(m_location.describe(), m_target->lastError()));
             return false;
         }
+        m_pending->settle(idsOf(m_unsaved));
         m_unsaved.clear();
     }
+    if (!m_queueMayHoldEvents)
+        return true;
     // A queue that cannot be read keeps its events for later; the database
     // takes new ones meanwhile.
-    if (!m_queueMayHoldEvents || !QFileInfo::exists(m_location.queuePath) || !openQueue())
+    const auto queued = m_queue.read();
+    if (!queued.ok())
         return true;
-    for (;;) {
-        const auto batch = m_queue->oldest(DeliveryBatch);
-        if (!batch.ok())
-            return true;
-        if (batch.value.isEmpty()) {
-            m_queueMayHoldEvents = false;
-            return true;
-        }
-        if (!m_target->insert(batch.value)) {
+    for (qsizetype first = 0; first < queued.value.size(); first += DeliveryBatch)
+        if (!m_target->insert(queued.value.mid(first, DeliveryBatch))) {
             markDown(unavailableText(m_location.describe(), m_target->lastError()));
             return false;
         }
-        QList<QUuid> ids;
-        for (const RecordEvent &event : batch.value)
-            ids << event.id;
-        // Should this fail, the batch is delivered again later and skipped by its ids.
-        if (!m_queue->remove(ids))
-            return true;
-    }
+    // Should this fail, the events are delivered again later and skipped by their ids.
+    m_queue.remove(idsOf(queued.value));
+    m_queueMayHoldEvents = false;
+    return true;
 }
 
 void RecordsWorker::retry() {
     if (!openTarget() || !deliverQueued())
         return;
     m_retry.stop();
-    if (m_down) {
-        m_down = false;
+    if (!m_problem.isEmpty()) {
+        m_problem.clear();
         emit restored();
     }
 }

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ini_settings_store.h"
 
+#include "file_read.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+namespace {
+// A hand-edited store with every default and RF table entry is a few
+// kilobytes; this is far beyond any real one.
+constexpr qint64 LargestStore = qint64(64) << 20;
+} // namespace
 
 IniSettingsStore::IniSettingsStore(QString folder) : m_folder(std::move(folder)) {}
 
@@ -24,30 +32,46 @@ QString IniSettingsStore::filePath(const QString &application) const {
     return m_folder + u'/' + wanted;
 }
 
-const IniDocument &IniSettingsStore::document(const QString &path) const {
+const IniSettingsStore::Parsed &IniSettingsStore::parsed(const QString &path) const {
     const QFileInfo info(path);
     Parsed &parsed = m_parsed[path];
     const qint64 size = info.exists() ? info.size() : -1;
     const QDateTime modified = info.lastModified();
     if (size != parsed.size || modified != parsed.modified) {
-        QFile file(path);
         // A file that cannot be read holds no values; nothing is created.
-        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        parsed = {size, modified, IniDocument(content)};
+        QString problem;
+        const std::optional<QByteArray> content =
+            info.exists() ? readChosenFile(path, LargestStore, problem) : QByteArray();
+        parsed = {size, modified, IniDocument(content.value_or(QByteArray())), problem};
     }
-    return parsed.document;
+    return parsed;
+}
+
+QString IniSettingsStore::readProblem() const {
+    const QString path = filePath(AppName);
+    const QString problem = parsed(path).problem;
+    if (problem.isEmpty())
+        return {};
+    return QCoreApplication::translate("IniSettingsStore",
+                                       "The settings store %1 could not be read: %2. The "
+                                       "built-in defaults are used and the file is left as it is.")
+        .arg(QDir::toNativeSeparators(path), problem);
 }
 
 QString IniSettingsStore::read(const QString &application, const QString &section,
                                const QString &name, const QString &defaultText) const {
-    return document(filePath(application)).value(section, name).value_or(defaultText);
+    return parsed(filePath(application)).document.value(section, name).value_or(defaultText);
 }
 
 bool IniSettingsStore::write(const QString &application, const QString &section,
                              const QString &name, const QString &text) {
     QDir().mkpath(m_folder);
     const QString path = filePath(application);
-    IniDocument changed = document(path);
+    const Parsed &current = parsed(path);
+    // Writing would replace what could not be read.
+    if (!current.problem.isEmpty())
+        return fail(path, current.problem);
+    IniDocument changed = current.document;
     changed.setValue(section, name, text);
     const QByteArray content = changed.content();
 
@@ -59,7 +83,7 @@ bool IniSettingsStore::write(const QString &application, const QString &section,
     if (!file.commit())
         return fail(path, file.errorString());
     const QFileInfo saved(path);
-    m_parsed[path] = {saved.size(), saved.lastModified(), std::move(changed)};
+    m_parsed[path] = {saved.size(), saved.lastModified(), std::move(changed), {}};
     m_error.clear();
     return true;
 }

@@ -15,6 +15,9 @@ public:
     virtual bool write(const QString &application, const QString &section, const QString &name,
                        const QString &text) = 0;
     virtual QString errorString() const = 0;
+    // Why the stored values could not be read, so that defaults stand in for
+    // them; empty when they could (or there are none).
+    virtual QString readProblem() const { return {}; }
 };
 
 inline const QString AppName = QStringLiteral("QXLink");

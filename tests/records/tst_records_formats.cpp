@@ -150,69 +150,137 @@ private slots:
         QCOMPARE(rows[4][11], QStringLiteral("0924271050"));
     }
 
+    // Settings the driver gets, each option quoted as libpq reads a value back.
     void databaseSetting_data() {
         QTest::addColumn<QString>("setting");
-        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("port");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("options");
-        using K = RecordsLocation::Kind;
-        const QString timeout = QStringLiteral("connect_timeout=5");
-        QTest::newRow("unset: local file") << "" << int(K::SQLite) << "" << 5432 << ""
-                                           << ""
-                                           << "";
-        QTest::newRow("server") << "postgresql://tech@db.lab:5433/qxlink" << int(K::PostgreSQL)
+        const QString timeout = QStringLiteral("connect_timeout='5'");
+        QTest::newRow("server") << "postgresql://tech@db.lab:5433/qxlink"
                                 << "db.lab" << 5433 << "tech"
                                 << "qxlink" << timeout;
-        QTest::newRow("default port, short scheme")
-            << " postgres://tech@db.lab/qxlink " << int(K::PostgreSQL) << "db.lab" << 5432 << "tech"
-            << "qxlink" << timeout;
+        QTest::newRow("default port, short scheme") << " postgres://tech@db.lab/qxlink "
+                                                    << "db.lab" << 5432 << "tech"
+                                                    << "qxlink" << timeout;
         QTest::newRow("socket folder")
             << "postgresql://tech@/qxlink?host=%2Fvar%2Frun%2Fpostgresql&port=5444"
-            << int(K::PostgreSQL) << "/var/run/postgresql" << 5444 << "tech"
+            << "/var/run/postgresql" << 5444 << "tech"
             << "qxlink" << timeout;
-        QTest::newRow("driver option") << "postgresql://tech@db.lab/qxlink?sslmode=require"
-                                       << int(K::PostgreSQL) << "db.lab" << 5432 << "tech"
-                                       << "qxlink" << timeout + ";sslmode=require";
-        QTest::newRow("password in the URL") << "postgresql://tech:secret@db.lab/qxlink"
-                                             << int(K::Invalid) << "db.lab" << 5432 << "tech"
-                                             << "qxlink"
-                                             << "";
-        QTest::newRow("password option") << "postgresql://tech@db.lab/qxlink?password=secret"
-                                         << int(K::Invalid) << "db.lab" << 5432 << "tech"
-                                         << "qxlink"
-                                         << "";
-        QTest::newRow("no database")
-            << "postgresql://tech@db.lab" << int(K::Invalid) << "db.lab" << 5432 << "tech"
-            << ""
-            << "";
-        QTest::newRow("other database")
-            << "mysql://tech@db.lab/qxlink" << int(K::Invalid) << "" << 5432 << ""
-            << ""
-            << "";
+        QTest::newRow("socket folder with a blank and a quote")
+            << "postgresql://tech@/qxlink?host=/run/team%20pg/o'brien"
+            << "/run/team pg/o'brien" << 5432 << "tech"
+            << "qxlink" << timeout;
+        QTest::newRow("every other allowed option, in order")
+            << "postgresql://tech@db.lab/qxlink?sslmode=verify-full&sslrootcert=/etc/team%20ca.pem"
+               "&sslcert=/home/t/c.pem&sslkey=/home/t/c.key&sslcrl=/etc/crl.pem"
+               "&application_name=bench%202&connect_timeout=12&target_session_attrs=read-write"
+            << "db.lab" << 5432 << "tech"
+            << "qxlink"
+            << "sslmode='verify-full';sslrootcert='/etc/team ca.pem';sslcert='/home/t/c.pem';"
+               "sslkey='/home/t/c.key';sslcrl='/etc/crl.pem';application_name='bench 2';"
+               "connect_timeout='12';target_session_attrs='read-write'";
+        QTest::newRow("quotes and backslashes escaped")
+            << "postgresql://tech@db.lab/qxlink?application_name=O'Brien%5C's%20'bench"
+            << "db.lab" << 5432 << "tech"
+            << "qxlink" << timeout + R"(;application_name='O\'Brien\\\'s \'bench')";
+        QTest::newRow("user and database the driver quotes itself")
+            << "postgresql://o'brien%20lab@db.lab/site%20'B'"
+            << "db.lab" << 5432 << "o'brien lab"
+            << "site 'B'" << timeout;
     }
     void databaseSetting() {
         QFETCH(QString, setting);
-        QFETCH(int, kind);
         MemorySettingsStore store;
-        if (!setting.isEmpty())
-            store.write("qxlink", "RECORDS", "database", setting);
+        store.write("qxlink", "RECORDS", "database", setting);
         const RecordsLocation location = recordsLocation(store, "/data/QXLink");
-        QCOMPARE(int(location.kind), kind);
-        QCOMPARE(location.sqlitePath, QStringLiteral("/data/QXLink/records.sqlite"));
-        QCOMPARE(location.queuePath, QStringLiteral("/data/QXLink/records-queue.sqlite"));
-        if (location.kind == RecordsLocation::Kind::Invalid) {
-            QVERIFY(!location.problem.isEmpty());
-            QVERIFY(!location.describe().contains(u"secret"));
-            return;
-        }
+        QCOMPARE(int(location.kind), int(RecordsLocation::Kind::PostgreSQL));
         QTEST(location.host, "host");
         QTEST(location.port, "port");
         QTEST(location.user, "user");
         QTEST(location.database, "database");
         QTEST(location.connectOptions, "options");
+        QCOMPARE(location.queuePath, QStringLiteral("/data/QXLink/records-queue.jsonl"));
+    }
+
+    void unsetSettingMeansTheLocalFile() {
+        MemorySettingsStore store;
+        const RecordsLocation location = recordsLocation(store, "/data/QXLink");
+        QCOMPARE(int(location.kind), int(RecordsLocation::Kind::SQLite));
+        QCOMPARE(location.sqlitePath, QStringLiteral("/data/QXLink/records.sqlite"));
+        QCOMPARE(location.queuePath, QStringLiteral("/data/QXLink/records-queue.jsonl"));
+    }
+
+    // A password, or a user or database other than the URL's own, in any
+    // disguise; and whatever else the driver is not to be given.
+    void refusedSetting_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("problem"); // a part of the reason given
+        const QString base = QStringLiteral("postgresql://tech@db.lab/qxlink");
+        const QString password = QStringLiteral("password");
+        QTest::newRow("password in the URL")
+            << "postgresql://tech:secret@db.lab/qxlink" << password;
+        QTest::newRow("password option") << base + "?password=secret" << password;
+        QTest::newRow("password option, other case") << base + "?PassWord=secret" << password;
+        QTest::newRow("password option, encoded name") << base + "?pass%77ord=secret" << password;
+        QTest::newRow("key password option") << base + "?sslpassword=secret" << password;
+        QTest::newRow("password inside a value") << base + "?application_name=x%20password=secret"
+                                                 << "application_name";
+        QTest::newRow("password inside a value, encoded")
+            << base + "?application_name=x%20password%3Dsecret"
+            << "application_name";
+        QTest::newRow("quote that tries to end the value")
+            << base + "?application_name=x'%20password='secret"
+            << "application_name";
+        QTest::newRow("database inside a value") << base + "?application_name=x%20dbname=postgres"
+                                                 << "application_name";
+        QTest::newRow("option after the driver's separator")
+            << base + "?application_name=x;dbname=postgres"
+            << "application_name";
+        QTest::newRow("option after a new line") << base + "?application_name=x%0Adbname=postgres"
+                                                 << "application_name";
+        QTest::newRow("database option") << base + "?dbname=postgres"
+                                         << "dbname";
+        QTest::newRow("user option") << base + "?user=postgres"
+                                     << "user";
+        QTest::newRow("database in the user part")
+            << "postgresql://tech%20dbname%3Dpostgres@db.lab/qxlink"
+            << "user";
+        QTest::newRow("user in the database part")
+            << "postgresql://tech@db.lab/qxlink%20user%3Dpostgres"
+            << "database";
+        QTest::newRow("service file") << base + "?service=team"
+                                      << "service";
+        QTest::newRow("password file") << base + "?passfile=/tmp/pw"
+                                       << "passfile";
+        QTest::newRow("server options") << base + "?options=-c%20role%3Dadmin"
+                                        << "options";
+        QTest::newRow("option given twice") << base + "?application_name=a&application_name=b"
+                                            << "application_name";
+        QTest::newRow("host given twice") << base + "?host=/run/a&host=/run/b"
+                                          << "host";
+        QTest::newRow("port not a number") << base + "?port=5432x"
+                                           << "port";
+        QTest::newRow("no database") << "postgresql://tech@db.lab"
+                                     << "database";
+        QTest::newRow("other database") << "mysql://tech@db.lab/qxlink"
+                                        << "postgresql://";
+        QTest::newRow("not a URL") << "postgresql://tech@db lab:x/qxlink"
+                                   << "URL";
+    }
+    void refusedSetting() {
+        QFETCH(QString, setting);
+        QFETCH(QString, problem);
+        MemorySettingsStore store;
+        store.write("QXLink", "Records", "Database", setting);
+        const RecordsLocation location = recordsLocation(store, "/data/QXLink");
+        QCOMPARE(int(location.kind), int(RecordsLocation::Kind::Invalid));
+        QVERIFY2(location.problem.contains(problem, Qt::CaseInsensitive),
+                 qPrintable(location.problem));
+        QVERIFY(!location.describe().contains(u"secret"));
+        QVERIFY(location.connectOptions.isEmpty());
     }
 };
 

@@ -2,6 +2,7 @@
 // The local records file: created private, and a file that is not ours is
 // reported and left alone while events wait in the local queue.
 #include "await_future.h"
+#include "records_journal.h"
 #include "records_store.h"
 
 #include <QFile>
@@ -58,18 +59,8 @@ void makeSQLite(const QString &path, const QStringList &statements) {
 }
 
 qint64 queuedCount(const QString &queuePath) {
-    qint64 count = -1;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("queue"));
-        db.setDatabaseName(queuePath);
-        QSqlQuery query(db);
-        if (db.open() && query.exec(QStringLiteral("SELECT COUNT(*) FROM qxlink_events")) &&
-            query.next())
-            count = query.value(0).toLongLong();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("queue"));
-    return count;
+    const auto queued = RecordsJournal(queuePath).read();
+    return queued.ok() ? queued.value.size() : -1;
 }
 
 QByteArray contents(const QString &path) {
