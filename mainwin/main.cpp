@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "dialog_prompts.h"
 #include "event_loop_pacer.h"
+#include "exit_at_once.h"
 #include "ini_settings_store.h"
 #include "man_form.h"
 #include "port_devices.h"
@@ -15,11 +16,6 @@
 #include <cstdlib>
 
 namespace {
-[[noreturn]] void exitAtOnce() {
-    std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
-}
-
 QStringList argumentsOf(int argc, char *argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
