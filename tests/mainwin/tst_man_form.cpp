@@ -245,6 +245,10 @@ void TestManForm::exitEndsTheProgramEvenFromANestedWait() {
     QCOMPARE(f.exits, 1);
     QTest::keyClick(f.form.get(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(f.exits, 2);
+    // The close box quits as Exit does, and the window stays until the process ends.
+    f.form->close();
+    QCOMPARE(f.exits, 3);
+    QVERIFY(f.form->isVisible());
 
     f.meter.replyTo("X", "OK", 100);
     f.pacer.onPass = [&] {
@@ -252,7 +256,7 @@ void TestManForm::exitEndsTheProgramEvenFromANestedWait() {
             f.button("btn_Exit")->click();
     };
     f.form->Connect_Communication();
-    QCOMPARE(f.exits, 3);
+    QCOMPARE(f.exits, 4);
 }
 
 void TestManForm::aboutBoxShowsTheVersionAndLicenceAndClosesOnOk() {

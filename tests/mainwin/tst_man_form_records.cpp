@@ -3,11 +3,15 @@
 // failed ones are not, and the History window hands a stored snapshot back.
 #include "history_window.h"
 #include "man_form_fixture.h"
+#include "memory_settings_store.h"
 #include "rf_table_codec.h"
 #include "setup_codec.h"
 #include "setup_fixture.h"
 #include "stored_events.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QMap>
 #include <QPushButton>
 #include <QTableWidget>
@@ -58,6 +62,9 @@ private slots:
     void settingsFilesAreRecordedWithTheirPath();
     void historyLoadsAStoredSnapshot();
     void damagedSnapshotChangesNothing();
+    void recordsProblemStandsUntilItEnds();
+    void wrongDatabaseSettingStandsInWindowAndHistory();
+    void exitAsksBeforeLosingRecordsItCannotKeep();
 };
 
 void TestManFormRecords::successfulTransfersAreRecorded() {
@@ -164,3 +171,78 @@ void TestManFormRecords::damagedSnapshotChangesNothing() {
 
 QTEST_MAIN(TestManFormRecords)
 #include "tst_man_form_records.moc"
+
+namespace {
+QLabel *recordsProblem(ManFormFixture &f) {
+    return f.form->findChild<QLabel *>("lblRecordsProblem");
+}
+
+// The settings saved to a file, which the store then records.
+void saveSettings(ManFormFixture &f) {
+    f.prompts.fileNames << f.recordsFolder.filePath(QStringLiteral("saved.740"));
+    f.action("mnuFileItem4")->trigger();
+}
+} // namespace
+
+void TestManFormRecords::recordsProblemStandsUntilItEnds() {
+    ManFormFixture f;
+    QVERIFY(recordsProblem(f)->isHidden());
+    // Another program's file where the records file goes: left alone, tried again later.
+    f.form.reset();
+    const QString records = f.recordsFolder.filePath(QStringLiteral("records.sqlite"));
+    QFile foreign(records);
+    QVERIFY(foreign.open(QIODevice::WriteOnly));
+    foreign.write("<b>not</b> a records file\n");
+    foreign.close();
+    f.open(f.ownStore);
+    f.form->show();
+    saveSettings(f);
+
+    QLabel *problem = recordsProblem(f);
+    QTRY_VERIFY(problem->isVisible());
+    QVERIFY2(problem->text().contains(records), qPrintable(problem->text()));
+    QCOMPARE(problem->textFormat(), Qt::PlainText);
+    QVERIFY(!problem->accessibleName().isEmpty());
+    // Longer than any timed message: it stands while the problem lasts.
+    QVERIFY(QMetaObject::invokeMethod(f.form->statusLine().tmrStatus(), "timeout"));
+    QVERIFY(problem->isVisible());
+
+    QVERIFY(QFile::rename(records, records + ".moved"));
+    QTRY_VERIFY_WITH_TIMEOUT(problem->isHidden(), 3 * RecordsStore::DefaultRetryMs);
+    QCOMPARE(storedEvents(f).size(), 1);
+}
+
+void TestManFormRecords::wrongDatabaseSettingStandsInWindowAndHistory() {
+    MemorySettingsStore store;
+    store.write("QXLink", "Records", "Database",
+                "postgresql://tech@db.lab/qxlink?application_name=x%20dbname=postgres");
+    ManFormFixture f(&store);
+    f.form->show();
+    QLabel *problem = recordsProblem(f);
+    QTRY_VERIFY(problem->isVisible());
+    QVERIFY2(problem->text().contains("application_name"), qPrintable(problem->text()));
+    // The History window reads through the store and gets the same reason.
+    auto read = f.form->records().instruments();
+    read.waitForFinished();
+    QCOMPARE(read.result().error, problem->text());
+}
+
+void TestManFormRecords::exitAsksBeforeLosingRecordsItCannotKeep() {
+    MemorySettingsStore store;
+    store.write("QXLink", "Records", "Database", "not a database");
+    ManFormFixture f(&store);
+    // Neither the database nor the local queue can take the event.
+    QVERIFY(QDir(f.recordsFolder.path()).mkdir("records-queue.jsonl"));
+    saveSettings(f);
+
+    f.prompts.answers = {UserPrompts::AnswerCancel};
+    f.button("btn_Exit")->click();
+    QCOMPARE(f.exits, 0);
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QVERIFY2(f.prompts.messages[0].text.contains("Exit anyway?"),
+             qPrintable(f.prompts.messages[0].text));
+    QCOMPARE(f.prompts.messages[0].buttons, UserPrompts::Buttons::OkCancelDefaultCancel);
+
+    f.button("btn_Exit")->click(); // OK this time
+    QCOMPARE(f.exits, 1);
+}
