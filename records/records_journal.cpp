@@ -25,11 +25,15 @@ QString systemError() {
     return qt_error_string(errno);
 }
 
+QString lockPath(const QString &journalPath) {
+    return journalPath + QStringLiteral(".lock");
+}
+
 // Holds the queue's lock file, next to it, for as long as it lives.
 class JournalLock {
 public:
     explicit JournalLock(const QString &journalPath) {
-        m_fd = ::open(QFile::encodeName(journalPath + QStringLiteral(".lock")).constData(),
+        m_fd = ::open(QFile::encodeName(lockPath(journalPath)).constData(),
                       O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0) {
             ::close(m_fd);
@@ -158,14 +162,16 @@ QString cannotRead(const QString &path, const QString &reason) {
 } // namespace
 
 std::optional<QString> RecordsJournal::append(const QList<RecordEvent> &events) const {
-    if (const QString error = createPrivateFile(m_path); !error.isEmpty())
+    // The lock file first, with the folder: the queue itself is made under the lock.
+    if (const QString error = createPrivateFile(lockPath(m_path)); !error.isEmpty())
         return error;
     const JournalLock lock(m_path);
     if (lock.error())
         return lock.error();
     // Not blocking: a pipe in the queue's place is refused instead of waited on.
     const OpenFile file{::open(QFile::encodeName(m_path).constData(),
-                               O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC)};
+                               O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC,
+                               S_IRUSR | S_IWUSR)};
     if (file.fd < 0)
         return systemError();
     char last = '\n';
@@ -183,6 +189,8 @@ std::optional<QString> RecordsJournal::append(const QList<RecordEvent> &events) 
 }
 
 RecordsRead<QList<RecordEvent>> RecordsJournal::read() const {
+    if (!QFileInfo::exists(m_path))
+        return {};
     const JournalLock lock(m_path);
     if (lock.error())
         return {{}, cannotRead(m_path, *lock.error())};
@@ -198,6 +206,8 @@ RecordsRead<QList<RecordEvent>> RecordsJournal::read() const {
 }
 
 std::optional<QString> RecordsJournal::remove(const QList<QUuid> &ids) const {
+    if (!QFileInfo::exists(m_path))
+        return std::nullopt;
     const JournalLock lock(m_path);
     if (lock.error())
         return lock.error();
