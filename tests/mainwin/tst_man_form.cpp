@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abo_form.h"
 #include "contrast_colours.h"
+#include "ini_settings_store.h"
 #include "logo_widget.h"
 #include "man_form_fixture.h"
 #include "result_word.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 // The main window: the link with its control states, the status line, exit.
 class TestManForm : public QObject {
@@ -52,6 +54,7 @@ private slots:
     void exitEndsTheProgramEvenFromANestedWait();
     void aboutBoxShowsTheVersionAndLicenceAndClosesOnOk();
     void startUpFillsTheDefaults();
+    void unreadableSettingsStoreIsReportedAtStart();
     void settingsItemsActLikeTheButtons();
     void loadingWithoutALinkLeavesTransmitDisabled();
     void accessibilityToolsSeeCaptionsStatesAndTheStatusLine();
@@ -280,6 +283,24 @@ void TestManForm::aboutBoxShowsTheVersionAndLicenceAndClosesOnOk() {
     });
     f.action("mnuWindowsItem3")->trigger();
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A named pipe in the store's place: the window opens on the defaults, says
+// why, and leaves the pipe where it was.
+void TestManForm::unreadableSettingsStoreIsReportedAtStart() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("QXLink.conf");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    IniSettingsStore store(folder.path());
+    ManFormFixture f(&store);
+    QVERIFY2(f.status().contains(path) && f.status().contains("named pipe"),
+             qPrintable(f.status()));
+    QVERIFY(f.action("mnuCommSetupPort1")->isChecked()); // the default port
+    f.action("mnuCommSetupPort2")->trigger();
+    QVERIFY2(f.status().contains("Cannot save the settings"), qPrintable(f.status()));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 void TestManForm::startUpFillsTheDefaults() {

@@ -3,8 +3,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <memory>
+#include <sys/stat.h>
 
 // The INI settings store on real files: what it finds, and what a write leaves.
 class TestSettingsStore : public QObject {
@@ -29,6 +33,8 @@ private slots:
     void fileChangedOutsideIsReadAgain();
     void bigFileIsParsedOnce();
     void failedSaveSaysWhyAndKeepsTheFile();
+    void storeThatIsNoFileIsLeftAlone_data();
+    void storeThatIsNoFileIsLeftAlone();
 };
 
 void TestSettingsStore::valuesAreFound_data() {
@@ -215,6 +221,66 @@ void TestSettingsStore::failedSaveSaysWhyAndKeepsTheFile() {
     QCOMPARE(store.errorString(), QStringLiteral("Cannot save the settings to %1: Not a directory")
                                       .arg(folder.filePath("QXLink/QXLink.conf")));
     QCOMPARE(readFile(folder.filePath("QXLink")), QByteArray("keep me"));
+}
+
+namespace {
+// Runs `call` on a thread of its own: a store that waits on a pipe or reads a
+// device forever ends the test run here instead of hanging it.
+template <typename Call> auto withinHangBound(Call call) {
+    decltype(call()) result{};
+    std::unique_ptr<QThread> thread(QThread::create([&] { result = call(); }));
+    thread->start();
+    if (!thread->wait(10000))
+        qFatal("the settings store did not return within 10 s");
+    return result;
+}
+} // namespace
+
+void TestSettingsStore::storeThatIsNoFileIsLeftAlone_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "fifo"
+                                << "named pipe";
+    QTest::newRow("link to a device") << "device"
+                                      << "device";
+    QTest::newRow("huge file") << "huge"
+                               << "bytes";
+}
+
+// Put in the store's place after a first read, so the re-read is what meets it.
+void TestSettingsStore::storeThatIsNoFileIsLeftAlone() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("QXLink.conf");
+    QVERIFY(writeFile(path, "[Communications]\nPort=2\n"));
+    IniSettingsStore store(folder.path());
+    QCOMPARE(store.read("QXLink", "Communications", "Port", "?"), QStringLiteral("2"));
+    QVERIFY(store.readProblem().isEmpty());
+
+    QVERIFY(QFile::remove(path));
+    const qint64 hugeSize = qint64(4) << 30; // sparse: no room taken on disk
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"device") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else {
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.write("[Communications]\nPort=3\n") > 0);
+        QVERIFY(huge.resize(hugeSize));
+    }
+
+    QCOMPARE(withinHangBound([&] { return store.read("QXLink", "Communications", "Port", "?"); }),
+             QStringLiteral("?"));
+    const QString problem = withinHangBound([&] { return store.readProblem(); });
+    QVERIFY2(problem.contains(path) && problem.contains(reason), qPrintable(problem));
+    // Never written over: a write says why and leaves it as it is.
+    QVERIFY(!withinHangBound([&] { return store.write("QXLink", "Communications", "Port", "1"); }));
+    QVERIFY2(store.errorString().contains(reason), qPrintable(store.errorString()));
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), kind == u"device");
+    QCOMPARE(after.size(), kind == u"huge" ? hugeSize : 0);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
