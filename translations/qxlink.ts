@@ -672,6 +672,10 @@ Do you want to create it?</source>
         <source>Cannot save the settings to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read: %2. The built-in defaults are used and the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LegalNotice</name>
@@ -990,6 +994,15 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>C&amp;onnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some records could not be kept on this PC: %1
+Exit anyway? They are lost then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records problem</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1498,6 +1511,25 @@ Close that program, then connect again.</source>
         <source>No such event.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the SQLite driver for Qt is not installed: install libqt6sql6-sqlite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver for Qt is not installed: install libqt6sql6-psql</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the records queue %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordsLocation</name>
@@ -1515,6 +1547,30 @@ Close that program, then connect again.</source>
     </message>
     <message>
         <source>[Records] Database is not a postgresql:// URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Records] Database: %1 holds &quot;;&quot;, &quot;=&quot; or a control character; it is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the database name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Records] Database: the option &quot;%1&quot; is not one QXLink passes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Records] Database gives %1 twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Records] Database: the port is not a number from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1567,7 +1623,11 @@ Close that program, then connect again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The records queue %1 cannot be written either; events are held in memory until the database is back.</source>
+        <source>Records database %1 cannot be used (%2). Events are kept in %3 and sent once this is put right and QXLink is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records queue %1 cannot be written either (%2); events are held in memory until the database is back.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
