@@ -183,7 +183,9 @@ private slots:
         store = std::make_unique<RecordsStore>(localRecordsLocation(temp.filePath("broken")));
         HistoryWindow window(*store, prompts, {});
         auto *status = window.findChild<QLabel *>("sspStatus");
-        QTRY_COMPARE(status->text(), QStringLiteral(" The records database is unavailable."));
+        // The store's own reason, as the main window shows it: which file, and why.
+        QTRY_VERIFY2(status->text().contains(path) && status->text().contains(u"unavailable"),
+                     qPrintable(status->text()));
     }
 };
 
