@@ -6,18 +6,32 @@
 namespace {
 constexpr int DeliveryBatch = 200;
 
+// A reason to go inside brackets: without its final full stop.
+QString reason(const QString &why) {
+    QString text = why.trimmed();
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
 QString unavailableText(const QString &where, const QString &why) {
     return QCoreApplication::translate(
                "RecordsWorker", "Records database %1 unavailable (%2); events are kept on this PC "
                                 "and sent when it is back.")
-        .arg(where, why.trimmed());
+        .arg(where, reason(why));
+}
+
+QString keptUntilRestart(const QString &queue) {
+    return QCoreApplication::translate("RecordsWorker",
+                                       "Events are kept in %1 and sent once this is put right "
+                                       "and QXLink is started again.")
+        .arg(queue);
 }
 
 QString lastingText(const QString &where, const QString &why, const QString &queue) {
-    return QCoreApplication::translate(
-               "RecordsWorker", "Records database %1 cannot be used (%2). Events are kept in %3 "
-                                "and sent once this is put right and QXLink is started again.")
-        .arg(where, why.trimmed(), queue);
+    return QCoreApplication::translate("RecordsWorker", "Records database %1 cannot be used (%2).")
+               .arg(where, reason(why)) +
+           u' ' + keptUntilRestart(queue);
 }
 
 QList<QUuid> idsOf(const QList<RecordEvent> &events) {
@@ -67,9 +81,7 @@ bool RecordsWorker::openTarget() {
         opened = RecordsDatabase::openPostgres(m_location, m_connectionName);
         break;
     case RecordsLocation::Kind::Invalid:
-        markDown(lastingText(QStringLiteral("[Records] Database"), m_location.problem,
-                             m_location.queuePath),
-                 true);
+        markDown(m_location.problem + u' ' + keptUntilRestart(m_location.queuePath), true);
         return false;
     }
     if (opened.database) {

@@ -1623,11 +1623,15 @@ Close that program, then connect again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Records database %1 cannot be used (%2). Events are kept in %3 and sent once this is put right and QXLink is started again.</source>
+        <source>The records queue %1 cannot be written either (%2); events are held in memory until the database is back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The records queue %1 cannot be written either (%2); events are held in memory until the database is back.</source>
+        <source>Events are kept in %1 and sent once this is put right and QXLink is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records database %1 cannot be used (%2).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
