@@ -685,6 +685,10 @@ Möchten Sie sie anlegen?</translation>
         <source>Cannot save the settings to %1: %2</source>
         <translation>Die Einstellungen können nicht in %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read: %2. The built-in defaults are used and the file is left as it is.</source>
+        <translation>Der Einstellungsspeicher %1 konnte nicht gelesen werden: %2. Die eingebauten Standardwerte werden verwendet, die Datei bleibt, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>LegalNotice</name>
@@ -1004,6 +1008,16 @@ Möchten Sie sie anlegen?</translation>
     <message>
         <source>C&amp;onnect</source>
         <translation>Verb&amp;inden</translation>
+    </message>
+    <message>
+        <source>Some records could not be kept on this PC: %1
+Exit anyway? They are lost then.</source>
+        <translation>Einige Aufzeichnungen konnten nicht auf diesem PC aufbewahrt werden: %1
+Trotzdem beenden? Sie gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>Records problem</source>
+        <translation>Problem mit den Aufzeichnungen</translation>
     </message>
 </context>
 <context>
@@ -1530,6 +1544,25 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
         <source>No such event.</source>
         <translation>Dieses Ereignis gibt es nicht.</translation>
     </message>
+    <message>
+        <source>the SQLite driver for Qt is not installed: install libqt6sql6-sqlite</source>
+        <translation>der SQLite-Treiber für Qt ist nicht installiert: Installieren Sie libqt6sql6-sqlite</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver for Qt is not installed: install libqt6sql6-psql</source>
+        <translation>der PostgreSQL-Treiber für Qt ist nicht installiert: Installieren Sie libqt6sql6-psql</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read the records queue %1: %2</source>
+        <translation>Die Warteschlange der Aufzeichnungen %1 kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsLocation</name>
@@ -1548,6 +1581,30 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     <message>
         <source>[Records] Database is not a postgresql:// URL.</source>
         <translation>[Records] Database ist keine postgresql://-URL.</translation>
+    </message>
+    <message>
+        <source>[Records] Database: %1 holds &quot;;&quot;, &quot;=&quot; or a control character; it is refused.</source>
+        <translation>[Records] Database: %1 enthält &quot;;&quot;, &quot;=&quot; oder ein Steuerzeichen; das wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>the user</source>
+        <translation>der Benutzername</translation>
+    </message>
+    <message>
+        <source>the database name</source>
+        <translation>der Datenbankname</translation>
+    </message>
+    <message>
+        <source>[Records] Database: the option &quot;%1&quot; is not one QXLink passes on.</source>
+        <translation>[Records] Database: Die Option &quot;%1&quot; gehört nicht zu denen, die QXLink weitergibt.</translation>
+    </message>
+    <message>
+        <source>[Records] Database gives %1 twice.</source>
+        <translation>[Records] Database nennt %1 zweimal.</translation>
+    </message>
+    <message>
+        <source>[Records] Database: the port is not a number from 1 to 65535.</source>
+        <translation>[Records] Database: Der Port ist keine Zahl von 1 bis 65535.</translation>
     </message>
 </context>
 <context>
@@ -1599,8 +1656,12 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
         <translation> Ereignisse werden solange auf diesem PC aufbewahrt.</translation>
     </message>
     <message>
-        <source>The records queue %1 cannot be written either; events are held in memory until the database is back.</source>
-        <translation>Auch die Warteschlange %1 kann nicht geschrieben werden; Ereignisse werden im Arbeitsspeicher gehalten, bis die Datenbank wieder da ist.</translation>
+        <source>Records database %1 cannot be used (%2). Events are kept in %3 and sent once this is put right and QXLink is started again.</source>
+        <translation>Die Aufzeichnungsdatenbank %1 kann nicht benutzt werden (%2). Ereignisse werden in %3 aufbewahrt und gesendet, sobald das behoben und QXLink neu gestartet ist.</translation>
+    </message>
+    <message>
+        <source>The records queue %1 cannot be written either (%2); events are held in memory until the database is back.</source>
+        <translation>Auch die Warteschlange %1 kann nicht geschrieben werden (%2); Ereignisse werden im Arbeitsspeicher gehalten, bis die Datenbank wieder da ist.</translation>
     </message>
 </context>
 <context>
