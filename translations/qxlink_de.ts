@@ -1656,12 +1656,16 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
         <translation> Ereignisse werden solange auf diesem PC aufbewahrt.</translation>
     </message>
     <message>
-        <source>Records database %1 cannot be used (%2). Events are kept in %3 and sent once this is put right and QXLink is started again.</source>
-        <translation>Die Aufzeichnungsdatenbank %1 kann nicht benutzt werden (%2). Ereignisse werden in %3 aufbewahrt und gesendet, sobald das behoben und QXLink neu gestartet ist.</translation>
-    </message>
-    <message>
         <source>The records queue %1 cannot be written either (%2); events are held in memory until the database is back.</source>
         <translation>Auch die Warteschlange %1 kann nicht geschrieben werden (%2); Ereignisse werden im Arbeitsspeicher gehalten, bis die Datenbank wieder da ist.</translation>
+    </message>
+    <message>
+        <source>Events are kept in %1 and sent once this is put right and QXLink is started again.</source>
+        <translation>Ereignisse werden in %1 aufbewahrt und gesendet, sobald das behoben und QXLink neu gestartet ist.</translation>
+    </message>
+    <message>
+        <source>Records database %1 cannot be used (%2).</source>
+        <translation>Die Aufzeichnungsdatenbank %1 kann nicht benutzt werden (%2).</translation>
     </message>
 </context>
 <context>
