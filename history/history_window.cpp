@@ -2,6 +2,7 @@
 #include "history_window.h"
 
 #include "history_rows.h"
+#include "plain_text.h"
 #include "records_store.h"
 #include "settings_snapshot.h"
 #include "timed_status_line.h"
@@ -45,7 +46,9 @@ void fill(QTableWidget *table, const QList<QStringList> &rows) {
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c) {
             auto *item = new QTableWidgetItem(rows[r][c]);
-            item->setToolTip(rows[r][c]); // a long path or detail is cut off at the column's edge
+            // A long path or detail is cut off at the column's edge. Every
+            // text here comes from a database others write to as well.
+            item->setToolTip(plainToolTip(rows[r][c]));
             table->setItem(r, c, item);
         }
     // Not the last column: sizing it to its contents would stop it filling the table's width.
@@ -83,6 +86,7 @@ void HistoryWindow::buildControls() {
     m_timeline->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_timeline->setMinimumSize(560, 180);
     m_diffCaption = new QLabel(tr(CompareHint), this);
+    m_diffCaption->setTextFormat(Qt::PlainText); // it names stored events
     m_diff = table(QStringLiteral("tblDiff"), tr("Settings compared"),
                    {tr("Field"), tr("Older"), tr("Newer"), tr("Changed")}, this);
     m_diff->setMinimumSize(560, 300);
