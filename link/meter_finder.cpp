@@ -4,6 +4,8 @@
 #include "line_choice.h"
 #include "open_error.h"
 
+#include <algorithm>
+
 namespace {
 const QByteArray Handshake = "X";
 const QByteArray Answer = "OK";
@@ -59,7 +61,7 @@ void MeterFinder::tryDevice() {
         const OpenTrouble trouble = diagnoseOpenFailure(m_devices[m_deviceIndex].device,
                                                         m_port.error(), m_port.errorString());
         m_port.clearError();
-        deviceFailed(openTroubleSummary(trouble));
+        deviceFailed(openTroubleSummary(trouble), trouble);
         return;
     }
     // As the link's own open does: RTS and DTR up.
@@ -109,8 +111,9 @@ void MeterFinder::speedFailed() {
     deviceFailed(tr("no answer at any speed"));
 }
 
-void MeterFinder::deviceFailed(const QString &reason) {
-    m_outcome.failures.append({m_devices[m_deviceIndex].path, reason});
+void MeterFinder::deviceFailed(const QString &reason,
+                               const std::optional<OpenTrouble> &openTrouble) {
+    m_outcome.failures.append({m_devices[m_deviceIndex].path, reason, openTrouble});
     m_step = (m_deviceIndex + 1) * LineChoice::BaudItems;
     ++m_deviceIndex;
     m_nextDevice.start(); // one step at a time
@@ -137,4 +140,36 @@ void MeterFinder::finish() {
         m_port.close();
     m_running = false;
     emit finished(m_outcome);
+}
+
+namespace {
+bool refusedForPermission(const MeterFinder::Failure &failure) {
+    return failure.openTrouble && failure.openTrouble->kind == OpenTrouble::Kind::NoPermission;
+}
+
+// The advice once for each group that refused, not once per device.
+QString groupAdvice(const QList<MeterFinder::Failure> &failures) {
+    QStringList advice;
+    QStringList groups;
+    for (const MeterFinder::Failure &failure : failures) {
+        if (groups.contains(failure.openTrouble->group))
+            continue;
+        groups.append(failure.openTrouble->group);
+        advice.append(openTroubleAdvice(*failure.openTrouble, {}));
+    }
+    return advice.join(QStringLiteral("\n\n"));
+}
+} // namespace
+
+QString meterNotFoundText(const MeterFinder::Outcome &outcome) {
+    if (outcome.failures.isEmpty())
+        return MeterFinder::tr("The 740QX was not found: no serial devices are present. Plug the "
+                               "adapter in and try again.");
+    QString text = MeterFinder::tr("The 740QX was not found. Devices tried:\n\n");
+    for (const MeterFinder::Failure &failure : outcome.failures)
+        text += QStringLiteral("    %1: %2\n").arg(failure.path, failure.reason);
+    if (std::ranges::all_of(outcome.failures, refusedForPermission))
+        return text + u'\n' + groupAdvice(outcome.failures);
+    return text + MeterFinder::tr("\nCheck that the meter is switched on and its cable plugged "
+                                  "in, then try again.");
 }

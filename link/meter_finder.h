@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "open_error.h"
 #include "port_list.h"
 
 #include <QObject>
 #include <QSerialPort>
 #include <QTimer>
+#include <optional>
 
 // Looks for the meter: tries each device at each of the Comm menu's speeds,
 // fastest first, with the link handshake ("X", answered by "OK"). It runs on
@@ -20,6 +22,7 @@ public:
     struct Failure {
         QString path;
         QString reason; // "no answer at any speed", "no permission (group dialout)"
+        std::optional<OpenTrouble> openTrouble; // why it would not open, when it would not
     };
     struct Outcome {
         bool found = false;
@@ -46,7 +49,7 @@ private:
     void trySpeed();
     void collectAnswer();
     void speedFailed();
-    void deviceFailed(const QString &reason);
+    void deviceFailed(const QString &reason, const std::optional<OpenTrouble> &openTrouble = {});
     void onPortError(QSerialPort::SerialPortError error);
     void finish();
 
@@ -61,3 +64,8 @@ private:
     int m_step = 0;
     bool m_running = false;
 };
+
+// What to tell the user when the search ended without the meter: the devices
+// tried and why each failed, then what to do. When no device would open for
+// want of permission, that is the group advice a failed Connect gives.
+QString meterNotFoundText(const MeterFinder::Outcome &outcome);

@@ -72,3 +72,8 @@ QString shortDeviceName(const QString &device) {
     const QString dev = QStringLiteral("/dev/");
     return device.startsWith(dev) ? device.mid(dev.size()) : QFileInfo(device).fileName();
 }
+
+bool isPlugInAdapter(const PortListEntry &entry) {
+    const QString name = shortDeviceName(entry.device);
+    return name.startsWith(QLatin1String("ttyUSB")) || name.startsWith(QLatin1String("ttyACM"));
+}

@@ -33,5 +33,9 @@ PortSource systemPortSource();
 // now and are not listed already: the system lists no pseudo-terminals.
 QList<PortListEntry> listPorts(const PortSource &source, const QStringList &configuredPaths);
 
+// A USB serial adapter or a USB modem-class device (ttyUSB*, ttyACM*), as a
+// meter's cable is; not a port built into the machine (ttyS*).
+bool isPlugInAdapter(const PortListEntry &entry);
+
 // "ttyUSB0" for "/dev/ttyUSB0", "pts/3" for "/dev/pts/3".
 QString shortDeviceName(const QString &device);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_prompts.h"
 
+#include "tick_list_dialog.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -54,6 +56,7 @@ qint16 DialogPrompts::message(const QString &text, Icon icon, Buttons buttons,
     QMessageBox box(
         boxIcon(icon), title, text,
         buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel, m_parent);
+    box.setTextFormat(Qt::PlainText); // messages carry paths, device names and stored texts
     if (buttons == Buttons::OkCancelDefaultCancel)
         box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok ? AnswerOk : AnswerCancel;
@@ -71,6 +74,16 @@ QString DialogPrompts::saveFileName(const FileRequest &request) {
         QCoreApplication::translate("DialogPrompts",
                                     "%1\nThis file does not exist.\nDo you want to create it?")
             .arg(path);
-    return QMessageBox::question(m_parent, request.title, question) == QMessageBox::Yes ? path
-                                                                                        : QString();
+    QMessageBox box(QMessageBox::Question, request.title, question,
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes ? path : QString();
+}
+
+std::optional<QList<bool>> DialogPrompts::tickChoices(const QString &title, const QString &text,
+                                                      const QList<Choice> &choices) {
+    TickListDialog dialog(title, text, choices, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.ticks();
 }

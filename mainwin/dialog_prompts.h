@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// Message boxes and file dialogs on screen.
+// Message boxes, file dialogs and tick lists on screen.
 class DialogPrompts : public UserPrompts {
 public:
     explicit DialogPrompts(QWidget *parent = nullptr) : m_parent(parent) {}
@@ -14,6 +14,8 @@ public:
     qint16 message(const QString &text, Icon icon, Buttons buttons, const QString &title) override;
     QString openFileName(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
+    std::optional<QList<bool>> tickChoices(const QString &title, const QString &text,
+                                           const QList<Choice> &choices) override;
 
 private:
     QWidget *m_parent;

@@ -56,7 +56,9 @@ int main(int argc, char *argv[]) {
     DialogPrompts prompts;
     QtTextPrinter printer;
 
-    Man_Form window({port, pacer, store, prompts, printer, exitAtOnce});
+    ManFormServices services{port, pacer, store, prompts, printer, exitAtOnce};
+    services.runDevice = commandLine.portDevice;
+    Man_Form window(services);
     prompts.setParent(&window);
     window.show();
     return app.exec();

@@ -216,12 +216,16 @@ void Man_Form::choosePort(int index) {
 }
 
 void Man_Form::chooseBaudRate(int index) {
-    for (QAction *item : std::as_const(mnuCommSetupBR))
-        item->setChecked(false);
-    mnuCommSetupBR[index]->setChecked(true);
+    checkBaudRate(index);
     if (!m_services.store.write(AppName, Communications, QStringLiteral("Baud Rate"),
                                 QString::number(index)))
         Show_Status(m_services.store.errorString());
+}
+
+void Man_Form::checkBaudRate(int index) {
+    for (QAction *item : std::as_const(mnuCommSetupBR))
+        item->setChecked(false);
+    mnuCommSetupBR[index]->setChecked(true);
 }
 
 void Man_Form::Connect_Communication() {

@@ -49,6 +49,7 @@ struct ManFormServices {
     std::function<void()> exitProgram;              // ends the process at once
     PortSource portSource = systemPortSource();     // the serial devices the Port menu lists
     QString recordsFolder = defaultRecordsFolder(); // where the local records file lives
+    QString runDevice{}; // qxlink --port: the device every Com port opens in this run, else empty
 };
 
 // The main window: the hub from which every function is reached, the link
@@ -77,7 +78,8 @@ public:
 
     // The device failed or went away while linked: down at once, as Disconnect would.
     void linkLost(const QString &reason);
-    // "Find 740QX": every device at every speed until the meter answers.
+    // "Find 740QX": every device the user ticks (or the --port device alone)
+    // at every speed until the meter answers.
     void findMeter();
     MeterSearch &meterSearch() { return *m_meterSearch; }
 
@@ -122,12 +124,15 @@ private:
     void restoreLineChoice();
     void choosePort(int index);
     void chooseBaudRate(int index);
+    void checkBaudRate(int index); // the check mark only, the store untouched
     void setLinkControls(bool linkUp);
     int checkedPortNumber() const;
 
     // Serial devices: open failures, loss, the search (man_form_ports.cpp).
     void connectPortServices();
+    QString linkDevice(int portNumber) const; // what the port service opens for it
     void explainOpenFailure(int portNumber, const SerialPortService::OpenError &error);
+    std::optional<QList<PortListEntry>> devicesToSearch();
     void meterSearchEnded(const MeterFinder::Outcome &outcome);
     void offerRelink(const QString &path);
     void showAbout();

@@ -11,6 +11,8 @@
 #include "settings_store.h"
 #include "user_prompts.h"
 
+#include <QFileInfo>
+
 void Man_Form::connectPortServices() {
     m_services.port.setLostHandler([this](const QString &reason) { linkLost(reason); });
     connect(&m_returnWatch, &DeviceReturnWatch::returned, this, &Man_Form::offerRelink);
@@ -28,8 +30,12 @@ void Man_Form::connectPortServices() {
     connect(m_meterSearch, &MeterSearch::finished, this, &Man_Form::meterSearchEnded);
 }
 
+QString Man_Form::linkDevice(int portNumber) const {
+    return portDevice(m_services.store, portNumber, m_services.runDevice);
+}
+
 void Man_Form::explainOpenFailure(int portNumber, const SerialPortService::OpenError &error) {
-    const QString device = portDevice(m_services.store, portNumber);
+    const QString device = linkDevice(portNumber);
     const OpenTrouble trouble = diagnoseOpenFailure(device, error.number, error.description);
     m_services.prompts.message(openTroubleAdvice(trouble, m_portMenu->devices()),
                                UserPrompts::Icon::Critical, UserPrompts::Buttons::Ok);
@@ -43,7 +49,7 @@ void Man_Form::linkLost(const QString &reason) {
     setLinkControls(false);
     m_lossText = tr(" Link to 740QX lost: %1.").arg(reason);
     Show_Status(m_lossText);
-    m_returnWatch.watch(portDevice(m_services.store, checkedPortNumber()));
+    m_returnWatch.watch(linkDevice(checkedPortNumber()));
     // The exchange under us ends with its own failure text; ours is the last word.
     if (m_exchange.CommBusy())
         m_lossRepeat.start();
@@ -58,8 +64,26 @@ void Man_Form::offerRelink(const QString &path) {
 void Man_Form::findMeter() {
     if (m_connected || m_meterSearch->isRunning())
         return;
+    const std::optional<QList<PortListEntry>> devices = devicesToSearch();
+    if (!devices) {
+        Show_Status(tr("The search for the 740QX was cancelled."));
+        return;
+    }
     m_returnWatch.stop();
-    m_meterSearch->start(m_portMenu->devices());
+    m_meterSearch->start(*devices);
+}
+
+// With --port every Com port opens that device: it is the only one worth
+// trying, and the user named it already.
+std::optional<QList<PortListEntry>> Man_Form::devicesToSearch() {
+    const QString &named = m_services.runDevice;
+    if (!named.isEmpty()) {
+        const QString device = QFileInfo(named).canonicalFilePath();
+        return QList<PortListEntry>{
+            {named, device.isEmpty() ? named : device, shortDeviceName(named)}};
+    }
+    return MeterSearch::chooseDevices(m_services.prompts, m_portMenu->devices(),
+                                      configuredPortDevices(m_services.store));
 }
 
 void Man_Form::meterSearchEnded(const MeterFinder::Outcome &outcome) {
@@ -68,17 +92,22 @@ void Man_Form::meterSearchEnded(const MeterFinder::Outcome &outcome) {
         return;
     }
     if (!outcome.found) {
-        m_services.prompts.message(MeterSearch::failureText(outcome), UserPrompts::Icon::Warning,
+        m_services.prompts.message(meterNotFoundText(outcome), UserPrompts::Icon::Warning,
                                    UserPrompts::Buttons::Ok);
         return;
     }
-    // Linking up would open the port's old device.
-    if (!setPortDevice(m_services.store, checkedPortNumber(), outcome.path)) {
-        Show_Status(m_services.store.errorString());
-        return;
+    if (!m_services.runDevice.isEmpty()) {
+        // This run's device and speed, like --port itself: the store keeps the user's own.
+        checkBaudRate(outcome.baudIndex);
+    } else {
+        // Linking up would open the port's old device.
+        if (!setPortDevice(m_services.store, checkedPortNumber(), outcome.path)) {
+            Show_Status(m_services.store.errorString());
+            return;
+        }
+        chooseBaudRate(outcome.baudIndex);
+        m_portMenu->refresh();
     }
-    chooseBaudRate(outcome.baudIndex);
-    m_portMenu->refresh();
     // Link up once the search has let go of the device and its signal.
     QTimer::singleShot(0, this, &Man_Form::Connect_Communication);
 }

@@ -2,6 +2,7 @@
 #include "port_menu.h"
 
 #include "line_choice.h"
+#include "plain_text.h"
 #include "port_devices.h"
 #include "settings_store.h"
 
@@ -41,7 +42,7 @@ void PortMenu::refresh() {
         QAction *item = m_menu->addAction(menuText(device.caption));
         item->setObjectName(QStringLiteral("mnuPortDevice"));
         item->setStatusTip(tr("Let the checked port open %1").arg(device.path));
-        item->setToolTip(item->statusTip());
+        item->setToolTip(plainToolTip(item->statusTip()));
         connect(item, &QAction::triggered, this, [this, device] { assign(device); });
         connect(item, &QAction::hovered, this, [this, item] { emit hint(item->statusTip()); });
         m_deviceItems.append(item);
@@ -60,7 +61,7 @@ void PortMenu::describeComItems(const QList<PortListEntry> &present) {
                 text = tr("Com%1: %2, %3").arg(number).arg(entry.caption, path);
         }
         m_comItems[index]->setStatusTip(text);
-        m_comItems[index]->setToolTip(text);
+        m_comItems[index]->setToolTip(plainToolTip(text));
     }
 }
 

@@ -1016,6 +1016,21 @@ Exit anyway? They are lost then.</source>
         <source>failed while trying (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The 740QX was not found: no serial devices are present. Plug the adapter in and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 740QX was not found. Devices tried:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Check that the meter is switched on and its cable plugged in, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeterSearch</name>
@@ -1034,18 +1049,11 @@ Step %4 of %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The 740QX was not found: no serial devices are present. Plug the adapter in and try again.</source>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The 740QX was not found. Devices tried:
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-Check that the meter is switched on and its cable plugged in, then try again.</source>
+        <source>Choose the serial devices to look for the 740QX on. Each device ticked is sent &quot;X&quot; at every speed until the meter answers, which another device listening there may take amiss.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <optional>
 
 // Message boxes and file dialogs, as the program's windows ask for them.
 class UserPrompts {
@@ -45,6 +47,12 @@ public:
         }
     };
 
+    // One check box of a list the user ticks; its caption is shown literally.
+    struct Choice {
+        QString caption;
+        bool ticked = false; // at first
+    };
+
     virtual ~UserPrompts() = default;
     // Returns AnswerOk or AnswerCancel. The title is "QXLink" unless given.
     virtual qint16 message(const QString &text, Icon icon, Buttons buttons,
@@ -52,4 +60,8 @@ public:
     // The chosen full path, or an empty text when the user cancelled.
     virtual QString openFileName(const FileRequest &request) = 0;
     virtual QString saveFileName(const FileRequest &request) = 0;
+    // A list of check boxes under `text`, with OK and Cancel: the ticks the
+    // user left, one for each choice, or nothing when the user cancelled.
+    virtual std::optional<QList<bool>> tickChoices(const QString &title, const QString &text,
+                                                   const QList<Choice> &choices) = 0;
 };

@@ -20,7 +20,8 @@ struct RealLine {
     MemorySettingsStore store;
     ScriptedPrompts prompts;
     QtTextPrinter printer;
-    QtSerialPort port{[this](int number) { return portDevice(store, number); }};
+    QString runDevice; // qxlink --port, for the tests that give it
+    QtSerialPort port{[this](int number) { return portDevice(store, number, runDevice); }};
     EventLoopPacer pacer{[this] { return port.handle(); }};
     // The machine's own serial ports stay out of the Port menu and Find 740QX:
     // no test talks to real hardware.
@@ -42,6 +43,7 @@ struct RealLine {
     }
     void openWindow() {
         form = std::make_unique<Man_Form>(ManFormServices{port, pacer, store, prompts, printer,
-                                                          [] {}, portSource, recordsFolder.path()});
+                                                          [] {}, portSource, recordsFolder.path(),
+                                                          runDevice});
     }
 };

@@ -2,6 +2,7 @@
 #include "meter_search.h"
 #include "port_devices.h"
 #include "process_load.h"
+#include "pseudo_terminal.h"
 #include "real_line.h"
 #include "setup_codec.h"
 
@@ -24,6 +25,7 @@ class TestE2ePorts : public QObject {
 private slots:
     void findMeterLinksUpOnTheDeviceThatAnswers();
     void findMeterSaysWhyItFailedOrThatItWasCancelled();
+    void findMeterWithPortTriesThatDeviceAloneAndKeepsTheStore();
     void linkLostMidPollGoesDownAndOffersToLinkAgain();
     void linkLostMidTransferEndsTheTransfer();
     void missingDeviceIsExplained();
@@ -104,6 +106,43 @@ void TestE2ePorts::findMeterLinksUpOnTheDeviceThatAnswers() {
     QVERIFY(!w.action("mnuFindMeter")->isEnabled());
     // 9600, 4800, 2400 and 1200 in the search, then the link's own handshake.
     QCOMPARE(contents(record), QByteArray("XXXXX"));
+    QVERIFY(w.prompts.messages.isEmpty());
+    // Both were offered, ticked as the Com slots' own.
+    QCOMPARE(w.prompts.tickRequests.size(), 1);
+    QCOMPARE(w.prompts.tickRequests[0].choices.size(), 2);
+}
+
+// qxlink --port names the one device of this run: Find asks nothing, tries it
+// alone, links it at the speed found and leaves the store as it was.
+void TestE2ePorts::findMeterWithPortTriesThatDeviceAloneAndKeepsTheStore() {
+    Window w;
+    const QString record = w.dir.filePath("heard");
+    const QString meterLink = w.dir.filePath("qx740");
+    SimProcess meter;
+    QVERIFY(
+        meter.start({"--baud", "1200", "--only-baud", "--record", record, "--link", meterLink}));
+    PseudoTerminal stored; // the device the store's checked port names
+    QVERIFY(stored.isValid());
+    w.setPort(2, stored.device());
+    w.runDevice = meterLink;
+    w.openWindow();
+    const auto storedValues = [&w] {
+        QStringList values;
+        for (const char *name : {"Com1", "Com2", "Com3", "Com4", "Port", "Baud Rate"})
+            values << w.stored(QLatin1String(name));
+        return values;
+    };
+    const QStringList before = storedValues();
+
+    w.action("mnuFindMeter")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(w.form->Connected(), 30000);
+
+    QCOMPARE(w.status(), QStringLiteral("Link established."));
+    QVERIFY(w.prompts.tickRequests.isEmpty());
+    QVERIFY(w.action("mnuCommSetupBR3")->isChecked());
+    QCOMPARE(storedValues(), before);
+    QCOMPARE(contents(record), QByteArray("XXXXX"));
+    QCOMPARE(stored.takeReceived(), QByteArray());
     QVERIFY(w.prompts.messages.isEmpty());
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "meter_finder.h"
 #include "open_error.h"
 #include "port_list.h"
 #include "pseudo_terminal.h"
@@ -27,6 +28,9 @@ private slots:
     void missingDeviceNamesTheDevicesFoundNow();
     void busyDeviceNamesTheProgramHoldingIt();
     void deniedDeviceNamesTheGroupAndTheCommand();
+    void findRefusedOnEveryDeviceEndsWithTheGroupAdvice();
+    void findNotFoundEndsWithWhatToDo_data();
+    void findNotFoundEndsWithWhatToDo();
 
 private:
     // Fake device nodes and a by-id folder of links to them.
@@ -198,37 +202,113 @@ void TestPortList::busyDeviceNamesTheProgramHoldingIt() {
                  QStringLiteral(".\n\nClose that program, then connect again."));
 }
 
-// Root may open anything, so as root the probe runs as a user without rights.
-void TestPortList::deniedDeviceNamesTheGroupAndTheCommand() {
-    PseudoTerminal terminal;
-    QVERIFY(terminal.isValid());
-    const QByteArray path = QFile::encodeName(terminal.device());
-    QStringList command{probe(), QStringLiteral("open"), terminal.device()};
+namespace {
+// Closes `devices` to the probe and says how to start it with `arguments`:
+// root may open anything, so as root the probe runs as "nobody", outside the
+// devices' group 20 (dialout, the group of serial adapters); without root the
+// devices are closed to everyone, in whatever group they have. Empty when no
+// user can be refused.
+QStringList refusedProbe(const QStringList &devices, const QStringList &arguments) {
+    QStringList command = QStringList{probe()} + arguments;
     mode_t mode = 0;
     if (geteuid() == 0) {
         const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
         if (runuser.isEmpty() || !QFileInfo(probe()).isExecutable())
-            QSKIP("running as root without runuser: no user to be refused");
-        // Group 20 is dialout, the group of serial adapters; "nobody" is not in it.
-        QCOMPARE(::chown(path.constData(), 0, 20), 0);
+            return {};
         mode = 0660;
-        command =
-            QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} +
-            command;
-        command.prepend(runuser);
+        command = QStringList{runuser, QStringLiteral("-u"), QStringLiteral("nobody"),
+                              QStringLiteral("--")} +
+                  command;
     }
-    // Without root, our own terminal closed to everyone, in whatever group it has.
-    QCOMPARE(::chmod(path.constData(), mode), 0);
-    const QString group = QFileInfo(terminal.device()).group();
+    for (const QString &device : devices) {
+        const QByteArray path = QFile::encodeName(device);
+        if ((geteuid() == 0 && ::chown(path.constData(), 0, 20) != 0) ||
+            ::chmod(path.constData(), mode) != 0)
+            return {};
+    }
+    return command;
+}
+
+QString probeOutput(QStringList command) {
     QProcess run;
     run.start(command.takeFirst(), command);
-    QVERIFY(run.waitForFinished(10000));
-    QCOMPARE(run.exitCode(), 0);
-    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed(),
-             QStringLiteral("QXLink may not open %1: it belongs to the group \"%2\", and you are "
-                            "not a member of that group.\n\nJoin the group with this command, then "
-                            "log out and log in again:\n\n    sudo usermod -aG %2 $USER")
-                 .arg(terminal.device(), group));
+    if (!run.waitForFinished(30000) || run.exitCode() != 0)
+        return QStringLiteral("probe failed: %1").arg(run.exitCode());
+    return QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed();
+}
+
+QString groupAdvice(const QString &device, const QString &group) {
+    return QStringLiteral("QXLink may not open %1: it belongs to the group \"%2\", and you are "
+                          "not a member of that group.\n\nJoin the group with this command, then "
+                          "log out and log in again:\n\n    sudo usermod -aG %2 $USER")
+        .arg(device, group);
+}
+} // namespace
+
+void TestPortList::deniedDeviceNamesTheGroupAndTheCommand() {
+    PseudoTerminal terminal;
+    QVERIFY(terminal.isValid());
+    const QStringList command =
+        refusedProbe({terminal.device()}, {QStringLiteral("open"), terminal.device()});
+    if (command.isEmpty())
+        QSKIP("no user to be refused");
+    const QString group = QFileInfo(terminal.device()).group();
+    QCOMPARE(probeOutput(command), groupAdvice(terminal.device(), group));
+}
+
+// "Find 740QX" refused everywhere ends as Connect does: with the group advice.
+void TestPortList::findRefusedOnEveryDeviceEndsWithTheGroupAdvice() {
+    PseudoTerminal first, second;
+    QVERIFY(first.isValid() && second.isValid());
+    const QStringList devices{first.device(), second.device()};
+    const QStringList command =
+        refusedProbe(devices, QStringList{QStringLiteral("find")} + devices);
+    if (command.isEmpty())
+        QSKIP("no user to be refused");
+    const QString group = QFileInfo(first.device()).group();
+    QCOMPARE(probeOutput(command),
+             QStringLiteral("The 740QX was not found. Devices tried:\n\n    %1: no permission "
+                            "(group %3)\n    %2: no permission (group %3)\n\n")
+                     .arg(first.device(), second.device(), group) +
+                 groupAdvice(first.device(), group));
+    QCOMPARE(first.takeReceived() + second.takeReceived(), QByteArray());
+}
+
+void TestPortList::findNotFoundEndsWithWhatToDo_data() {
+    QTest::addColumn<QList<MeterFinder::Failure>>("failures");
+    QTest::addColumn<QString>("ending");
+    const auto refused = [](const QString &device, const QString &group) {
+        OpenTrouble trouble;
+        trouble.kind = OpenTrouble::Kind::NoPermission;
+        trouble.device = device;
+        trouble.group = group;
+        return MeterFinder::Failure{device, QStringLiteral("no permission"), trouble};
+    };
+    const MeterFinder::Failure silent{QStringLiteral("/dev/ttyUSB0"),
+                                      QStringLiteral("no answer at any speed"), std::nullopt};
+    const QString checkMeter = QStringLiteral(
+        "\nCheck that the meter is switched on and its cable plugged in, then try again.");
+    // Each group's advice once, for the first device it refused.
+    QTest::newRow("two groups refused")
+        << QList{refused("/dev/ttyUSB0", "dialout"), refused("/dev/ttyUSB1", "dialout"),
+                 refused("/dev/ttyACM0", "plugdev")}
+        << "\n" + groupAdvice("/dev/ttyUSB0", "dialout") + "\n\n" +
+               groupAdvice("/dev/ttyACM0", "plugdev");
+    QTest::newRow("one refused, one silent")
+        << QList{refused("/dev/ttyS0", "dialout"), silent} << checkMeter;
+    QTest::newRow("silent") << QList{silent} << checkMeter;
+}
+
+void TestPortList::findNotFoundEndsWithWhatToDo() {
+    QFETCH(QList<MeterFinder::Failure>, failures);
+    QFETCH(QString, ending);
+    MeterFinder::Outcome outcome;
+    outcome.failures = failures;
+    const QString text = meterNotFoundText(outcome);
+    QString tried = QStringLiteral("The 740QX was not found. Devices tried:\n\n");
+    for (const MeterFinder::Failure &failure : failures)
+        tried += QStringLiteral("    %1: %2\n").arg(failure.path, failure.reason);
+    QCOMPARE(text, tried + ending);
 }
 
 QTEST_MAIN(TestPortList)

@@ -22,12 +22,16 @@ struct ManFormFixture {
     RecordingPrinter printer;
     int exits = 0;
     QTemporaryDir recordsFolder; // the records file, never the user's own
+    // The machine's own serial ports stay out of the Port menu and Find 740QX:
+    // no test talks to real hardware.
+    PortSource portSource{[] { return QList<FoundPort>{}; }, {}};
     std::unique_ptr<Man_Form> form;
 
     explicit ManFormFixture(SettingsStore *store = nullptr) { open(store ? *store : ownStore); }
 
     void open(SettingsStore &store) {
         ManFormServices services{meter, pacer, store, prompts, printer, [this] { ++exits; }};
+        services.portSource = portSource;
         services.recordsFolder = recordsFolder.path();
         form = std::make_unique<Man_Form>(services);
     }

@@ -2,10 +2,35 @@
 #include "dialog_prompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
-// File dialog filters written as "description|pattern|" pairs.
+namespace {
+// Runs `answer` on the dialog `ask` opens, once it is up; a dialog that an
+// answer failing half-way leaves open is closed, so the test ends.
+template <class Ask, class Answer> auto answered(Ask ask, Answer answer) {
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(dialog);
+        answered = true;
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    auto result = ask();
+    [&] { QVERIFY(answered); }();
+    return result;
+}
+} // namespace
+
+// Message boxes and tick lists on screen, and file dialog filters written as
+// "description|pattern|" pairs.
 class TestDialogPrompts : public QObject {
     Q_OBJECT
 private slots:
@@ -50,6 +75,57 @@ private slots:
         QCOMPARE(prompts.message(QStringLiteral("Clear?"), UserPrompts::Icon::Question, buttons),
                  answer);
         QVERIFY(pressed);
+    }
+
+    // A message names files and devices: it is shown as written, never as HTML.
+    void messageShowsItsTextLiterally() {
+        DialogPrompts screen;
+        const QString text = QStringLiteral("<img src=\"/dev/zero\">.740 could not be read.");
+        answered(
+            [&] {
+                return screen.message(text, UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok,
+                                      "QXLink");
+            },
+            [&](QWidget *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                QVERIFY(box);
+                QCOMPARE(box->textFormat(), Qt::PlainText);
+                QCOMPARE(box->text(), text);
+                box->accept();
+            });
+    }
+
+    // Alt and a digit ticks or unticks a box; OK waits for a tick; Enter is OK.
+    void tickListAnswersFromTheKeyboard() {
+        DialogPrompts screen;
+        const QList<UserPrompts::Choice> choices{
+            {"Lab & field (ttyUSB0)", true}, {"<b>ttyS0</b>", false}, {"ttyS1", false}};
+        const auto ticks =
+            answered([&] { return screen.tickChoices("Find 740QX", "<i>Choose</i>", choices); },
+                     [](QWidget *dialog) {
+                         QTRY_VERIFY(dialog->isActiveWindow());
+                         const auto boxes = dialog->findChildren<QCheckBox *>();
+                         QCOMPARE(boxes.size(), 3);
+                         QCOMPARE(boxes[0]->text(), QStringLiteral("&1 Lab && field (ttyUSB0)"));
+                         QCOMPARE(boxes[1]->text(), QStringLiteral("&2 <b>ttyS0</b>"));
+                         QCOMPARE(dialog->findChild<QLabel *>()->textFormat(), Qt::PlainText);
+                         QPushButton *ok =
+                             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+                         // An access key clicks its box a moment later, as a mouse would.
+                         QTest::keyClick(dialog, Qt::Key_1, Qt::AltModifier);
+                         QTRY_VERIFY(!boxes[0]->isChecked());
+                         QVERIFY(!ok->isEnabled());
+                         QTest::keyClick(dialog, Qt::Key_2, Qt::AltModifier);
+                         QTRY_VERIFY(boxes[1]->isChecked());
+                         QVERIFY(ok->isEnabled());
+                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                     });
+        QCOMPARE(ticks, std::optional(QList<bool>{false, true, false}));
+
+        const auto cancelled =
+            answered([&] { return screen.tickChoices("Find 740QX", "Choose", choices); },
+                     [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QVERIFY(!cancelled.has_value());
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory_settings_store.h"
 #include "port_menu.h"
+#include "shown_text.h"
 
 #include <QAction>
 #include <QDir>
@@ -66,6 +67,8 @@ private slots:
     void choosingADevicePointsTheCheckedPortAtItsStableName();
     void aChoiceTheStoreCannotKeepSaysWhy();
     void hoveringAComItemNamesItsDevice();
+    void deviceNamesShowLiterally_data();
+    void deviceNamesShowLiterally();
 };
 
 void TestPortMenu::devicesAreListedAfreshEachTimeTheMenuOpens() {
@@ -117,7 +120,30 @@ void TestPortMenu::hoveringAComItemNamesItsDevice() {
     QCOMPARE(hints[0][0].toString(),
              QStringLiteral("Com1: ttyACM0, %1").arg(f.dir.filePath("ttyACM0")));
     QCOMPARE(hints[1][0].toString(), QStringLiteral("Com4: /dev/ttyS3, not found now"));
-    QCOMPARE(f.comItems[0]->toolTip(), hints[0][0].toString());
+    QCOMPARE(textAsShown(f.comItems[0]->toolTip()), hints[0][0].toString());
+}
+
+// Descriptions come from the USB device itself, links from the user: the
+// hints and tooltips show them as they are.
+void TestPortMenu::deviceNamesShowLiterally_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString &name : htmlLookingNames())
+        QTest::addRow("%s", qPrintable(name)) << name;
+}
+
+void TestPortMenu::deviceNamesShowLiterally() {
+    QFETCH(QString, name);
+    Fixture f;
+    f.present = {{f.dir.filePath("ttyACM0"), name}};
+    f.store.write(AppName, "Communications", "Com2", f.dir.filePath("ttyACM0"));
+    f.open();
+    const QString caption = name + QStringLiteral(" (ttyACM0)");
+    QAction *device = f.ports->deviceItems().first();
+    QCOMPARE(device->statusTip(), "Let the checked port open " + f.dir.filePath("ttyACM0"));
+    QCOMPARE(f.comItems[1]->statusTip(),
+             QStringLiteral("Com2: %1, %2").arg(caption, f.dir.filePath("ttyACM0")));
+    for (QAction *item : {device, f.comItems[1]})
+        QCOMPARE(textAsShown(item->toolTip()), item->statusTip());
 }
 
 QTEST_MAIN(TestPortMenu)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // A pseudo-terminal of the test's own: its device appears under /dev/pts
@@ -14,6 +15,8 @@ public:
 
     bool isValid() const { return !m_device.isEmpty(); }
     QString device() const { return m_device; }
+    // What was written to the device since the last call, without waiting.
+    QByteArray takeReceived();
 
 private:
     int m_master = -1;

@@ -6,7 +6,8 @@
 #include <QList>
 #include <QStringList>
 
-// Answers message boxes and file dialogs from a script and records what was asked.
+// Answers message boxes, file dialogs and tick lists from a script and records
+// what was asked.
 class ScriptedPrompts : public UserPrompts {
 public:
     struct Message {
@@ -15,12 +16,20 @@ public:
         Buttons buttons;
         QString title;
     };
+    struct TickRequest {
+        QString title;
+        QString text;
+        QList<Choice> choices;
+    };
 
     QList<qint16> answers;   // next message answers; OK when empty
     QStringList fileNames;   // next file dialog answers; "" = cancelled
     QList<Message> messages; // every message shown
     QList<FileRequest> openRequests;
     QList<FileRequest> saveRequests;
+    // Next tick list answers, nothing for Cancel; OK on the ticks offered when empty.
+    QList<std::optional<QList<bool>>> tickAnswers;
+    QList<TickRequest> tickRequests;
 
     qint16 message(const QString &text, Icon icon, Buttons buttons, const QString &title) override {
         messages.append({text, icon, buttons, title});
@@ -33,5 +42,15 @@ public:
     QString saveFileName(const FileRequest &request) override {
         saveRequests.append(request);
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
+    std::optional<QList<bool>> tickChoices(const QString &title, const QString &text,
+                                           const QList<Choice> &choices) override {
+        tickRequests.append({title, text, choices});
+        if (!tickAnswers.isEmpty())
+            return tickAnswers.takeFirst();
+        QList<bool> offered;
+        for (const Choice &choice : choices)
+            offered.append(choice.ticked);
+        return offered;
     }
 };
