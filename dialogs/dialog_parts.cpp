@@ -26,6 +26,7 @@ QLabel *namedLabel(QWidget *parent, const QString &name, const QString &caption,
                    Qt::Alignment alignment) {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // some show what the meter sent, such as its clock
     label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
 }

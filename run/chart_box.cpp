@@ -26,6 +26,7 @@ QPen peakPen(const QColor &colour) {
 QLabel *readingLabel(QWidget *chart) {
     auto *label = new QLabel(chart);
     label->setObjectName(QStringLiteral("StatOutput"));
+    label->setTextFormat(Qt::PlainText); // it shows the meter's reply as received
     label->setFont(windowFont(QStringLiteral("MS Sans Serif"), 24));
     // On the chart's background a label would take the palette's text colour.
     label->setForegroundRole(QPalette::WindowText);

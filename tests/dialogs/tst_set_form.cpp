@@ -3,6 +3,7 @@
 #include "instrument_clock.h"
 #include "result_word.h"
 #include "set_form.h"
+#include "shown_text.h"
 
 #include <QSignalSpy>
 #include <memory>
@@ -150,6 +151,14 @@ private slots:
         QVERIFY(panelShown(*form));
         QCOMPARE(caption(form.get(), "IDDATE"), QStringLiteral("NO/PE/-a"));
         QCOMPARE(caption(form.get(), "IDTIME"), QStringLiteral("bc:de"));
+    }
+
+    // "<b/>x/yz" would be bold "x/yz" if it were taken for HTML.
+    void snapshotLookingLikeHtmlIsShownAsItIs() {
+        Program program;
+        answerSnapshot(program, "<b>xyz1234");
+        auto form = open(program);
+        QCOMPARE(textShownBy(*form->findChild<QLabel *>("IDDATE")), QStringLiteral("<b/>x/yz"));
     }
 
     void failedSnapshotHidesThePanelWithoutAMessage_data() {

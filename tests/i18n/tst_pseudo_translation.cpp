@@ -59,6 +59,8 @@ bool isTranslatedOrData(const QString &text) {
     return !outsideTranslations(text).contains(letter);
 }
 
+// What a tooltip or a label left to guess shows: data in a tooltip comes
+// escaped inside a paragraph.
 QString plain(const QString &text) {
     if (!Qt::mightBeRichText(text))
         return text;
@@ -96,7 +98,7 @@ private:
     }
 
     void addWidget(QWidget *widget) {
-        add(widget, QStringLiteral("tool tip"), widget->toolTip());
+        add(widget, QStringLiteral("tool tip"), plain(widget->toolTip()));
         add(widget, QStringLiteral("status tip"), widget->statusTip());
         add(widget, QStringLiteral("accessible name"), widget->accessibleName());
         add(widget, QStringLiteral("accessible description"), widget->accessibleDescription());
@@ -125,7 +127,7 @@ private:
             // The Port menu names the serial devices present as the system does.
             if (action->objectName() != u"mnuPortDevice")
                 add(action, QStringLiteral("text"), action->text());
-            add(action, QStringLiteral("tool tip"), action->toolTip());
+            add(action, QStringLiteral("tool tip"), plain(action->toolTip()));
             add(action, QStringLiteral("status tip"), action->statusTip());
         }
     }

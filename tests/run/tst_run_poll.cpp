@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "poll_reply.h"
 #include "run_fixture.h"
+#include "shown_text.h"
 
 #include <QPointer>
 
@@ -72,6 +73,15 @@ private slots:
         QTEST(bench.status(), "shown");
         QTEST(int(bench.form->series().ReadingCount()), "stored");
         QVERIFY(bench.control<QLabel>("StatOutput")->width() < bench.form->width());
+    }
+
+    // A reply that is no number is shown as received, never rendered as HTML.
+    void replyLookingLikeHtmlIsShownAsItIs() {
+        RunBench bench;
+        bench.open();
+        bench.tickWith("<img src=x>");
+        QCOMPARE(textShownBy(*bench.control<QLabel>("StatOutput")),
+                 QStringLiteral("<img src=x> ppm"));
     }
 
     void statusShowsTheFirstLineOfAReplyCutShort_data() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QTextDocument>
 
@@ -12,6 +13,17 @@ inline QString textAsShown(const QString &text) {
         return text;
     QTextDocument document;
     document.setHtml(text);
+    return document.toPlainText();
+}
+
+// What `label` shows of its text.
+inline QString textShownBy(const QLabel &label) {
+    if (label.textFormat() == Qt::PlainText)
+        return label.text();
+    if (label.textFormat() == Qt::AutoText)
+        return textAsShown(label.text());
+    QTextDocument document;
+    document.setHtml(label.text());
     return document.toPlainText();
 }
 
