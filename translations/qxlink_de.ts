@@ -1030,6 +1030,24 @@ Trotzdem beenden? Sie gehen dann verloren.</translation>
         <source>failed while trying (%1)</source>
         <translation>beim Versuch gescheitert (%1)</translation>
     </message>
+    <message>
+        <source>The 740QX was not found: no serial devices are present. Plug the adapter in and try again.</source>
+        <translation>Das 740QX wurde nicht gefunden: Es sind keine seriellen Geräte vorhanden. Stecken Sie den Adapter ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The 740QX was not found. Devices tried:
+
+</source>
+        <translation>Das 740QX wurde nicht gefunden. Versuchte Geräte:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Check that the meter is switched on and its cable plugged in, then try again.</source>
+        <translation>
+Prüfen Sie, ob das Messgerät eingeschaltet und sein Kabel eingesteckt ist, und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>MeterSearch</name>
@@ -1050,22 +1068,12 @@ Step %4 of %5</source>
 Schritt %4 von %5</translation>
     </message>
     <message>
-        <source>The 740QX was not found: no serial devices are present. Plug the adapter in and try again.</source>
-        <translation>Das 740QX wurde nicht gefunden: Es sind keine seriellen Geräte vorhanden. Stecken Sie den Adapter ein und versuchen Sie es erneut.</translation>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The 740QX was not found. Devices tried:
-
-</source>
-        <translation>Das 740QX wurde nicht gefunden. Versuchte Geräte:
-
-</translation>
-    </message>
-    <message>
-        <source>
-Check that the meter is switched on and its cable plugged in, then try again.</source>
-        <translation>
-Prüfen Sie, ob das Messgerät eingeschaltet und sein Kabel eingesteckt ist, und versuchen Sie es erneut.</translation>
+        <source>Choose the serial devices to look for the 740QX on. Each device ticked is sent &quot;X&quot; at every speed until the meter answers, which another device listening there may take amiss.</source>
+        <translation>Wählen Sie die seriellen Geräte, an denen das 740QX gesucht wird. An jedes angekreuzte Gerät wird bei jeder Baudrate &quot;X&quot; gesendet, bis das Messgerät antwortet; ein anderes Gerät, das dort lauscht, kann das übelnehmen.</translation>
     </message>
 </context>
 <context>
