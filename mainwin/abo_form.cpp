@@ -70,9 +70,10 @@ Abo_form::Abo_form(QWidget *parent) : QDialog(parent) {
     column->addWidget(centredLabel("Label3", copyrightNotice(), 8.25, false, this));
     column->addWidget(centredLabel("LabelLicence", licenceNotice(), 8.25, false, this));
     column->addWidget(
-        centredLabel("Label9", tr("See the README that comes with QXLink"), 9.75, false, this));
-    column->addWidget(
-        centredLabel("Label10", tr("Support: your QXLink maintainer"), 9.75, false, this));
+        centredLabel("Label9", tr("Handbook: Help, QXLink Handbook (F1)"), 9.75, false, this));
+    column->addWidget(centredLabel("Label10",
+                                   tr("Support: the handbook's Troubleshooting, and the README"),
+                                   9.75, false, this));
     column->addWidget(ok, 0, Qt::AlignHCenter);
     column->setSizeConstraint(QLayout::SetFixedSize);
 

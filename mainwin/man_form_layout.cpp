@@ -4,6 +4,7 @@
 
 #include "line_choice.h"
 
+#include "help_menu.h"
 #include "logo_widget.h"
 #include "port_menu.h"
 #include "window_font.h"
@@ -172,6 +173,7 @@ void Man_Form::buildMenus() {
     buildSettingsMenu();
     buildResponseFactorsMenu();
     buildWindowsMenu();
+    new HelpMenu(*this, m_services.prompts, [this] { showAbout(); });
 }
 
 void Man_Form::buildFileMenu() {

@@ -32,11 +32,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>See the README that comes with QXLink</source>
+        <source>Handbook: Help, QXLink Handbook (F1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Support: your QXLink maintainer</source>
+        <source>Support: the handbook&apos;s Troubleshooting, and the README</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -477,6 +477,40 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>it holds %1 bytes, far more than such a file can (at most %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HandbookWindow</name>
+    <message>
+        <source>QXLink Handbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handbook text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1 outside QXLink?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QXLink &amp;Handbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About QXLink</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

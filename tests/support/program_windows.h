@@ -7,6 +7,7 @@
 #include "cal_form.h"
 #include "dat_form.h"
 #include "default_setup.h"
+#include "handbook_window.h"
 #include "history_window.h"
 #include "man_form_fixture.h"
 #include "memory_line.h"
@@ -95,6 +96,11 @@ inline QList<std::pair<const char *, WindowMaker>> programWindows() {
         {"history",
          [](Program &program, ManFormFixture &main) {
              return std::make_unique<HistoryWindow>(main.form->records(), program.prompts, nullptr);
+         }},
+        {"handbook",
+         [](Program &program, ManFormFixture &) {
+             return std::make_unique<HandbookWindow>(handbookMarkdown(), program.prompts,
+                                                     [](const QUrl &) { return false; });
          }},
     };
 }
