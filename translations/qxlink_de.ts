@@ -32,12 +32,12 @@
         <translation>Freie Software, aus dem Quelltext gebaut</translation>
     </message>
     <message>
-        <source>See the README that comes with QXLink</source>
-        <translation>Siehe die README-Datei, die QXLink beiliegt</translation>
+        <source>Handbook: Help, QXLink Handbook (F1)</source>
+        <translation>Handbuch: Hilfe, QXLink-Handbuch (F1)</translation>
     </message>
     <message>
-        <source>Support: your QXLink maintainer</source>
-        <translation>Unterstützung: Ihr QXLink-Betreuer</translation>
+        <source>Support: the handbook&apos;s Troubleshooting, and the README</source>
+        <translation>Unterstützung: die Fehlersuche im Handbuch und die README-Datei</translation>
     </message>
 </context>
 <context>
@@ -491,6 +491,40 @@ Möchten Sie sie anlegen?</translation>
     <message>
         <source>it holds %1 bytes, far more than such a file can (at most %2)</source>
         <translation>sie enthält %1 Bytes, weit mehr als eine solche Datei kann (höchstens %2)</translation>
+    </message>
+</context>
+<context>
+    <name>HandbookWindow</name>
+    <message>
+        <source>QXLink Handbook</source>
+        <translation>QXLink-Handbuch</translation>
+    </message>
+    <message>
+        <source>Handbook text</source>
+        <translation>Text des Handbuchs</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Open %1 outside QXLink?</source>
+        <translation>%1 außerhalb von QXLink öffnen?</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>QXLink &amp;Handbook</source>
+        <translation>QXLink-&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;About QXLink</source>
+        <translation>Ü&amp;ber QXLink</translation>
     </message>
 </context>
 <context>
