@@ -38,7 +38,7 @@ std::optional<QByteArray> Retrieve_Settings(CommandExchange &exchange, TransferH
             QCoreApplication::translate("SettingsTransfer", "Settings retrieved successfully."));
         return block;
     }
-    host.Show_Status(retrievalProblem(reply));
+    host.Show_Status(exchange.failureWithReason(retrievalProblem(reply)));
     defs.MsgAnswer = prompts.message(
         QCoreApplication::translate("SettingsTransfer", "There was a problem during retrieval."),
         UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
@@ -53,7 +53,7 @@ bool Transmit_Settings(CommandExchange &exchange, TransferHost &host, Setupdef &
     const bool taken = reply == ResultWord::Okay;
     host.Show_Status(
         taken ? QCoreApplication::translate("SettingsTransfer", "Transfer of settings complete.")
-              : QCoreApplication::translate("SettingsTransfer",
-                                            "There was a problem while transferring settings."));
+              : exchange.failureWithReason(QCoreApplication::translate(
+                    "SettingsTransfer", "There was a problem while transferring settings.")));
     return taken;
 }

@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     BoxAppender appender([&text](const QByteArray &bytes) { text.append(bytes); });
     ChunkPort port(chunks);
     NoPacing pacer;
-    const DownloadEnd end = LogDownload(port, pacer).run(appender);
+    LineQuiet line(port, pacer);
+    const DownloadEnd end = LogDownload(port, pacer, line).run(appender);
     appender.finish();
 
     FUZZ_CHECK(end == (expected.contains(LogDownload::EndMark) ? DownloadEnd::EndMark

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_exchange.h"
 
+#include "line_choice.h"
 #include "result_word.h"
 
 #include <chrono>
@@ -56,7 +57,10 @@ QByteArray CommandExchange::transmitBlock(const QByteArray &command, const QByte
     if (beforeWrite)
         beforeWrite();
     m_port.output(block);
-    return waitUntilSent(block.size());
+    const QByteArray sent = waitUntilSent(block.size());
+    if (sent != ResultWord::Okay)
+        m_line.markDirty();
+    return sent;
 }
 
 QByteArray CommandExchange::waitUntilSent(qsizetype bytes) {
@@ -70,12 +74,10 @@ QByteArray CommandExchange::waitUntilSent(qsizetype bytes) {
     return m_port.isOpen() ? ResultWord::Okay : ResultWord::CtsTimeout;
 }
 
-// The block's line time at the chosen speed (10 bit times a byte; the slowest
-// speed when none is valid), in passes, with the no-progress wait as margin.
+// The block's line time at the chosen speed, in passes, with the no-progress
+// wait as margin.
 int CommandExchange::sendPasses(qsizetype bytes) const {
-    constexpr int SlowestRate = 150;
-    const int rate = m_port.baudRate() > 0 ? m_port.baudRate() : SlowestRate;
-    const std::chrono::microseconds lineTime(bytes * 10 * 1000000 / rate);
+    const auto lineTime = LineChoice::lineTime(m_port.baudRate(), bytes);
     return int(lineTime / PassPacer::Slice) + NoProgressPasses;
 }
 
@@ -87,7 +89,17 @@ bool CommandExchange::whileHoldingLine(const std::function<void()> &work) {
     return true;
 }
 
+QString CommandExchange::failureWithReason(const QString &failureWords) const {
+    return m_heldBack ? failureWords + QLatin1Char(' ') + LineQuiet::notQuietReason()
+                      : failureWords;
+}
+
 QByteArray CommandExchange::exchange(const QByteArray &command, qint16 count) {
+    // Bytes still on their way from an exchange cut short would become this
+    // reply. The callers know "Wait exceeded" as a failure of their own.
+    m_heldBack = !m_line.drain();
+    if (m_heldBack)
+        return ResultWord::WaitExceeded;
     // A closed port can send nothing; the callers only understand result words.
     if (!m_port.isOpen() || !waitForCts())
         return ResultWord::CtsTimeout;
@@ -110,6 +122,11 @@ bool CommandExchange::waitForCts() {
 }
 
 QByteArray CommandExchange::collectReply(qint16 count) {
+    // A reply cut short or one that ran on: the meter may not have finished.
+    const auto cutShort = [this](const QByteArray &resultWord) {
+        m_line.markDirty();
+        return resultWord;
+    };
     int ctsLossCounter = CtsLossPasses;
     int noProgressCounter = NoProgressPasses;
     int lastByteCount = 0;
@@ -118,7 +135,7 @@ QByteArray CommandExchange::collectReply(qint16 count) {
         // The device went away (unplugged adapter, or the link was closed
         // under us): its CTS is gone for good.
         if (!m_port.isOpen())
-            return ResultWord::CtsTimeout;
+            return cutShort(ResultWord::CtsTimeout);
         const int n = m_port.inBufferCount();
         if (n == lastByteCount) {
             --noProgressCounter;
@@ -128,7 +145,7 @@ QByteArray CommandExchange::collectReply(qint16 count) {
         }
         if (n > qsizetype(count) + ReplySlack) {
             m_port.discardInput();
-            return ResultWord::WaitExceeded;
+            return cutShort(ResultWord::WaitExceeded);
         }
         if (n >= count)
             return m_port.input();
@@ -139,11 +156,11 @@ QByteArray CommandExchange::collectReply(qint16 count) {
         // A partial reply is read and dropped, so the next exchange starts clean.
         if (ctsLossCounter == 0) {
             m_port.input();
-            return ResultWord::CtsTimeout;
+            return cutShort(ResultWord::CtsTimeout);
         }
         if (noProgressCounter == 0) {
             m_port.input();
-            return ResultWord::WaitExceeded;
+            return cutShort(ResultWord::WaitExceeded);
         }
     }
 }

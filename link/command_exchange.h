@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "line_quiet.h"
 #include "pass_pacer.h"
 #include "serial_port_service.h"
 
@@ -25,7 +26,9 @@ public:
 
     // Drops what was received so far, writes `command` once CTS is held and
     // returns every byte received once at least `count` have arrived, or one of
-    // the result words; more than `count` + ReplySlack is "Wait exceeded".
+    // the result words; more than `count` + ReplySlack is "Wait exceeded". On a
+    // dirty line it first waits for quiet, and gives up with "Wait exceeded"
+    // when the line does not go quiet (see failureWithReason).
     QByteArray Get_Comm_Data(const QByteArray &command, qint16 count);
 
     // Takes the line, lets pending events run, then announces a block with `command`; after the
@@ -50,6 +53,13 @@ public:
         return tr("The link to the 740QX is busy with another exchange. Try again.");
     }
 
+    // Whether the meter may still be talking, and the wait for it to stop.
+    LineQuiet &line() { return m_line; }
+
+    // A caller's failure words, with the reason added when the last exchange
+    // never wrote its command because the line did not go quiet.
+    QString failureWithReason(const QString &failureWords) const;
+
     // A caller that gets "Busy" runs nested inside the exchange that holds the
     // line (there is one thread), so waiting for it could never end.
     bool CommBusy() const { return m_busy; }
@@ -63,5 +73,7 @@ private:
 
     SerialPortService &m_port;
     PassPacer &m_pacer;
+    LineQuiet m_line{m_port, m_pacer};
     bool m_busy = false;
+    bool m_heldBack = false; // the last exchange found the line never quiet
 };

@@ -26,4 +26,9 @@ int rateOf(const QString &lineSettings) {
     return ok && shapeOk && rate > 0 ? rate : 0;
 }
 
+std::chrono::microseconds lineTime(int rate, qint64 characters) {
+    const int slowest = baudRate(BaudItems - 1);
+    return std::chrono::microseconds(characters * 10 * 1000000 / (rate > 0 ? rate : slowest));
+}
+
 } // namespace LineChoice

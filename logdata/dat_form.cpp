@@ -90,13 +90,24 @@ void Dat_form::retrieve() {
 }
 
 void Dat_form::download() {
-    m_status->setStanding(tr(" Retrieving data records. Please wait. "));
+    const QString retrieving = tr(" Retrieving data records. Please wait. ");
+    m_status->setStanding(retrieving);
     m_txtoutput->clear();
+    // The rest of a log stopped earlier would be taken for this one.
+    LineQuiet &line = m_link.exchange.line();
+    if (line.isDirty()) {
+        m_status->setStanding(QLatin1Char(' ') + LineQuiet::drainingText());
+        if (!line.drain()) {
+            Status_Output(tr(" 740QX not ready.") + QLatin1Char(' ') + LineQuiet::notQuietReason());
+            return;
+        }
+        m_status->setStanding(retrieving);
+    }
     if (!m_link.port.isOpen() || !m_link.port.ctsHolding()) {
         Status_Output(tr(" 740QX not ready."));
         return;
     }
-    LogDownload download(m_link.port, m_link.pacer);
+    LogDownload download(m_link.port, m_link.pacer, line);
     m_download = &download;
     setDownloading(true);
     BoxAppender box([this](const QByteArray &bytes) { m_txtoutput->append(bytes); });

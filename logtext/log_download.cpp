@@ -4,6 +4,13 @@
 #include "box_appender.h"
 
 DownloadEnd LogDownload::run(BoxAppender &box) {
+    const DownloadEnd end = collect(box);
+    if (end != DownloadEnd::EndMark)
+        m_line.markDirty();
+    return end;
+}
+
+DownloadEnd LogDownload::collect(BoxAppender &box) {
     m_port.output(QByteArrayLiteral("D"));
     qint32 idle = 0;
     for (;;) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "line_quiet.h"
 #include "pass_pacer.h"
 #include "serial_port_service.h"
 
@@ -20,22 +21,28 @@ enum class DownloadEnd {
 // for there ends the loop before the next poll. After a chunk the loop lets
 // bytes gather for GatherTime, so that a flowing line is read in a few
 // chunks a second rather than byte by byte. Bytes after the chunk holding "#"
-// stay in the receive buffer.
+// stay in the receive buffer. A download that ends any other way leaves the
+// meter perhaps still sending its log: the line is then marked dirty, so that
+// the next command waits it out.
 class LogDownload {
 public:
     static constexpr int IdlePolls = 50000;
     static constexpr char EndMark = '#';
     static constexpr std::chrono::milliseconds GatherTime{10};
 
-    LogDownload(SerialPortService &port, PassPacer &pacer) : m_port(port), m_pacer(pacer) {}
+    LogDownload(SerialPortService &port, PassPacer &pacer, LineQuiet &line)
+        : m_port(port), m_pacer(pacer), m_line(line) {}
     DownloadEnd run(BoxAppender &box);
     void stop() { m_stopAsked = true; }
     // Every byte appended to the box, as it came from the meter.
     const QByteArray &received() const { return m_received; }
 
 private:
+    DownloadEnd collect(BoxAppender &box);
+
     SerialPortService &m_port;
     PassPacer &m_pacer;
+    LineQuiet &m_line;
     bool m_stopAsked = false;
     QByteArray m_received;
 };

@@ -76,6 +76,8 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     mnuWindowsItem[0]->setEnabled(true);
     mnuWindowsItem[1]->setEnabled(true);
 
+    m_exchange.line().setNotice([this](LineQuiet::Drain drain) { showLineDrain(drain); });
+
     centreOnScreen(*this);
     restoreLineChoice();
     Fill_Default_Setup(m_services.store, m_setupdef);
@@ -85,6 +87,25 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
 
 Man_Form::~Man_Form() {
     m_services.port.setLostHandler({});
+}
+
+// A standing text (" Attempting to get the RF table...") comes back once the
+// line is quiet; a timed message would not, its time being over. A drain that
+// gives up says why until the command's own failure words replace it.
+void Man_Form::showLineDrain(LineQuiet::Drain drain) {
+    switch (drain) {
+    case LineQuiet::Drain::Started:
+        m_statusBeforeDrain = m_status->tmrStatus()->isActive() ? QString() : m_status->text();
+        m_status->setStanding(LineQuiet::drainingText());
+        break;
+    case LineQuiet::Drain::Ended:
+        if (m_status->text() == LineQuiet::drainingText())
+            m_status->setStanding(m_statusBeforeDrain);
+        break;
+    case LineQuiet::Drain::GaveUp:
+        Show_Status(LineQuiet::notQuietReason());
+        break;
+    }
 }
 
 void Man_Form::connectSettingsCommands() {
@@ -258,7 +279,8 @@ void Man_Form::Connect_Communication() {
             Show_Status(tr("Link established."));
             setLinkControls(true);
         } else {
-            Show_Status(tr("Cannot establish connection with 740QX, check connections."));
+            Show_Status(m_exchange.failureWithReason(
+                tr("Cannot establish connection with 740QX, check connections.")));
             setLinkControls(false);
             port.close();
         }

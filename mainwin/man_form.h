@@ -136,6 +136,8 @@ private:
     void meterSearchEnded(const MeterFinder::Outcome &outcome);
     void offerRelink(const QString &path);
     void showAbout();
+    // While a command waits for the meter to stop sending, the status line says so.
+    void showLineDrain(LineQuiet::Drain drain);
 
     // The records store: what was exchanged with the meter, and the History window.
     // An event of `kind` stamped now, for the meter and line in use (man_form_records.cpp).
@@ -164,6 +166,7 @@ private:
     std::optional<RetrievedSettings> m_retrievedSettings;
     RFEditorState m_rfEditorState;
     QPointer<Run_form> m_runWindow; // while one is open
+    QString m_statusBeforeDrain;    // a standing text the drain notice covers
     StatusLine *m_status = nullptr;
     QLabel *m_recordsProblem = nullptr; // shown while the records database cannot be used
     PortMenu *m_portMenu = nullptr;

@@ -32,8 +32,8 @@ bool Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &d
         host.Show_Status(QCoreApplication::translate(
             "RFTransfer", "Problem... CTS Timeout during RF table transfer. Check connections."));
     } else if (reply == ResultWord::WaitExceeded) {
-        host.Show_Status(QCoreApplication::translate(
-            "RFTransfer", "Problem... Wait exceeded during RF table transfer."));
+        host.Show_Status(exchange.failureWithReason(QCoreApplication::translate(
+            "RFTransfer", "Problem... Wait exceeded during RF table transfer.")));
     } else if (reply == ResultWord::Busy) {
         // Only a retrieval nested inside another exchange meets the busy line,
         // and that exchange resumes only once this one has returned.
@@ -57,7 +57,7 @@ bool Transmit_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &d
     const bool taken = reply == ResultWord::Okay;
     host.Show_Status(taken ? QCoreApplication::translate(
                                  "RFTransfer", " Transmitting RF table data.... finished.")
-                           : QCoreApplication::translate(
-                                 "RFTransfer", "There was a problem transferring RF table."));
+                           : exchange.failureWithReason(QCoreApplication::translate(
+                                 "RFTransfer", "There was a problem transferring RF table.")));
     return taken;
 }

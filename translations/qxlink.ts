@@ -723,6 +723,17 @@ Do you want to create it?</source>
     </message>
 </context>
 <context>
+    <name>LineQuiet</name>
+    <message>
+        <source>Waiting for the 740QX to stop sending...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 740QX kept sending: the line did not go quiet within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogTextView</name>
     <message>
         <source>&amp;Copy</source>

@@ -736,6 +736,17 @@ Möchten Sie sie anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>LineQuiet</name>
+    <message>
+        <source>Waiting for the 740QX to stop sending...</source>
+        <translation>Warten, bis das 740QX nicht mehr sendet...</translation>
+    </message>
+    <message>
+        <source>The 740QX kept sending: the line did not go quiet within %1 seconds.</source>
+        <translation>Das 740QX hat weiter gesendet: Die Leitung wurde nicht innerhalb von %1 Sekunden still.</translation>
+    </message>
+</context>
+<context>
     <name>LogTextView</name>
     <message>
         <source>&amp;Copy</source>

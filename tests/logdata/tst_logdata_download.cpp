@@ -222,6 +222,75 @@ private slots:
         QVERIFY(!f.exchange.CommBusy());
     }
 
+    // Only a download that saw its end mark leaves the meter done talking.
+    void howTheDownloadEndedDecidesWhetherTheLineIsDirty_data() {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<int>("unplugAt"); // 0: never
+        QTest::addColumn<bool>("dirty");
+        QTest::newRow("end mark") << QByteArray("a\r\n#") << 0 << false;
+        QTest::newRow("silence before the end mark") << QByteArray("a\r\n") << 0 << true;
+        QTest::newRow("device lost") << QByteArray("a\r\n") << 5 << true;
+    }
+    void howTheDownloadEndedDecidesWhetherTheLineIsDirty() {
+        QFETCH(QByteArray, log);
+        QFETCH(int, unplugAt);
+        QFETCH(bool, dirty);
+        DataWindowFixture f;
+        f.meter.replyTo("D", log, 2);
+        f.pacer.onPass = [&] {
+            if (f.pacer.passes == unplugAt)
+                f.meter.unplug();
+        };
+        f.retrieve();
+        QCOMPARE(f.exchange.line().isDirty(), dirty);
+    }
+
+    // Stop leaves the meter sending the rest of its log. The next Retrieve
+    // waits until it has ended, saying so, and shows only the new log; a
+    // meter that never ends makes it fail as a meter not ready, with the reason.
+    void theRestOfAStoppedLogIsNeverTheNextOne_data() {
+        QTest::addColumn<int>("restBytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the rest ends") << 300 << QStringLiteral("new log#") << Retrieved;
+        QTest::newRow("the rest never ends")
+            << 3000 << QString() << NotReady + QLatin1Char(' ') + LineQuiet::notQuietReason();
+    }
+    void theRestOfAStoppedLogIsNeverTheNextOne() {
+        QFETCH(int, restBytes);
+        QFETCH(QString, text);
+        QFETCH(QString, status);
+        DataWindowFixture f;
+        f.form.show();
+        const QByteArray record = "09/24/27  14:05:09      12.3\r\n";
+        f.meter.replyTo("D", record.repeated(10), 2, 5);
+        f.pacer.onPass = [&] {
+            if (f.pacer.passes == 20)
+                QTest::mouseClick(f.button("btnRetrieve"), Qt::LeftButton);
+        };
+        f.retrieve();
+        QCOMPARE(f.status(),
+                 QStringLiteral(" Download stopped: the text received so far is kept."));
+        QVERIFY(f.exchange.line().isDirty());
+
+        // One byte every 40 passes: 300 of them outlast the old log's own
+        // schedule, 3000 the drain's limit.
+        f.meter.arrive(QByteArray(restBytes, 'r'), 1, 40);
+        f.meter.replyTo("D", "new log#");
+        f.meter.written.clear();
+        QString whileDraining;
+        f.pacer.onPass = [&] {
+            if (whileDraining.isEmpty())
+                whileDraining = f.status();
+        };
+        f.retrieve();
+        QCOMPARE(whileDraining, QStringLiteral(" Waiting for the 740QX to stop sending..."));
+        QCOMPARE(f.text(), text);
+        QCOMPARE(f.meter.written, QByteArray(text.isEmpty() ? "" : "D"));
+        QCOMPARE(f.status(), status);
+        QCOMPARE(f.exchange.line().isDirty(), text.isEmpty());
+    }
+
     void aBusyLineLeavesTheWindowAsItWas() {
         DataWindowFixture f;
         f.box()->setFileBytes("earlier log");

@@ -59,6 +59,7 @@ private slots:
     void loadingWithoutALinkLeavesTransmitDisabled();
     void accessibilityToolsSeeCaptionsStatesAndTheStatusLine();
     void responseFactorItemsActLikeTheButtons();
+    void theStatusLineSaysWhileTheLineDrains();
     void tableEditorReopensOnTheLastEntry();
     void windowsOpenModally_data();
     void windowsOpenModally();
@@ -319,6 +320,7 @@ void TestManForm::settingsItemsActLikeTheButtons() {
     f.form->Connect_Communication();
     QByteArray block = QByteArray(113, '\0');
     block.replace(3, 4, "0042"); // PeakAlarm, in range: kept as the meter sent it
+    block.replace(8, 4, QByteArray::fromHex("42280000")); // and its value, 42
     f.meter.replyTo("S", block);
     f.action("mnuSettingsItem5")->trigger();
     QCOMPARE(f.status(), QStringLiteral("Settings retrieved successfully."));
@@ -364,12 +366,45 @@ void TestManForm::accessibilityToolsSeeCaptionsStatesAndTheStatusLine() {
     QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Link established."));
 }
 
+// The RF retrieval's standing text gives way to the wait for a quiet line
+// and comes back once the line is quiet; a poll that waits and gives up says why.
+void TestManForm::theStatusLineSaysWhileTheLineDrains() {
+    ManFormFixture f;
+    f.meter.replyTo("X", "OK");
+    f.form->Connect_Communication();
+    f.meter.replyOnceTo("S", "cut short");
+    f.button("btn_Retrieve")->click(); // "Wait exceeded": the meter may go on
+    f.meter.arrive(QByteArray(50, 'r'), 1, 10);
+    QByteArray block(460, ' ');
+    for (int i = 0; i < 20; ++i) // blank factors stand for 0
+        block.replace(i * 23 + 19, 4, QByteArray(4, '\0'));
+    f.meter.replyTo("F", block);
+    QStringList shown;
+    f.pacer.onPass = [&] {
+        if (shown.isEmpty() || shown.last() != f.status())
+            shown << f.status();
+    };
+    f.button("btn_Get")->click();
+    const QString attempting = QStringLiteral(" Attempting to get the RF table from the 740QX.");
+    QCOMPARE(shown,
+             (QStringList{attempting, "Waiting for the 740QX to stop sending...", attempting}));
+    QCOMPARE(f.status(), QStringLiteral("RF table retrieved successfully."));
+
+    f.meter.replyOnceTo("C", "cut");
+    QCOMPARE(f.form->Get_Comm_Data("C", 4), QByteArray("Wait exceeded"));
+    f.meter.arrive(QByteArray(20000, 'r'), 1, 10); // longer than the wait for quiet
+    QCOMPARE(f.form->Get_Comm_Data("P", 4), QByteArray("Wait exceeded"));
+    QCOMPARE(f.status(), LineQuiet::notQuietReason());
+}
+
 void TestManForm::responseFactorItemsActLikeTheButtons() {
     ManFormFixture f;
     f.meter.replyTo("X", "OK");
     f.form->Connect_Communication();
     QByteArray block(460, ' ');
     block.replace(23, 7, "BENZENE");
+    for (int i = 0; i < 20; ++i) // blank factors stand for 0
+        block.replace(i * 23 + 19, 4, QByteArray(4, '\0'));
     f.meter.replyTo("F", block);
     f.action("mnuRFItem2")->trigger();
     QCOMPARE(f.status(), QStringLiteral("RF table retrieved successfully."));

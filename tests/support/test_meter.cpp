@@ -10,6 +10,10 @@ void TestMeter::replyTo(const QByteArray &command, const QByteArray &reply, int 
     m_replies[command] = {reply, afterPasses, passesPerByte};
 }
 
+void TestMeter::replyOnceTo(const QByteArray &command, const QByteArray &reply) {
+    m_onceReplies[command].append(reply);
+}
+
 void TestMeter::arrive(const QByteArray &bytes, int afterPasses, int passesPerByte) {
     for (int i = 0; i < bytes.size(); ++i)
         m_arrivals.append({ticks + afterPasses + i * passesPerByte, bytes[i]});
@@ -54,6 +58,10 @@ void TestMeter::output(const QByteArray &bytes) {
     written.append(bytes);
     m_unsent += int(bytes.size());
     m_unsentUntil = m_outputPasses < 0 ? std::numeric_limits<int>::max() : ticks + m_outputPasses;
+    if (QList<QByteArray> &once = m_onceReplies[bytes]; !once.isEmpty()) {
+        arrive(once.takeFirst());
+        return;
+    }
     const auto reply = m_replies.constFind(bytes);
     if (reply != m_replies.cend())
         arrive(reply->bytes, reply->afterPasses, reply->passesPerByte);

@@ -14,6 +14,9 @@ public:
     // Replies sent whenever exactly `command` is written.
     void replyTo(const QByteArray &command, const QByteArray &reply, int afterPasses = 0,
                  int passesPerByte = 0);
+    // Sent instead of the reply above the next time `command` is written; each
+    // call queues one more such write.
+    void replyOnceTo(const QByteArray &command, const QByteArray &reply);
     // Schedules bytes to reach the receive buffer: the first after `afterPasses`
     // passes, each next one `passesPerByte` passes later (0: all together).
     void arrive(const QByteArray &bytes, int afterPasses = 0, int passesPerByte = 0);
@@ -62,6 +65,7 @@ private:
         char byte;
     };
     QMap<QByteArray, Reply> m_replies;
+    QMap<QByteArray, QList<QByteArray>> m_onceReplies;
     QList<Arrival> m_arrivals;
     QByteArray m_received;
     bool m_open = false;
