@@ -3,6 +3,7 @@
 
 #include "exposure.h"
 #include "log_readings.h"
+#include "readings_trace.h"
 
 #include <QChart>
 #include <memory>
@@ -14,6 +15,9 @@ struct ReadingsChartOptions {
 
 // The readings over the meter's clock (shown in the PC's time zone), as lines
 // broken at gaps, with the peak and STEL alarm levels as labelled lines. The
-// window shows it in a view; the report draws it on a page.
+// window shows it in a view; the report draws it on a page. The labels carry
+// the year when the readings run into another year.
+std::unique_ptr<QChart> makeReadingsChart(const ReadingsTrace &trace,
+                                          const ReadingsChartOptions &options);
 std::unique_ptr<QChart> makeReadingsChart(const QList<LogReading> &records,
                                           const ReadingsChartOptions &options);

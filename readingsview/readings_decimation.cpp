@@ -50,9 +50,9 @@ private:
 
 } // namespace
 
-QList<QPointF> decimatedLine(const QList<QPointF> &line, double from, double to, int columns) {
+QList<QPointF> decimatedLine(std::span<const QPointF> line, double from, double to, int columns) {
     QList<QPointF> drawn;
-    if (line.isEmpty() || !(to > from) || columns < 1)
+    if (line.empty() || !(to > from) || columns < 1)
         return drawn;
     const double perColumn = (to - from) / columns;
     // Points off the plot stand in their own column on either side.
@@ -68,7 +68,7 @@ QList<QPointF> decimatedLine(const QList<QPointF> &line, double from, double to,
                std::max(line[a].x(), line[b].x()) >= from;
     };
     ColumnRun run(drawn);
-    const qsizetype last = line.size() - 1;
+    const qsizetype last = qsizetype(line.size()) - 1;
     qsizetype firstShown = -1, lastShown = -1;
     for (qsizetype i = 0; i <= last; ++i) {
         const bool shows = (i > 0 && segmentShows(i - 1, i)) ||
@@ -92,7 +92,7 @@ QList<QPointF> decimatedLine(const QList<QPointF> &line, double from, double to,
     return drawn;
 }
 
-QList<QPointF> decimatedDots(const QList<QPointF> &dots, const QRectF &shown, QSizeF plotSize,
+QList<QPointF> decimatedDots(std::span<const QPointF> dots, const QRectF &shown, QSizeF plotSize,
                              qreal cellPixels) {
     QList<QPointF> drawn;
     const qsizetype columns = std::max<qsizetype>(1, qsizetype(plotSize.width() / cellPixels));

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <span>
 
 // The points of a line worth drawing between x = `from` and x = `to` on a plot
 // `columns` pixels wide: the points in that span and their neighbours just
@@ -12,11 +13,11 @@
 // order, and the line's first and last point. What is drawn looks the same,
 // peaks included, with at most two points a column (and two more) however
 // long the line.
-QList<QPointF> decimatedLine(const QList<QPointF> &line, double from, double to, int columns);
+QList<QPointF> decimatedLine(std::span<const QPointF> line, double from, double to, int columns);
 
 // The dots of a scatter worth drawing over `shown` (in the data's units) on a
 // plot `plotSize` pixels large: those in `shown`, and of the dots falling on one
 // cell `cellPixels` wide and high only the first. A dot left out lies under
 // one drawn when the dots are larger than the cells.
-QList<QPointF> decimatedDots(const QList<QPointF> &dots, const QRectF &shown, QSizeF plotSize,
+QList<QPointF> decimatedDots(std::span<const QPointF> dots, const QRectF &shown, QSizeF plotSize,
                              qreal cellPixels);

@@ -5,12 +5,12 @@
 #include "read_as_text.h"
 #include "readings_chart.h"
 #include "readings_report.h"
+#include "readings_trace_item.h"
 
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -27,20 +27,50 @@ QString run(const QString &program, const QStringList &arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-template <typename T> QList<T *> seriesOf(QChart &chart) {
-    QList<T *> found;
-    for (QAbstractSeries *series : chart.series()) {
-        if (series->type() == T().type())
-            found.append(static_cast<T *>(series));
+QList<QLineSeries *> linesOf(QChart &chart) {
+    QList<QLineSeries *> found;
+    for (QAbstractSeries *series : chart.series())
+        found.append(qobject_cast<QLineSeries *>(series));
+    return found;
+}
+
+QList<ReadingsTraceItem *> tracesOf(QChart &chart) {
+    QList<ReadingsTraceItem *> found;
+    for (QGraphicsItem *item : chart.childItems()) {
+        if (auto *trace = dynamic_cast<ReadingsTraceItem *>(item))
+            found.append(trace);
     }
     return found;
 }
 
+QDateTime at(int minutes) {
+    return QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC).addSecs(60 * minutes);
+}
+
+QStringList timeLabels(QChart &chart) {
+    const auto *time = qobject_cast<QDateTimeAxis *>(chart.axes(Qt::Horizontal).value(0));
+    QStringList labels;
+    for (int i = 0; i < time->tickCount(); ++i) {
+        const qint64 from = time->min().toMSecsSinceEpoch(), to = time->max().toMSecsSinceEpoch();
+        labels << QDateTime::fromMSecsSinceEpoch(from + (to - from) * i / (time->tickCount() - 1))
+                      .toString(time->format());
+    }
+    return labels;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(LogReading)
 
 class TestReadingsReport : public QObject {
     Q_OBJECT
 private slots:
+    // The chart places the meter's clock in the PC's zone: UTC keeps it as written.
+    void initTestCase() {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+
     void theReportNamesTheLogAndItsExposure_data() {
         QTest::addColumn<QByteArray>("log");
         QTest::addColumn<QStringList>("texts");
@@ -92,29 +122,74 @@ private slots:
         QVERIFY(pages.captured(1).toInt() >= 1 && pages.captured(1).toInt() <= 2);
     }
 
+    // One item draws every stretch between gaps, however many there are.
+    void theChartBreaksItsLineAtGaps_data() {
+        QTest::addColumn<QList<LogReading>>("records");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("dots");
+        const QList<LogReading> day = parseLogReadings(dayLog(), QDate(2026, 12, 15)).records;
+        QTest::newRow("a day with a gap") << day << 2 << 0;
+        QTest::newRow("lone readings")
+            << QList<LogReading>{{"", "", at(0), 3}, {"", "", at(60), 4}} << 0 << 2;
+        QList<LogReading> pairs;
+        for (int i = 0; i < 20000; ++i)
+            pairs << LogReading{"", "", at(10 * i), 1} << LogReading{"", "", at(10 * i + 1), 2};
+        QTest::newRow("20 000 pairs between gaps") << pairs << 20000 << 0;
+        QTest::newRow("pairs and a lone reading") << QList<LogReading>{{"", "", at(0), 3},
+                                                                       {"", "", at(1), 3},
+                                                                       {"", "", at(30), 5},
+                                                                       {"", "", at(60), 4},
+                                                                       {"", "", at(61), 3}}
+                                                  << 2 << 1;
+    }
     void theChartBreaksItsLineAtGaps() {
-        const LogReadings readings = parseLogReadings(dayLog(), QDate(2026, 12, 15));
-        const auto chart = makeReadingsChart(readings.records, Options);
-        const QList<QLineSeries *> lines = seriesOf<QLineSeries>(*chart);
-        // Two stretches of readings and the two alarm levels.
-        QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[0]->count() + lines[1]->count(), readings.records.size());
-        QCOMPARE(lines[2]->name(), QStringLiteral("Peak alarm 100 ppm"));
-        QCOMPARE(lines[3]->name(), QStringLiteral("STEL alarm 50 ppm"));
-        QCOMPARE(lines[2]->at(0).y(), 100.0);
-        const auto *time = qobject_cast<QDateTimeAxis *>(chart->axes(Qt::Horizontal).value(0));
-        QVERIFY(time);
-        QCOMPARE(time->min().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                 QStringLiteral("2027-09-24 06:00"));
+        QFETCH(QList<LogReading>, records);
+        QFETCH(int, lines);
+        QFETCH(int, dots);
+        const auto chart = makeReadingsChart(records, Options);
+        chart->resize(100000, 400); // a column for every reading
+        const QList<ReadingsTraceItem *> traces = tracesOf(*chart);
+        QCOMPARE(traces.size(), 1);
+        QCOMPARE(traces[0]->drawn().lines.size(), lines);
+        QCOMPARE(traces[0]->drawn().dots.size(), dots);
+        qsizetype drawnPoints = traces[0]->drawn().dots.size();
+        for (const QList<QPointF> &line : traces[0]->drawn().lines)
+            drawnPoints += line.size();
+        QCOMPARE(drawnPoints, records.size());
+
+        // The readings' legend entry and the two alarm levels, whatever the gaps.
+        const QList<QLineSeries *> series = linesOf(*chart);
+        QCOMPARE(series.size(), 3);
+        QCOMPARE(series[0]->name(), QStringLiteral("Readings (ppm)"));
+        QCOMPARE(series[1]->name(), QStringLiteral("Peak alarm 100 ppm"));
+        QCOMPARE(series[2]->name(), QStringLiteral("STEL alarm 50 ppm"));
+        QCOMPARE(series[1]->at(0).y(), 100.0);
     }
 
-    void aLoneReadingIsADot() {
-        const QDateTime at(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC);
-        const auto chart =
-            makeReadingsChart({{"", "", at, 3}, {"", "", at.addSecs(3600), 4}}, Options);
-        const QList<QScatterSeries *> dots = seriesOf<QScatterSeries>(*chart);
-        QCOMPARE(dots.size(), 1);
-        QCOMPARE(dots[0]->count(), 2);
+    void theTimeAxisNamesTheYearWhenTheLogRunsIntoAnother_data() {
+        QTest::addColumn<QList<LogReading>>("records");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("one day") << QList<LogReading>{{"", "", at(0), 1}, {"", "", at(180), 1}}
+                                 << QStringList{"1 Jan 00:00", "1 Jan 01:00", "1 Jan 02:00",
+                                                "1 Jan 03:00"};
+        QTest::newRow("two years")
+            << QList<LogReading>{{"", "", at(0), 1}, {"", "", at(0).addYears(2), 1}}
+            << QStringList{"1 Jan 2027 00:00", "1 Sep 2027 16:00", "2 May 2028 08:00",
+                           "1 Jan 2029 00:00"};
+        QTest::newRow("over New Year")
+            << QList<LogReading>{{"", "", at(-90), 1}, {"", "", at(0), 1}}
+            << QStringList{"31 Dec 2026 22:30", "31 Dec 2026 23:00", "31 Dec 2026 23:30",
+                           "1 Jan 2027 00:00"};
+        // Ten minutes around it: four distinct labels, the reading in the middle.
+        QTest::newRow("one reading")
+            << QList<LogReading>{{"", "", at(600), 1}}
+            << QStringList{"1 Jan 09:55", "1 Jan 09:58", "1 Jan 10:01", "1 Jan 10:05"};
+    }
+    void theTimeAxisNamesTheYearWhenTheLogRunsIntoAnother() {
+        QFETCH(QList<LogReading>, records);
+        QFETCH(QStringList, labels);
+        const auto chart = makeReadingsChart(records, Options);
+        QCOMPARE(timeLabels(*chart), labels);
     }
 
     void theValueAxisScalesToTheReadingsOrTheRecorderRange_data() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_log_fixture.h"
 #include "readings_chart_view.h"
+#include "readings_trace_item.h"
 #include "readings_view.h"
 
 #include <QApplication>
@@ -54,8 +55,17 @@ QByteArray longLog(int count, int peakAt) {
     return text;
 }
 
-QLineSeries *readingsLine(QChart *chart) {
-    return qobject_cast<QLineSeries *>(chart->series().value(0));
+// The readings drawn now, all stretches together.
+QList<QPointF> drawnReadings(QChart *chart) {
+    QList<QPointF> points;
+    for (QGraphicsItem *item : chart->childItems()) {
+        if (auto *trace = dynamic_cast<ReadingsTraceItem *>(item)) {
+            for (const QList<QPointF> &line : trace->drawn().lines)
+                points += line;
+            points += trace->drawn().dots;
+        }
+    }
+    return points;
 }
 
 qint64 span(QDateTimeAxis *axis) {
@@ -119,37 +129,70 @@ private slots:
     void aLongLogIsDrawnAtTheDetailOfTheZoom() {
         Shown shown(longLog(30000, 20000));
         QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
-        QLineSeries *line = readingsLine(shown.chart->chart());
-        QVERIFY(line);
-        const int columns = int(shown.chart->chart()->plotArea().width());
-        const QPointF peak(line->points().at(0).x() + 20000 * 60000.0, 321.5);
+        QChart *chart = shown.chart->chart();
+        const int columns = int(chart->plotArea().width());
+        const QPointF peak(drawnReadings(chart).at(0).x() + 20000 * 60000.0, 321.5);
         auto drawnNearPeak = [&] {
-            const QList<QPointF> points = line->points();
+            const QList<QPointF> points = drawnReadings(chart);
             return std::count_if(points.begin(), points.end(),
                                  [&](QPointF p) { return std::abs(p.x() - peak.x()) <= 600000; });
         };
-        QVERIFY2(line->count() <= 2 * columns + 2, qPrintable(QString::number(line->count())));
-        QVERIFY(line->points().contains(peak));
+        auto drawnCount = [&] { return drawnReadings(chart).size(); };
+        QVERIFY2(drawnCount() <= 2 * columns + 2, qPrintable(QString::number(drawnCount())));
+        QVERIFY(drawnReadings(chart).contains(peak));
         const qsizetype nearPeakWhole = drawnNearPeak();
 
         // Zoomed in around the peak, the readings beside it are drawn one by one.
         shown.chart->setFocus();
         const qint64 whole = span(shown.time());
-        QChart *chart = shown.chart->chart();
         const QRectF plot = chart->plotArea();
         const qreal width = plot.width() * 7200 / whole;
-        chart->zoomIn(QRectF(chart->mapToPosition(peak, line).x() - width / 2, plot.top(), width,
-                             plot.height()));
+        const qreal peakX = plot.left() + plot.width() *
+                                              (peak.x() - drawnReadings(chart).at(0).x()) /
+                                              (whole * 1000.0);
+        chart->zoomIn(QRectF(peakX - width / 2, plot.top(), width, plot.height()));
         QVERIFY(std::abs(span(shown.time()) - 7200) < 60);
-        QVERIFY(line->points().contains(peak));
+        QVERIFY(drawnReadings(chart).contains(peak));
         QCOMPARE(drawnNearPeak(), 21); // ten minutes either side, every reading
         QVERIFY(drawnNearPeak() > nearPeakWhole);
-        QVERIFY(line->count() <= 2 * columns + 2);
+        QVERIFY(drawnCount() <= 2 * columns + 2);
 
         QTest::keyClick(shown.chart, Qt::Key_Home);
         QCOMPARE(span(shown.time()), whole);
-        QVERIFY(line->count() <= 2 * columns + 2);
-        QVERIFY(line->points().contains(peak));
+        QVERIFY(drawnCount() <= 2 * columns + 2);
+        QVERIFY(drawnReadings(chart).contains(peak));
+    }
+
+    // Equal peak and STEL levels make one line: both colours show along it.
+    void equalAlarmLevelsAreBothDrawn() {
+        ReadingsView view;
+        view.showReadings(parseLogReadings(dayLog(), QDate(2026, 12, 15)), {{50, 50, 60}, 0});
+        view.resize(900, 700);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *chartView = view.findChild<ReadingsChartView *>();
+        QChart *chart = chartView->chart();
+        QAbstractSeries *peak = chart->series().at(1);
+        const QPointF onLevel = chart->mapToPosition(QPointF(chart->plotArea().center().x(), 50),
+                                                     peak); // any x: the line is level
+        const int row = chartView->mapFromScene(chart->mapToScene(0, onLevel.y())).y();
+        const QImage image = chartView->grab().toImage();
+        int red = 0, orange = 0;
+        for (int y = row - 1; y <= row + 1; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60)
+                    ++red;
+                else if (pixel.red() > 200 && pixel.green() > 100 && pixel.green() < 160 &&
+                         pixel.blue() < 60)
+                    ++orange;
+            }
+        }
+        QVERIFY2(red > 50 && orange > 50,
+                 qPrintable(
+                     QStringLiteral("red %1, orange %2 on row %3").arg(red).arg(orange).arg(row)));
+        QCOMPARE(chart->series().at(1)->name(), QStringLiteral("Peak alarm 50 ppm"));
+        QCOMPARE(chart->series().at(2)->name(), QStringLiteral("STEL alarm 50 ppm"));
     }
 
     void theWheelZoomsAlongTime() {
