@@ -6,6 +6,7 @@
 #include "log_parse_figures.h"
 #include "process_load.h"
 #include "readings_bench.h"
+#include "readings_window_figures.h"
 #include "records_bench.h"
 #include "result_word.h"
 #include "sim_line.h"
@@ -91,8 +92,9 @@ int main(int argc, char *argv[]) {
     const double lag = uiLagMilliseconds();
     figures["ui_lag_ms"] = lag;
     std::printf("%-28s %12.3f\n", "ui_lag_ms", lag);
-    for (const QJsonObject &group : {linkFigures(), recordsFigures(), dataWindowFigures(),
-                                     readingsFigures(), logParseFigures()}) {
+    for (const QJsonObject &group :
+         {linkFigures(), recordsFigures(), dataWindowFigures(), readingsFigures(),
+          logParseFigures(), readingsWindowFigures()}) {
         for (auto figure = group.begin(); figure != group.end(); ++figure) {
             figures[figure.key()] = figure.value();
             std::printf("%-28s %12.3f\n", qPrintable(figure.key()), figure.value().toDouble());

@@ -7,6 +7,7 @@
 #include "timed_status_line.h"
 #include "window_font.h"
 #include "window_placement.h"
+#include "window_size_memory.h"
 
 #include "named_button.h"
 #include <QApplication>
@@ -19,14 +20,29 @@
 #include <QVBoxLayout>
 #include <utility>
 
+namespace {
+const QString SizeName = QStringLiteral("DataWindow");
+// A frame that can be resized, with a title and a close box; no minimise or
+// maximise box.
+constexpr Qt::WindowFlags ResizableDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+} // namespace
+
 Dat_form::Dat_form(InstrumentLink link, const SetupRecord &setup, UserPrompts &prompts,
                    TextPrinter &printer, QWidget *parent)
-    : QDialog(parent, fixedDialogFlags()), m_link(link), m_setup(setup), m_prompts(prompts),
+    : QDialog(parent, ResizableDialogFlags), m_link(link), m_setup(setup), m_prompts(prompts),
       m_printer(printer) {
     setObjectName(QStringLiteral("Dat_form"));
     setWindowTitle(tr("Data Window"));
     setModal(true);
     buildControls();
+    // The window as designed, with the box 600 × 340, is the least it can be
+    // made; the box or the readings take whatever it grows by.
+    m_txtoutput->setMinimumSize(600, 340);
+    setMinimumSize(minimumSizeHint());
+    m_txtoutput->setMinimumSize(0, 0);
+    // Opened first with room for the readings: half as large again.
+    resize(rememberedWindowSize(SizeName, minimumSize() * 3 / 2).expandedTo(minimumSize()));
     centreOnScreen(*this);
     Status_Output(tr(" Press the Retrieve button to retrieve data."));
     m_txtoutput->clear();
@@ -39,11 +55,10 @@ void Dat_form::buildControls() {
     m_txtoutput->setAccessibleName(tr("Data records"));
     // The meter's columns line up only in a fixed-pitch face.
     m_txtoutput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_txtoutput->setMinimumSize(600, 340);
 
     m_status =
         new TimedStatusLine(windowFont(QStringLiteral("MS Sans Serif"), 8.25, QFont::Bold), this);
-    // A long file name must not widen the fixed window: the line clips it.
+    // A long file name must not widen the window: the line clips it.
     m_status->sspStatus()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_btnRetrieve = namedButton(QStringLiteral("btnRetrieve"), tr("R&etrieve"), this);
     m_btnExit = namedButton(QStringLiteral("btnExit"), tr("E&xit"), this);
@@ -62,8 +77,9 @@ void Dat_form::buildControls() {
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menus);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(buildTabs());
+    // The window's least size is set from its design, not by the layout.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(buildTabs(), 1);
     layout->addLayout(bottom);
 
     setTabOrder(m_txtoutput, m_btnRetrieve);
@@ -146,6 +162,11 @@ void Dat_form::setDownloading(bool downloading) {
         m_mnuFileItem[item]->setEnabled(!downloading);
     if (!downloading)
         m_btnRetrieve->setFocus();
+}
+
+void Dat_form::done(int result) {
+    rememberWindowSize(SizeName, size());
+    QDialog::done(result);
 }
 
 void Dat_form::reject() {

@@ -3,6 +3,7 @@
 
 #include "busy_hold.h"
 #include "instrument_link.h"
+#include "prepared_readings.h"
 #include "readings_options.h"
 #include "setup_record.h"
 #include "text_printer.h"
@@ -44,6 +45,8 @@ public:
     // Exit, File Exit and the close box during a download stop it and close
     // the window once the loop has ended: the loop lives on this window's stack.
     void reject() override;
+    // Remembers the window's size for its next opening.
+    void done(int result) override;
 
     // BusyWindow, for steps that keep the window busy.
     void setHourglass(bool on) override;
@@ -78,7 +81,9 @@ private:
     QWidget *buildTabs();
     void addReadingsItems(QMenu *menu);
     void showReadingsIfCurrent();
-    const ReadingsView &freshReadings();
+    void readReadings();
+    // The readings of the box's text, read now if they are not yet.
+    PreparedReadings freshReadings();
     void exportCsv();
     void saveReport();
     void printReport();
@@ -98,7 +103,7 @@ private:
     QList<QAction *> m_mnuFileItem;
     QTabWidget *m_tabs = nullptr;
     ReadingsView *m_readings = nullptr;
-    QList<QAction *> m_readingsItems;  // "Export CSV…", "Report…", "Print…"
+    QList<QAction *> m_readingsItems;  // "Export CSV…", "Report…", "Print Report…"
     bool m_readingsStale = true;       // the box changed since the readings were read
     QString m_lastFileName;            // the file dialog's, while the window is open
     LogDownload *m_download = nullptr; // while one runs

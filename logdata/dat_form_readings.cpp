@@ -42,51 +42,59 @@ void Dat_form::addReadingsItems(QMenu *menu) {
     menu->insertSeparator(beforeExit);
     add(tr("Export CSV…"), QStringLiteral("mnuExportCsv"), &Dat_form::exportCsv);
     add(tr("Report…"), QStringLiteral("mnuReport"), &Dat_form::saveReport);
-    add(tr("Print…"), QStringLiteral("mnuPrintReport"), &Dat_form::printReport);
+    add(tr("Print Report…"), QStringLiteral("mnuPrintReport"), &Dat_form::printReport);
 }
 
 void Dat_form::showReadingsIfCurrent() {
-    if (m_tabs->currentIndex() == ReadingsTab)
-        freshReadings();
+    if (m_tabs->currentIndex() == ReadingsTab && m_readingsStale)
+        readReadings();
 }
 
-const ReadingsView &Dat_form::freshReadings() {
-    if (m_readingsStale) {
-        const LogReadings readings =
-            parseLogReadings(m_txtoutput->logText().fileBytes(), QDate::currentDate());
-        m_readings->showReadings(readings,
-                                 readingsOptions(m_setup, m_retrievedSettings, readings, true));
-        m_readingsStale = false;
+// Away from the window, on what the window holds now: the box's bytes as
+// they stand (shared, not copied) and a copy of the settings.
+void Dat_form::readReadings() {
+    m_readings->showWhenPrepared([text = m_txtoutput->logText().bytes(), loaded = m_setup,
+                                  retrieved = m_retrievedSettings, today = QDate::currentDate()] {
+        const LogReadings readings = parseLogReadings(text, today);
+        return prepareReadings(readings, readingsOptions(loaded, retrieved, readings, true));
+    });
+    m_readingsStale = false;
+}
+
+PreparedReadings Dat_form::freshReadings() {
+    if (m_readingsStale)
+        readReadings();
+    if (m_readings->isPreparing()) {
+        const BusyHold busy(*this, BusyHold::Input::Taken);
+        m_readings->finishPreparing();
     }
-    return *m_readings;
+    return m_readings->readings();
 }
 
 void Dat_form::exportCsv() {
     saveReadingsFile(UserPrompts::FileRequest::toSave(tr("Export readings as CSV"),
                                                       QStringLiteral("csv"),
                                                       tr("CSV File|*.csv|All Files (*.*)|*.*")),
-                     readingsCsv(freshReadings().records()));
+                     readingsCsv(freshReadings().records));
 }
 
 void Dat_form::saveReport() {
-    const ReadingsView &readings = freshReadings();
-    saveReadingsFile(
-        UserPrompts::FileRequest::toSave(tr("Save readings report"), QStringLiteral("pdf"),
-                                         tr("PDF File|*.pdf|All Files (*.*)|*.*")),
-        readingsReportPdf(readings.records(), readings.chartOptions(), readings.readAs()));
+    saveReadingsFile(UserPrompts::FileRequest::toSave(tr("Save readings report"),
+                                                      QStringLiteral("pdf"),
+                                                      tr("PDF File|*.pdf|All Files (*.*)|*.*")),
+                     readingsReportPdf(freshReadings()));
 }
 
 void Dat_form::printReport() {
-    const ReadingsView &readings = freshReadings();
+    const PreparedReadings readings = freshReadings();
     const std::unique_ptr<QPrinter> printer = m_printer.choosePrinter(readingsReportTitle(), this);
     if (!printer)
         return;
     bool printed = false;
     {
         const BusyHold busy(*this, BusyHold::Input::Taken);
-        printed = paintReadingsReport(*printer, readings.records(), readings.chartOptions(),
-                                      readings.readAs()) &&
-                  printer->printerState() != QPrinter::Error;
+        printed =
+            paintReadingsReport(*printer, readings) && printer->printerState() != QPrinter::Error;
     }
     if (printed)
         Status_Output(tr(" Report printed."));

@@ -36,6 +36,8 @@ public:
     QString text() const { return text(0, size()); }
     // The whole text as a file holds it: lines end in CR LF.
     QByteArray fileBytes() const;
+    // The whole text with lines ending in "\n", shared rather than copied.
+    QByteArray bytes() const { return m_text; }
 
 private:
     void indexFrom(qsizetype from);

@@ -63,8 +63,14 @@ QString elided(const QString &id) {
 QString ExposureText::distinct(const QList<LogReading> &records, QString LogReading::*field) {
     QStringList values;
     QSet<QString> seen;
+    const QChar *last = nullptr;
     for (const LogReading &record : records) {
         const QString &value = record.*field;
+        // Readings under one header line share its ID: hashing a long one
+        // for each of them would take minutes.
+        if (value.constData() == last)
+            continue;
+        last = value.constData();
         if (!value.isEmpty() && !seen.contains(value)) {
             seen.insert(value);
             values.append(elided(value));

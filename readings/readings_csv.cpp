@@ -5,29 +5,66 @@
 #include "local_clock.h"
 
 #include <QLocale>
+#include <cstdio>
 
 namespace {
 
-QByteArray isoWithOffset(const QDateTime &local) {
-    const int offset = local.offsetFromUtc();
-    const int minutes = std::abs(offset) / 60;
-    return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() +
-           (offset < 0 ? '-' : '+') +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'))
-               .toLatin1();
+constexpr qint64 MsecsPerDay = 24 * 60 * 60 * 1000;
+constexpr qint64 JulianDayOfEpoch = 2440588;
+
+// "2027-09-24T14:05:09+02:00": the meter's clock, and the PC's offset from
+// UTC then. Written by hand: a log of a million readings is exported in a
+// moment rather than in seconds.
+void appendIsoWithOffset(QByteArray &into, const QDateTime &clock, LocalClock &zone) {
+    const qint64 wall = clock.toMSecsSinceEpoch(); // the meter's clock as if it were UTC
+    const qint64 offset = (wall - zone.msecsSinceEpoch(clock)) / 1000;
+    const qint64 day = wall >= 0 ? wall / MsecsPerDay : (wall + 1) / MsecsPerDay - 1;
+    const qint64 second = (wall - day * MsecsPerDay) / 1000;
+    int year = 0, month = 0, dayOfMonth = 0;
+    QDate::fromJulianDay(JulianDayOfEpoch + day).getDate(&year, &month, &dayOfMonth);
+    const qint64 offsetMinutes = std::abs(offset) / 60;
+    char text[40];
+    const int length =
+        std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", year, month,
+                      dayOfMonth, int(second / 3600), int(second / 60 % 60), int(second % 60),
+                      offset < 0 ? '-' : '+', int(offsetMinutes / 60), int(offsetMinutes % 60));
+    into.append(text, length);
 }
+
+// The field of an ID, worked out once for all the readings that share it.
+class IdField {
+public:
+    const QByteArray &of(const QString &id) {
+        if (!m_known || id.constData() != m_id.constData()) {
+            m_id = id; // shared: its data stays where it is
+            m_field = csvField(id).toUtf8();
+            m_known = true;
+        }
+        return m_field;
+    }
+
+private:
+    bool m_known = false;
+    QString m_id;
+    QByteArray m_field;
+};
 
 } // namespace
 
 QByteArray readingsCsv(const QList<LogReading> &records) {
     QByteArray csv = "Instrument ID,User ID,Date and time,PPM\r\n";
-    LocalClock clock;
+    csv.reserve(csv.size() + records.size() * 48);
+    LocalClock zone;
+    IdField instrument, user;
     for (const LogReading &record : records) {
-        csv += csvField(record.instrumentId).toUtf8() + ',' + csvField(record.userId).toUtf8() +
-               ',' + isoWithOffset(clock.withOffset(record.clock)) + ',' +
-               QByteArray::number(record.ppm, 'f', QLocale::FloatingPointShortest) + "\r\n";
+        csv += instrument.of(record.instrumentId);
+        csv += ',';
+        csv += user.of(record.userId);
+        csv += ',';
+        appendIsoWithOffset(csv, record.clock, zone);
+        csv += ',';
+        csv += QByteArray::number(record.ppm, 'f', QLocale::FloatingPointShortest);
+        csv += "\r\n";
     }
     return csv;
 }

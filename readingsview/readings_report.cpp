@@ -30,10 +30,9 @@ qreal drawHtml(QPainter &painter, QPaintDevice &device, const QRectF &area, cons
     return document.size().height();
 }
 
-void drawChart(QPainter &painter, const QRectF &area, const QList<LogReading> &records,
-               const ReadingsChartOptions &options) {
+void drawChart(QPainter &painter, const QRectF &area, const PreparedReadings &readings) {
     QGraphicsScene scene;
-    QChart *chart = makeReadingsChart(records, options).release();
+    QChart *chart = makeReadingsChart(readings.trace, readings.options).release();
     scene.addItem(chart); // the scene owns it now
     chart->setGeometry(QRectF(QPointF(0, 0), ChartLayoutSize));
     scene.render(&painter, area, QRectF(QPointF(0, 0), ChartLayoutSize), Qt::KeepAspectRatio);
@@ -45,27 +44,24 @@ QString readingsReportTitle() {
     return QCoreApplication::translate("ReadingsReport", "740QX exposure report");
 }
 
-bool paintReadingsReport(QPagedPaintDevice &device, const QList<LogReading> &records,
-                         const ReadingsChartOptions &options, const QString &readAs) {
+bool paintReadingsReport(QPagedPaintDevice &device, const PreparedReadings &readings) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     // The painter starts at the top left of the area within the margins.
     const QRectF page(0, 0, device.width(), device.height());
-    const ExposureSummary summary = summariseExposure(records, options.limits);
-    const qreal top =
-        drawHtml(painter, device, page,
-                 QStringLiteral("<h2>%1</h2>").arg(readingsReportTitle()) +
-                     htmlRows(readingsIdentity(records)) +
-                     QStringLiteral("<p>%1</p>").arg(readAs.toHtmlEscaped()) +
-                     QStringLiteral("<h3>%1</h3>")
-                         .arg(QCoreApplication::translate("ReadingsReport", "Exposure")) +
-                     htmlRows(exposureRows(summary, options.limits)));
+    const qreal top = drawHtml(
+        painter, device, page,
+        QStringLiteral("<h2>%1</h2>").arg(readingsReportTitle()) + htmlRows(readings.identity) +
+            QStringLiteral("<p>%1</p>").arg(readings.readAs.toHtmlEscaped()) +
+            QStringLiteral("<h3>%1</h3>")
+                .arg(QCoreApplication::translate("ReadingsReport", "Exposure")) +
+            htmlRows(readings.exposure));
     const QRectF chartArea(page.left(), top, page.width(), page.width() * 9 / 16);
-    drawChart(painter, chartArea, records, options);
+    drawChart(painter, chartArea, readings);
     const QString method = QStringLiteral("<h3>%1</h3><p>%2</p>")
                                .arg(QCoreApplication::translate("ReadingsReport", "Method"),
-                                    exposureMethod(options.limits).toHtmlEscaped());
+                                    readings.method.toHtmlEscaped());
     QRectF methodArea(page.left(), chartArea.bottom() + page.height() / 50, page.width(),
                       page.height());
     // The method goes over the page when the chart leaves too little room.
@@ -77,8 +73,7 @@ bool paintReadingsReport(QPagedPaintDevice &device, const QList<LogReading> &rec
     return painter.end();
 }
 
-QByteArray readingsReportPdf(const QList<LogReading> &records, const ReadingsChartOptions &options,
-                             const QString &readAs) {
+QByteArray readingsReportPdf(const PreparedReadings &readings) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -89,7 +84,7 @@ QByteArray readingsReportPdf(const QList<LogReading> &records, const ReadingsCha
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         writer.setResolution(300);
-        if (!paintReadingsReport(writer, records, options, readAs))
+        if (!paintReadingsReport(writer, readings))
             return {};
     }
     return pdf;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "readings_chart.h"
+#include "prepared_readings.h"
 
 #include <QByteArray>
 
@@ -14,11 +14,8 @@ class QPagedPaintDevice;
 QString readingsReportTitle();
 
 // Draws the report on `device` (a PDF writer, a printer) from its first page,
-// within its margins, and ends the document; `readAs` says how the log was
-// read. False when nothing could be drawn.
-bool paintReadingsReport(QPagedPaintDevice &device, const QList<LogReading> &records,
-                         const ReadingsChartOptions &options, const QString &readAs);
+// within its margins, and ends the document. False when nothing could be drawn.
+bool paintReadingsReport(QPagedPaintDevice &device, const PreparedReadings &readings);
 
 // The report as a PDF; empty when the PDF could not be made.
-QByteArray readingsReportPdf(const QList<LogReading> &records, const ReadingsChartOptions &options,
-                             const QString &readAs);
+QByteArray readingsReportPdf(const PreparedReadings &readings);

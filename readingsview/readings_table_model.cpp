@@ -5,7 +5,15 @@
 
 namespace {
 enum Column { Clock, Ppm, Instrument, User, ColumnCount };
+
+// An ID a header line of megabytes gave would make every row slow to draw.
+constexpr qsizetype LongestIdShown = 40;
+constexpr qsizetype LongestIdTip = 1000;
+
+QString cut(const QString &id, qsizetype longest) {
+    return id.size() > longest ? id.first(longest) + u'…' : id;
 }
+} // namespace
 
 void ReadingsTableModel::setReadings(QList<LogReading> records) {
     beginResetModel();
@@ -28,6 +36,10 @@ QVariant ReadingsTableModel::data(const QModelIndex &index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return index.column() == Ppm ? int(Qt::AlignRight | Qt::AlignVCenter)
                                      : int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && (index.column() == Instrument || index.column() == User)) {
+        const QString &id = index.column() == Instrument ? record.instrumentId : record.userId;
+        return id.size() > LongestIdShown ? QVariant(cut(id, LongestIdTip)) : QVariant();
+    }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     switch (index.column()) {
@@ -39,9 +51,9 @@ QVariant ReadingsTableModel::data(const QModelIndex &index, int role) const {
         return value.contains(u'.') ? value : value + QStringLiteral(".0");
     }
     case Instrument:
-        return record.instrumentId;
+        return cut(record.instrumentId, LongestIdShown);
     case User:
-        return record.userId;
+        return cut(record.userId, LongestIdShown);
     }
     return {};
 }

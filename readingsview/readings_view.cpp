@@ -1,47 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readings_view.h"
 
-#include "exposure_text.h"
-#include "read_as_text.h"
 #include "readings_chart_view.h"
 #include "readings_table_model.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStackedLayout>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
-QLabel *wrappingLabel(const QString &name) {
-    auto *label = new QLabel;
+// Reading that takes less is shown without a word about it.
+constexpr int ProgressDelayMs = 200;
+
+// Plain text, so that what a log holds is never taken for markup, and what
+// accessibility tools read as the label's name; `about` says what it is.
+QLabel *textLabel(const QString &text, const QString &about) {
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
-    label->setAccessibleName(name);
+    label->setAccessibleDescription(about);
     return label;
+}
+
+QLabel *captionLabel(const QString &text) {
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget *progressPage() {
+    auto *page = new QWidget;
+    auto *bar = new QProgressBar;
+    bar->setRange(0, 0); // busy: how long reading takes is not known beforehand
+    bar->setAccessibleName(ReadingsView::tr("Reading the log"));
+    auto *layout = new QVBoxLayout(page);
+    layout->addStretch();
+    layout->addWidget(new QLabel(ReadingsView::tr("Reading the log…")), 0, Qt::AlignHCenter);
+    layout->addWidget(bar);
+    layout->addStretch();
+    return page;
 }
 
 } // namespace
 
 ReadingsView::ReadingsView(QWidget *parent)
-    : QWidget(parent), m_chart(new ReadingsChartView), m_model(new ReadingsTableModel(this)),
-      m_table(new QTableView), m_summary(wrappingLabel(tr("Exposure summary"))),
-      m_method(wrappingLabel(tr("Method"))), m_readAs(wrappingLabel(tr("How the log was read"))),
+    : QWidget(parent), m_pages(new QStackedLayout(this)), m_content(new QWidget),
+      m_progress(progressPage()), m_chart(new ReadingsChartView),
+      m_model(new ReadingsTableModel(this)), m_table(new QTableView),
+      m_summaryRows(new QGridLayout), m_method(textLabel({}, tr("How the figures are worked out"))),
+      m_readAs(textLabel({}, tr("How the log was read"))),
       m_recorderRange(new QCheckBox(tr("&Scale to the recorder range"))) {
-    m_readAs->setTextFormat(Qt::PlainText); // quotes the log's own lines
     m_table->setModel(m_model);
     m_table->setAccessibleName(tr("Readings"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setTabKeyNavigation(false); // Tab leaves the table, arrows move in it
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
 
     auto *summary = new QWidget;
+    summary->setAccessibleName(tr("Exposure summary"));
     auto *summaryLayout = new QVBoxLayout(summary);
-    summaryLayout->addWidget(m_summary);
+    summaryLayout->addLayout(m_summaryRows);
     summaryLayout->addWidget(m_readAs);
     summaryLayout->addWidget(m_method);
     summaryLayout->addStretch();
@@ -59,39 +93,98 @@ ReadingsView::ReadingsView(QWidget *parent)
     split->addWidget(lower);
     split->setSizes({3, 2});
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(m_content);
     layout->addWidget(split);
     layout->addWidget(m_recorderRange);
+    m_pages->addWidget(m_content);
+    m_pages->addWidget(m_progress);
     connect(m_recorderRange, &QCheckBox::toggled, this, &ReadingsView::redrawChart);
-    showReadings({}, {});
+
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(ProgressDelayMs);
+    connect(&m_progressDelay, &QTimer::timeout, this,
+            [this] { m_pages->setCurrentWidget(m_progress); });
+    connect(&m_preparation, &QFutureWatcher<PreparedReadings>::finished, this,
+            &ReadingsView::prepared);
+    showReadings(prepareReadings({}, {}));
 }
 
-void ReadingsView::showReadings(const LogReadings &readings, const ReadingsChartOptions &options) {
-    m_records = readings.records;
-    m_options = options;
-    m_model->setReadings(m_records);
+void ReadingsView::showReadings(PreparedReadings readings) {
+    m_readings = std::move(readings);
+    m_model->setReadings(m_readings.records);
     m_table->resizeColumnToContents(0);
-    const ExposureSummary summary = summariseExposure(m_records, options.limits);
-    m_summary->setText(
-        htmlRows(readingsIdentity(m_records) + exposureRows(summary, options.limits)));
-    m_method->setText(exposureMethod(options.limits));
-    m_readAs->setText(readAsText(readings));
+    showSummary();
     redrawChart();
 }
 
-QString ReadingsView::readAs() const {
-    return m_readAs->text();
+void ReadingsView::showWhenPrepared(std::function<PreparedReadings()> prepare) {
+    if (m_preparing)
+        m_next = std::move(prepare);
+    else
+        startPreparing(std::move(prepare));
 }
 
-ReadingsChartOptions ReadingsView::chartOptions() const {
-    ReadingsChartOptions options = m_options;
+void ReadingsView::startPreparing(std::function<PreparedReadings()> prepare) {
+    m_preparing = true;
+    m_preparation.setFuture(QtConcurrent::run(std::move(prepare)));
+    m_progressDelay.start();
+}
+
+void ReadingsView::finishPreparing() {
+    while (m_preparing) {
+        m_preparation.waitForFinished();
+        prepared();
+    }
+}
+
+void ReadingsView::prepared() {
+    // Its finished signal may come after finishPreparing() took the result.
+    if (!m_preparing || !m_preparation.isFinished())
+        return;
+    m_preparing = false;
+    if (m_next) {
+        startPreparing(std::exchange(m_next, {}));
+        return;
+    }
+    m_progressDelay.stop();
+    showReadings(m_preparation.result());
+    m_preparation.setFuture({}); // the readings are held once, in m_readings
+    m_pages->setCurrentWidget(m_content);
+}
+
+PreparedReadings ReadingsView::readings() const {
+    PreparedReadings shown = m_readings;
     if (!m_recorderRange->isChecked())
-        options.recorderRange = 0;
-    return options;
+        shown.options.recorderRange = 0;
+    return shown;
+}
+
+// Each caption and value a label of its own, so that accessibility tools
+// read them as they stand.
+void ReadingsView::showSummary() {
+    while (QLayoutItem *item = m_summaryRows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QWidget *before = m_table;
+    int row = 0;
+    for (const auto &[caption, value] : m_readings.identity + m_readings.exposure) {
+        QLabel *valueLabel = textLabel(value, caption);
+        m_summaryRows->addWidget(captionLabel(caption), row, 0);
+        m_summaryRows->addWidget(valueLabel, row++, 1);
+        setTabOrder(before, valueLabel);
+        before = valueLabel;
+    }
+    m_summaryRows->setColumnStretch(1, 1);
+    m_readAs->setText(m_readings.readAs);
+    m_method->setText(m_readings.method);
+    setTabOrder(before, m_readAs);
+    setTabOrder(m_readAs, m_method);
+    setTabOrder(m_method, m_recorderRange);
 }
 
 void ReadingsView::redrawChart() {
-    QChart *chart = makeReadingsChart(m_records, chartOptions()).release();
+    QChart *chart = makeReadingsChart(m_readings.trace, readings().options).release();
     // The window is small: the plot takes the room a page gives to margins.
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->setBackgroundRoundness(0);

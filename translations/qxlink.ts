@@ -265,10 +265,6 @@ response factors, data log, live readings, clock and memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> Report printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -288,6 +284,10 @@ Save the readings as a PDF report instead?</source>
     </message>
     <message>
         <source>St&amp;op</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Report…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1542,10 +1542,6 @@ Close that program, then connect again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Method</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Scale to the recorder range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1555,6 +1551,18 @@ Close that program, then connect again.</source>
     </message>
     <message>
         <source>How the log was read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the log…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the figures are worked out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

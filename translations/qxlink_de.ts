@@ -274,7 +274,7 @@ Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Spei
         <translation>Die Messwerte konnten nicht als %1 gespeichert werden: %2. Eine frühere Datei dieses Namens ist unverändert.</translation>
     </message>
     <message>
-        <source>Print…</source>
+        <source>Print Report…</source>
         <translation>Bericht drucken…</translation>
     </message>
     <message>
@@ -1575,10 +1575,6 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
         <translation>Expositionsübersicht</translation>
     </message>
     <message>
-        <source>Method</source>
-        <translation>Verfahren</translation>
-    </message>
-    <message>
         <source>&amp;Scale to the recorder range</source>
         <translation>Auf den Schreiberbereich s&amp;kalieren</translation>
     </message>
@@ -1589,6 +1585,18 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     <message>
         <source>How the log was read</source>
         <translation>Wie das Protokoll gelesen wurde</translation>
+    </message>
+    <message>
+        <source>Reading the log</source>
+        <translation>Das Protokoll wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the log…</source>
+        <translation>Das Protokoll wird gelesen…</translation>
+    </message>
+    <message>
+        <source>How the figures are worked out</source>
+        <translation>Wie die Werte berechnet werden</translation>
     </message>
 </context>
 <context>

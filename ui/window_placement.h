@@ -10,5 +10,8 @@ class QWidget;
 Qt::WindowFlags fixedDialogFlags(Qt::WindowFlags extra = {});
 
 // left = (screen width - window width) / 2, top likewise, with the window's
-// size as it stands after its layout.
+// size as it stands after its layout (or as set, if it was resized). No
+// window is larger than the screen's available area: a larger one is made
+// as large as fits, and when its contents cannot be that small they scroll
+// inside it. It is then moved, where needed, to lie wholly in that area.
 void centreOnScreen(QWidget &window);

@@ -49,7 +49,7 @@ private slots:
         ReadingsWindow window;
         QCOMPARE(window.fileMenu(),
                  QStringList({"&Open", "-", "&Save", "-", "&Print", "-", "Export CSV…", "Report…",
-                              "Print…", "-", "E&xit"}));
+                              "Print Report…", "-", "E&xit"}));
         QVERIFY(!window.item("mnuExportCsv")->isEnabled());
         QVERIFY(!window.item("mnuReport")->isEnabled());
         QVERIFY(!window.item("mnuPrintReport")->isEnabled());
@@ -65,15 +65,48 @@ private slots:
         QCOMPARE(window.table()->model()->rowCount(), 0);
         QTest::keyClick(window.tabs(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(window.tabs()->currentIndex(), 1);
-        QCOMPARE(window.table()->model()->rowCount(), 660);
+        QTRY_COMPARE(window.table()->model()->rowCount(), 660); // read on another thread
         QVERIFY(window.item("mnuExportCsv")->isEnabled());
 
         // A new text shows when the tab is shown again.
         QTest::keyClick(window.tabs(), Qt::Key_Tab, Qt::ControlModifier);
         window.box()->setFileBytes("09/24/27  14:05:09      12.3");
         QTest::keyClick(window.tabs(), Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(window.table()->model()->rowCount(), 1);
+        QTRY_COMPARE(window.table()->model()->rowCount(), 1);
         QCOMPARE(window.text(), QStringLiteral("09/24/27  14:05:09      12.3"));
+    }
+
+    // The text box takes what the window grows by; the size is there again
+    // at the next opening.
+    void theWindowGrowsFromItsDesignedSizeAndKeepsItsSize() {
+        QTemporaryDir config;
+        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        const QSize grown(120, 90);
+        QSize chosen;
+        {
+            ReadingsWindow window;
+            window.form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+            const QSize least = window.form.minimumSize();
+            window.form.resize(least);
+            QCoreApplication::processEvents();
+            QCOMPARE(window.form.size(), least);
+            QVERIFY(window.box()->width() >= 600 && window.box()->height() >= 340);
+            const QSize box = window.box()->size();
+            window.form.resize(least + grown);
+            QCoreApplication::processEvents();
+            QCOMPARE(window.box()->size(), box + grown);
+            window.form.resize(least - grown); // no smaller than designed
+            QCOMPARE(window.form.size(), least);
+            window.form.resize(least + grown);
+            chosen = window.form.size();
+            window.button("btnExit")->click();
+        }
+        ReadingsWindow again;
+        QCOMPARE(again.form.size(), chosen);
+        QVERIFY(QFile::exists(config.filePath(QStringLiteral("QXLink/window-sizes.conf"))));
+        qputenv("XDG_CONFIG_HOME", configBefore);
     }
 
     void exportAndReportWriteTheirFiles() {

@@ -2,7 +2,6 @@
 #include "data_text_file.h"
 #include "day_log_fixture.h"
 #include "log_readings.h"
-#include "read_as_text.h"
 #include "readings_chart.h"
 #include "readings_report.h"
 #include "readings_trace_item.h"
@@ -105,8 +104,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("report.pdf"));
         QString problem;
         QVERIFY2(
-            writeDataTextFile(
-                path, readingsReportPdf(readings.records, Options, readAsText(readings)), problem),
+            writeDataTextFile(path, readingsReportPdf(prepareReadings(readings, Options)), problem),
             qPrintable(problem));
         // Words the layout may break over lines are looked for with blanks made one.
         const QString text =

@@ -4,11 +4,14 @@
 #include "readings_trace_item.h"
 #include "readings_view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeAxis>
 #include <QLabel>
 #include <QLineSeries>
+#include <QProgressBar>
+#include <QSemaphore>
 #include <QTableView>
 #include <QTest>
 #include <QValueAxis>
@@ -23,7 +26,7 @@ struct Shown {
     QTableView *table;
 
     explicit Shown(const QByteArray &log) {
-        view.showReadings(parseLogReadings(log, QDate(2026, 12, 15)), Options);
+        view.showReadings(prepareReadings(parseLogReadings(log, QDate(2026, 12, 15)), Options));
         view.resize(900, 700);
         view.show();
         chart = view.findChild<ReadingsChartView *>();
@@ -36,9 +39,10 @@ struct Shown {
     QValueAxis *value() const {
         return qobject_cast<QValueAxis *>(chart->chart()->axes(Qt::Vertical).value(0));
     }
-    QLabel *label(const QString &name) const {
+    // The label that says what `about` is.
+    QLabel *label(const QString &about) const {
         for (QLabel *label : view.findChildren<QLabel *>()) {
-            if (label->accessibleName() == name)
+            if (label->accessibleDescription() == about)
                 return label;
         }
         return nullptr;
@@ -86,10 +90,11 @@ private slots:
         QCOMPARE(shown.table->model()->index(120, 1).data().toString(), QStringLiteral("123.4"));
         QCOMPARE(shown.table->model()->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("Date and time"));
-        QVERIFY(shown.label(QStringLiteral("Exposure summary"))
+        QCOMPARE(shown.label(QStringLiteral("Peak"))->text(),
+                 QStringLiteral("123.4 ppm at 2027-09-24 08:00:00"));
+        QVERIFY(shown.label(QStringLiteral("How the figures are worked out"))
                     ->text()
-                    .contains(QStringLiteral("123.4 ppm at 2027-09-24 08:00:00")));
-        QVERIFY(shown.label(QStringLiteral("Method"))->text().contains(QStringLiteral("gap")));
+                    .contains(QStringLiteral("gap")));
         QVERIFY(shown.label(QStringLiteral("How the log was read"))
                     ->text()
                     .startsWith(QStringLiteral("Read as: date (month first), time,")));
@@ -166,7 +171,8 @@ private slots:
     // Equal peak and STEL levels make one line: both colours show along it.
     void equalAlarmLevelsAreBothDrawn() {
         ReadingsView view;
-        view.showReadings(parseLogReadings(dayLog(), QDate(2026, 12, 15)), {{50, 50, 60}, 0});
+        view.showReadings(
+            prepareReadings(parseLogReadings(dayLog(), QDate(2026, 12, 15)), {{50, 50, 60}, 0}));
         view.resize(900, 700);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -177,14 +183,16 @@ private slots:
                                                      peak); // any x: the line is level
         const int row = chartView->mapFromScene(chart->mapToScene(0, onLevel.y())).y();
         const QImage image = chartView->grab().toImage();
+        // Smoothed edges pale the colours: red keeps green and blue alike,
+        // orange has far more green than blue.
         int red = 0, orange = 0;
-        for (int y = row - 1; y <= row + 1; ++y) {
+        for (int y = row - 2; y <= row + 2; ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
-                if (pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60)
+                const int r = pixel.red(), g = pixel.green(), b = pixel.blue();
+                if (r > 150 && r - g > 60 && std::abs(g - b) < 30)
                     ++red;
-                else if (pixel.red() > 200 && pixel.green() > 100 && pixel.green() < 160 &&
-                         pixel.blue() < 60)
+                else if (r > 150 && r - g > 30 && g - b > 40)
                     ++orange;
             }
         }
@@ -208,15 +216,92 @@ private slots:
         QCOMPARE(shown.value()->max(), valueTop);
     }
 
+    // Each caption and value is a label whose name accessibility tools read
+    // as it stands, and each says what it is.
+    void theSummaryIsReadableByAccessibilityTools() {
+        Shown shown(dayLog());
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+        auto accessible = [](QWidget *widget) {
+            return QAccessible::queryAccessibleInterface(widget);
+        };
+        QLabel *peak = shown.label(QStringLiteral("Peak"));
+        QVERIFY(peak);
+        QCOMPARE(accessible(peak)->text(QAccessible::Name),
+                 QStringLiteral("123.4 ppm at 2027-09-24 08:00:00"));
+        QCOMPARE(accessible(peak)->text(QAccessible::Description), QStringLiteral("Peak"));
+        QCOMPARE(accessible(shown.label(QStringLiteral("Instrument")))->text(QAccessible::Name),
+                 QStringLiteral("QX000123"));
+        QStringList captions;
+        for (QLabel *label : shown.view.findChildren<QLabel *>())
+            captions << accessible(label)->text(QAccessible::Name);
+        QVERIFY(captions.contains(QStringLiteral("Peak")));
+        QVERIFY(captions.contains(QStringLiteral("Instrument")));
+        QVERIFY(accessible(shown.label(QStringLiteral("How the log was read")))
+                    ->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Read as: ")));
+        QVERIFY(accessible(shown.label(QStringLiteral("How the figures are worked out")))
+                    ->text(QAccessible::Name)
+                    .contains(QStringLiteral("gap")));
+    }
+
+    // Tab and Shift+Tab leave the table; the arrows move in it.
+    void tabLeavesTheTable() {
+        Shown shown(dayLog());
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+        shown.table->setFocus();
+        shown.table->setCurrentIndex(shown.table->model()->index(3, 0));
+        QTest::keyClick(shown.table, Qt::Key_Down);
+        QCOMPARE(shown.table->currentIndex().row(), 4);
+        QTest::keyClick(shown.table, Qt::Key_Tab);
+        QVERIFY(!shown.table->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), shown.label(QStringLiteral("Instrument")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(shown.table->hasFocus());
+        QTest::keyClick(shown.table, Qt::Key_Backtab);
+        QVERIFY(!shown.table->hasFocus());
+        QCOMPARE(shown.table->currentIndex().row(), 4);
+    }
+
+    // Readings that take long to prepare leave the window in use and say so;
+    // only the last asked for are shown.
+    void readingsArePreparedAwayFromTheWindow() {
+        Shown shown("09/24/27 14:05:09 1.0\r\n");
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+        QSemaphore release;
+        auto slowly = [&release](const QByteArray &log) {
+            return [&release, log] {
+                release.acquire();
+                return prepareReadings(parseLogReadings(log, QDate(2026, 12, 15)), Options);
+            };
+        };
+        shown.view.showWhenPrepared(slowly(dayLog()));
+        shown.view.showWhenPrepared(slowly(longLog(30, 5)));
+        QVERIFY(shown.view.isPreparing());
+        auto *progress = shown.view.findChild<QProgressBar *>();
+        QTRY_VERIFY(progress->isVisible());
+        QVERIFY(!shown.table->isVisible());
+        // The window keeps being served meanwhile.
+        bool served = false;
+        QTimer::singleShot(0, [&served] { served = true; });
+        QTRY_VERIFY(served);
+
+        release.release(2);
+        QTRY_VERIFY(!shown.view.isPreparing());
+        QVERIFY(shown.table->isVisible());
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(shown.table->model()->rowCount(), 30);
+        QCOMPARE(shown.view.readings().records.size(), 30);
+    }
+
     void theRecorderRangeIsAnOption() {
         Shown shown(dayLog());
         QCOMPARE(shown.value()->max(), 150.0);
-        QCOMPARE(shown.view.chartOptions().recorderRange, 0.0);
+        QCOMPARE(shown.view.readings().options.recorderRange, 0.0);
         auto *box = shown.view.findChild<QCheckBox *>();
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);
         QCOMPARE(shown.value()->max(), 1000.0);
-        QCOMPARE(shown.view.chartOptions().recorderRange, 1000.0);
+        QCOMPARE(shown.view.readings().options.recorderRange, 1000.0);
     }
 };
 

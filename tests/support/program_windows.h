@@ -12,6 +12,7 @@
 #include "man_form_fixture.h"
 #include "memory_line.h"
 #include "par_form.h"
+#include "readings_view.h"
 #include "rep_form.h"
 #include "res_form.h"
 #include "run_form.h"
@@ -87,6 +88,7 @@ inline QList<std::pair<const char *, WindowMaker>> programWindows() {
          [](Program &program, ManFormFixture &) {
              std::unique_ptr<Dat_form> window = downloadedDataWindow(program);
              window->findChild<QTabWidget *>()->setCurrentIndex(1);
+             window->findChild<ReadingsView *>()->finishPreparing(); // read on another thread
              return window;
          }},
         {"run",
