@@ -2,6 +2,7 @@
 #include "handbook_window.h"
 
 #include "user_prompts.h"
+#include "window_placement.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -69,6 +70,7 @@ HandbookWindow::HandbookWindow(const QString &markdown, UserPrompts &prompts, Ur
     auto *column = new QVBoxLayout(this);
     column->addWidget(m_browser);
     column->addWidget(close, 0, Qt::AlignRight);
+    centreOnScreen(*this); // and no larger than the screen has room for
     m_browser->setFocus();
 }
 
