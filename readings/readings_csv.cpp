@@ -5,7 +5,7 @@
 #include "local_clock.h"
 
 #include <QLocale>
-#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -23,12 +23,33 @@ void appendIsoWithOffset(QByteArray &into, const QDateTime &clock, LocalClock &z
     int year = 0, month = 0, dayOfMonth = 0;
     QDate::fromJulianDay(JulianDayOfEpoch + day).getDate(&year, &month, &dayOfMonth);
     const qint64 offsetMinutes = std::abs(offset) / 60;
-    char text[40];
-    const int length =
-        std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", year, month,
-                      dayOfMonth, int(second / 3600), int(second / 60 % 60), int(second % 60),
-                      offset < 0 ? '-' : '+', int(offsetMinutes / 60), int(offsetMinutes % 60));
-    into.append(text, length);
+    auto digits = [&into](qint64 value, int width) {
+        char text[20];
+        int length = 0;
+        do {
+            text[length++] = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0 || length < width);
+        while (length > 0)
+            into += text[--length];
+    };
+    if (year < 0)
+        into += '-';
+    digits(std::abs(year), 4);
+    into += '-';
+    digits(month, 2);
+    into += '-';
+    digits(dayOfMonth, 2);
+    into += 'T';
+    digits(second / 3600, 2);
+    into += ':';
+    digits(second / 60 % 60, 2);
+    into += ':';
+    digits(second % 60, 2);
+    into += offset < 0 ? '-' : '+';
+    digits(offsetMinutes / 60, 2);
+    into += ':';
+    digits(offsetMinutes % 60, 2);
 }
 
 // The field of an ID, worked out once for all the readings that share it.
