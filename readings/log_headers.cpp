@@ -15,9 +15,6 @@ char upper(char c) {
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
-// The meter's IDs have 8 and 9 characters; a longer one is no identifier.
-constexpr qsizetype LongestId = 64;
-
 // Whether `line` reads `expected` (capitals, single blanks) in any case and
 // with any run of blanks where `expected` has one.
 bool sameWords(QByteArrayView line, QByteArrayView expected) {

@@ -8,6 +8,9 @@
 // The lines around a log's readings that say what they are: the meter's
 // title, the identifier line, column names.
 
+// The meter's IDs have 8 and 9 characters; a longer one is no identifier.
+inline constexpr qsizetype LongestId = 64;
+
 // "740QX DATA LOG", in any case and spacing.
 bool isLogTitle(QByteArrayView line);
 

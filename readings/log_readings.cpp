@@ -8,12 +8,11 @@
 
 namespace {
 
-// Named one by one; more would only be kept to be counted.
+// Enough to tell one meter from several; a text may name any number.
 constexpr qsizetype InstrumentsKept = 8;
+// Enough to show what the lines not understood look like.
 constexpr qsizetype ExcerptsKept = 3;
 constexpr qsizetype ExcerptLength = 40;
-// The meter's IDs have 8 and 9 characters; a longer one is no identifier.
-constexpr qsizetype LongestId = 64;
 
 // The value a line holds, as far as the line and its layout tell.
 std::optional<LogNumber> lineValue(const CandidateLine &line) {

@@ -42,7 +42,6 @@ struct ReadingLayout {
     bool twelveHour = false; // AM/PM
     bool unit = false;       // "ppm"
     bool flags = false;      // other words after the date and time
-    bool operator==(const ReadingLayout &) const = default;
 };
 
 struct LogReadings {

@@ -23,8 +23,6 @@ public:
     explicit Section(LogWalkSink &sink) : m_sink(sink) {}
 
     void restart() {
-        m_instrumentId.clear();
-        m_userId.clear();
         m_columns.reset();
         m_readingSeen = false;
         m_candidate.instrumentId.clear();
@@ -71,21 +69,19 @@ private:
         if (!ids)
             return false;
         if (!ids->instrumentId.isNull()) {
-            m_instrumentId = QString::fromLatin1(ids->instrumentId);
-            m_sink.instrumentNamed(m_instrumentId);
+            m_candidate.instrumentId = QString::fromLatin1(ids->instrumentId);
+            m_sink.instrumentNamed(m_candidate.instrumentId);
         }
         if (!ids->userId.isNull())
-            m_userId = QString::fromLatin1(ids->userId);
-        m_candidate.instrumentId = m_instrumentId;
-        m_candidate.userId = m_userId;
+            m_candidate.userId = QString::fromLatin1(ids->userId);
         return true;
     }
 
     LogWalkSink &m_sink;
-    QString m_instrumentId, m_userId;
     std::optional<LogColumns> m_columns;
     bool m_readingSeen = false;
-    CandidateLine m_candidate; // the IDs and columns stay from line to line
+    // The IDs and ID columns of the header lines stay in it from line to line.
+    CandidateLine m_candidate;
 };
 
 // The length of the line break at `at`, 0 when there is none.
