@@ -5,7 +5,6 @@
 #include "dat_form.h"
 #include "man_form_fixture.h"
 #include "modal_window.h"
-#include "readings_view.h"
 #include "rep_form.h"
 #include "res_form.h"
 #include "rf_table_codec.h"
@@ -317,16 +316,25 @@ private slots:
         setSetupText(f.form->setupdef().Setup, SetupText::PeakAlarm, "0090");
         f.meter.replyTo("D", "INST ID QXA12345  USER ID U\r\n09/24/27 10:00:00 1.0\r\n#");
 
+        // The summary's texts, once the readings have been read on their thread.
+        auto summaryOf = [](Dat_form &window) {
+            QStringList texts;
+            for (QWidget *widget : window.findChildren<QWidget *>()) {
+                if (widget->accessibleName() != QStringLiteral("Exposure summary"))
+                    continue;
+                for (QLabel *label : widget->findChildren<QLabel *>())
+                    texts << label->text();
+            }
+            return texts.join(u'\n');
+        };
         QString summary;
         QVERIFY(withModal<Dat_form>(
             *f.form, [&] { f.button("btn_Data")->click(); },
             [&](Dat_form &window) {
                 control(window, "btnRetrieve")->click();
                 window.findChild<QTabWidget *>("tabsData")->setCurrentIndex(1);
-                for (QLabel *label : window.findChild<ReadingsView *>()->findChildren<QLabel *>()) {
-                    if (label->accessibleName() == QStringLiteral("Exposure summary"))
-                        summary = label->text();
-                }
+                QTRY_VERIFY(summaryOf(window).contains(QStringLiteral("Alarm levels")));
+                summary = summaryOf(window);
             }));
         QVERIFY2(summary.contains(QStringLiteral("At or above peak alarm (150.0 ppm)")),
                  qPrintable(summary));
