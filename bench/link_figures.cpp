@@ -4,11 +4,11 @@
 #include "link_figures.h"
 
 #include "event_loop_pacer.h"
+#include "load_probe.h"
 #include "man_form.h"
 #include "memory_settings_store.h"
 #include "meter_finder.h"
 #include "port_devices.h"
-#include "process_load.h"
 #include "qt_serial_port.h"
 #include "qt_text_printer.h"
 #include "scripted_prompts.h"
@@ -46,12 +46,13 @@ FindFigures findMeterOverSilentDevices() {
     });
     QElapsedTimer clock;
     clock.start();
-    EventLoopStall stall(1);
+    LoadProbe probe(1);
     finder.start(devices);
     loop.exec();
+    probe.stop();
     if (found)
         return {};
-    return {clock.nsecsElapsed() / 1e9, stall.longestMs()};
+    return {clock.nsecsElapsed() / 1e9, probe.longestLateMs()};
 }
 // From the simulator's death, while linked and idle, to the main window's
 // Connect button being enabled again.

@@ -2,9 +2,10 @@
 // Figures of the command exchange over a real serial path: qx740-sim on a
 // pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
 #include "data_window_figures.h"
+#include "fault_figures.h"
 #include "link_figures.h"
+#include "load_probe.h"
 #include "log_parse_figures.h"
-#include "process_load.h"
 #include "readings_bench.h"
 #include "readings_window_figures.h"
 #include "records_bench.h"
@@ -65,10 +66,10 @@ double uiLagMilliseconds() {
     SimLine line;
     if (!line.open({}, 1200))
         return -1;
-    EventLoopStall stall(10);
+    LoadProbe probe(10);
     const QByteArray reply = line.exchange.Get_Comm_Data("F", 460);
-    stall.stop();
-    return reply.size() == 460 ? stall.longestMs() : -1;
+    probe.stop();
+    return reply.size() == 460 ? probe.longestLateMs() : -1;
 }
 } // namespace
 
@@ -94,7 +95,7 @@ int main(int argc, char *argv[]) {
     std::printf("%-28s %12.3f\n", "ui_lag_ms", lag);
     for (const QJsonObject &group :
          {linkFigures(), recordsFigures(), dataWindowFigures(), readingsFigures(),
-          logParseFigures(), readingsWindowFigures()}) {
+          logParseFigures(), readingsWindowFigures(), faultFigures()}) {
         for (auto figure = group.begin(); figure != group.end(); ++figure) {
             figures[figure.key()] = figure.value();
             std::printf("%-28s %12.3f\n", qPrintable(figure.key()), figure.value().toDouble());

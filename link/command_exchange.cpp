@@ -25,8 +25,9 @@ private:
 };
 } // namespace
 
-CommandExchange::CommandExchange(SerialPortService &port, PassPacer &pacer)
-    : m_port(port), m_pacer(pacer) {}
+CommandExchange::CommandExchange(SerialPortService &port, PassPacer &pacer,
+                                 ExchangePassLimits limits)
+    : m_port(port), m_pacer(pacer), m_limits(limits) {}
 
 QByteArray CommandExchange::Get_Comm_Data(const QByteArray &command, qint16 count) {
     if (m_busy)
@@ -78,7 +79,7 @@ QByteArray CommandExchange::waitUntilSent(qsizetype bytes) {
 // wait as margin.
 int CommandExchange::sendPasses(qsizetype bytes) const {
     const auto lineTime = LineChoice::lineTime(m_port.baudRate(), bytes);
-    return int(lineTime / PassPacer::Slice) + NoProgressPasses;
+    return int(lineTime / PassPacer::Slice) + m_limits.noProgress;
 }
 
 bool CommandExchange::whileHoldingLine(const std::function<void()> &work) {
@@ -110,7 +111,7 @@ QByteArray CommandExchange::exchange(const QByteArray &command, qint16 count) {
 }
 
 bool CommandExchange::waitForCts() {
-    int ctsCounter = CtsPasses;
+    int ctsCounter = m_limits.cts;
     for (;;) {
         m_pacer.pass();
         if (ctsCounter == 0 || !m_port.isOpen())
@@ -127,8 +128,8 @@ QByteArray CommandExchange::collectReply(qint16 count) {
         m_line.markDirty();
         return resultWord;
     };
-    int ctsLossCounter = CtsLossPasses;
-    int noProgressCounter = NoProgressPasses;
+    int ctsLossCounter = m_limits.ctsLoss;
+    int noProgressCounter = m_limits.noProgress;
     int lastByteCount = 0;
     for (;;) {
         m_pacer.pass();
@@ -141,7 +142,7 @@ QByteArray CommandExchange::collectReply(qint16 count) {
             --noProgressCounter;
         } else {
             lastByteCount = n;
-            noProgressCounter = NoProgressPasses;
+            noProgressCounter = m_limits.noProgress;
         }
         if (n > qsizetype(count) + ReplySlack) {
             m_port.discardInput();
@@ -150,7 +151,7 @@ QByteArray CommandExchange::collectReply(qint16 count) {
         if (n >= count)
             return m_port.input();
         if (m_port.ctsHolding())
-            ctsLossCounter = CtsLossPasses;
+            ctsLossCounter = m_limits.ctsLoss;
         else
             --ctsLossCounter;
         // A partial reply is read and dropped, so the next exchange starts clean.

@@ -10,19 +10,24 @@
 #include <QString>
 #include <functional>
 
+// How many passes each wait of an exchange lasts at most. End-to-end tests
+// shorten them to give up on a silent meter sooner; the program uses these.
+struct ExchangePassLimits {
+    int cts = 32000;        // CTS before the command is written
+    int ctsLoss = 32000;    // CTS lost while the reply arrives
+    int noProgress = 25000; // no new byte
+};
+
 // The one command/reply primitive with the meter, and the busy flag that keeps
 // two exchanges from overlapping.
 class CommandExchange {
     Q_DECLARE_TR_FUNCTIONS(CommandExchange)
 
 public:
-    static constexpr int CtsPasses = 32000;
-    static constexpr int CtsLossPasses = 32000;
-    static constexpr int NoProgressPasses = 25000;
     // Bytes a reply may run beyond its count before it counts as no reply.
     static constexpr int ReplySlack = 16;
 
-    CommandExchange(SerialPortService &port, PassPacer &pacer);
+    CommandExchange(SerialPortService &port, PassPacer &pacer, ExchangePassLimits limits = {});
 
     // Drops what was received so far, writes `command` once CTS is held and
     // returns every byte received once at least `count` have arrived, or one of
@@ -73,6 +78,7 @@ private:
 
     SerialPortService &m_port;
     PassPacer &m_pacer;
+    const ExchangePassLimits m_limits;
     LineQuiet m_line{m_port, m_pacer};
     bool m_busy = false;
     bool m_heldBack = false; // the last exchange found the line never quiet

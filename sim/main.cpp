@@ -49,8 +49,6 @@ WallClock::duration localUtcOffset() {
     return std::chrono::seconds(local.tm_gmtoff);
 }
 
-constexpr PacedOutput::Bursts SlowMeterBursts{16, std::chrono::milliseconds(500)};
-
 int fail(const std::string &message) {
     std::cerr << "qx740-sim: " << message << '\n';
     return 1;
@@ -97,7 +95,9 @@ int main(int argc, char **argv) {
     std::cout << line->devicePath() << std::endl;
 
     const bool slow = options->fault.kind == FaultKind::Slow;
-    PacedOutput output(options->baud, slow ? std::optional(SlowMeterBursts) : std::nullopt);
+    PacedOutput output(options->baud,
+                       slow ? std::optional(PacedOutput::Bursts{16, options->slowPause})
+                            : std::nullopt);
     LineSession session(*line, model, output, recorder);
     if (options->onlyAtBaud)
         session.answerOnlyAt(options->baud);

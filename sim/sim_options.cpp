@@ -41,6 +41,13 @@ bool applyOption(SimOptions &options, const std::string &name, const std::string
             return false;
         }
         options.logRecords = *records;
+    } else if (name == "--slow-pause") {
+        const auto pause = wholeNumber(value);
+        if (!pause || *pause < 1 || *pause > 60000) {
+            error = "--slow-pause takes 1 to 60000 milliseconds, not " + value;
+            return false;
+        }
+        options.slowPause = std::chrono::milliseconds(*pause);
     } else if (name == "--link") {
         options.linkPath = value;
     } else if (name == "--device") {
@@ -107,6 +114,7 @@ Options:
                   nohash, bigdump, noise (line noise without end after
                   the log's start), flood (endless filler from the first
                   command on), or hangup=N (vanish after sending N bytes)
+  --slow-pause MS the pause between the bursts of --fault slow (default 500)
   --log-records N records in the data log at start (default 30, at most 4095);
                   more are logged while it runs, at the settings' interval
   --only-baud     ignore bytes that arrive while the line is set to another rate

@@ -3,6 +3,7 @@
 
 #include "fault_mode.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct SimOptions {
     FaultMode fault;
     // Records in the data log when the meter is switched on.
     int logRecords = 30;
+    // The pause between the bursts of the slow fault; tests shorten it.
+    std::chrono::milliseconds slowPause{500};
     // Ignore what arrives while the line is set to another rate than `baud`.
     bool onlyAtBaud = false;
     bool help = false;

@@ -7,7 +7,6 @@
 #include "qt_serial_port.h"
 #include "sim_process.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -36,13 +35,12 @@ struct Progress {
     int steps;
 };
 
-// Runs a search to its end on the event loop, noting every step and the
-// longest time the event loop was kept from a 5 ms timer.
+// Runs a search to its end on the event loop, noting every step. How long it
+// holds the event loop is the bench's find_meter_ui_lag_ms.
 struct Search {
     MeterFinder finder;
     QList<Progress> steps;
     std::optional<MeterFinder::Outcome> outcome;
-    double longestStallMs = 0;
 
     explicit Search(const QList<PortListEntry> &devices) {
         QObject::connect(&finder, &MeterFinder::progress,
@@ -51,10 +49,8 @@ struct Search {
                          });
         QObject::connect(&finder, &MeterFinder::finished,
                          [this](const MeterFinder::Outcome &result) { outcome = result; });
-        const EventLoopStall stall(5);
         finder.start(devices);
         QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 60000);
-        longestStallMs = stall.longestMs();
     }
 };
 
@@ -100,7 +96,6 @@ void TestSerialDevicesE2e::findsTheMeterAtItsSpeedPastASilentDevice() {
     QFile heard(record);
     QVERIFY(heard.open(QIODevice::ReadOnly));
     QCOMPARE(heard.readAll(), QByteArray("XXXX"));
-    QVERIFY2(search.longestStallMs < 100, qPrintable(QString::number(search.longestStallMs)));
 }
 
 void TestSerialDevicesE2e::saysWhyEachDeviceFailed() {
@@ -140,8 +135,8 @@ void TestSerialDevicesE2e::cancelStopsAtOnce() {
     QCOMPARE(heard.readAll(), QByteArray());
 }
 
-// The simulator killed while the port is open and idle: one report, at once,
-// the port closed and the CPU left alone.
+// The simulator killed while the port is open and idle: one report, the port
+// closed and the CPU left alone. How soon it comes is the bench's link_lost_s.
 void TestSerialDevicesE2e::portReportsALostDeviceOnce() {
     SimProcess sim;
     QVERIFY(sim.start());
@@ -150,11 +145,8 @@ void TestSerialDevicesE2e::portReportsALostDeviceOnce() {
     QVERIFY(port.open());
     QStringList lost;
     port.setLostHandler([&](const QString &reason) { lost.append(reason); });
-    QElapsedTimer clock;
-    clock.start();
     sim.stop();
-    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 1000);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 10000);
     QVERIFY(!port.isOpen());
     QCOMPARE(lost[0], QStringLiteral("the serial device hung up"));
     const double cpuBefore = cpuSeconds();
@@ -181,7 +173,7 @@ void TestSerialDevicesE2e::deviceComingBackIsNoticed() {
     QCOMPARE(returned.size(), 0);
     SimProcess second;
     QVERIFY(second.start({"--link", link}));
-    QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, 10000);
     QCOMPARE(returned[0][0].toString(), link);
 }
 

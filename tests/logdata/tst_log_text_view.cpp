@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_text_view.h"
+#include "process_load.h"
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScrollBar>
@@ -152,19 +152,21 @@ private slots:
     // drawn alone, and drawing it does not cost the whole line.
     void theEndOfAHugeLineIsDrawnAsItsSliceAlone() {
         const QByteArray line = noise(32 * 1024 * 1024);
-        QElapsedTimer clock;
-        clock.start();
+        // CPU seconds: what drawing costs, whatever else the machine is doing.
+        double cpuBefore = cpuSeconds();
         ShownView huge(line);
         QVERIFY(huge.exposed());
         huge.view.repaint();
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        const double firstDrawing = cpuSeconds() - cpuBefore;
+        QVERIFY2(firstDrawing < 2.0 * timingSlack(), qPrintable(QString::number(firstDrawing)));
 
         QTest::keyClick(&huge.view, Qt::Key_End);
         const int first = huge.view.horizontalScrollBar()->value();
         QVERIFY(first > line.size() - 200);
-        clock.restart();
+        cpuBefore = cpuSeconds();
         huge.view.repaint();
-        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        const double endDrawing = cpuSeconds() - cpuBefore;
+        QVERIFY2(endDrawing < 0.5 * timingSlack(), qPrintable(QString::number(endDrawing)));
 
         ShownView slice(line.mid(first));
         QVERIFY(slice.exposed());

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_text_file.h"
 #include "data_window_fixture.h"
-#include "load_probe.h"
 #include "process_load.h"
 #include "readings_view.h"
 
@@ -43,14 +42,14 @@ QByteArray readings(qsizetype size, int gapEvery = 0) {
     return text;
 }
 
-// Seconds until `step` has run and the window has painted its result.
+// CPU seconds until `step` has run and the window has painted its result:
+// what the work cost, whatever else the machine is doing.
 template <typename Step> double shownAfter(DataWindowFixture &f, Step step) {
-    QElapsedTimer clock;
-    clock.start();
+    const double before = cpuSeconds();
     step();
     f.form.repaint();
     QCoreApplication::processEvents();
-    return clock.elapsed() / 1000.0;
+    return cpuSeconds() - before;
 }
 } // namespace
 
@@ -78,8 +77,8 @@ private slots:
         QCOMPARE(f.fileBytes(), bytes + "#");
     }
 
-    // Files at the size limit open within 2 s and 300 MB resident, however
-    // their lines fall.
+    // Files at the size limit open within 2 s of CPU and 300 MB resident,
+    // however their lines fall. The wall time is the bench's open_31mb_s.
     void aFileAtTheSizeLimitOpensQuickly_data() {
         QTest::addColumn<bool>("lineEnds"); // else one line
         QTest::newRow("one line") << false;
@@ -188,7 +187,7 @@ private slots:
                 QCoreApplication::processEvents();
         };
         const double seconds = shownAfter(f, [&f] { f.retrieve(); });
-        QVERIFY2(seconds < 5.0, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds < 5.0 * timingSlack(), qPrintable(QString::number(seconds)));
         QCOMPARE(f.fileBytes(), bytes);
     }
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ini_settings_store.h"
+#include "process_load.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -205,11 +205,12 @@ void TestSettingsStore::bigFileIsParsedOnce() {
     QVERIFY(writeFile(folder.filePath("QXLink.conf"), ini));
     const IniSettingsStore store(folder.path());
 
-    QElapsedTimer timer;
-    timer.start();
+    // CPU seconds: what the reads cost, whatever else the machine is doing.
+    const double before = cpuSeconds();
     for (int i = 0; i < 50; ++i)
         QCOMPARE(store.read("QXLink", "Defaults", "MaxHold", "?"), QStringLiteral("1"));
-    QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()).constData());
+    const double spent = cpuSeconds() - before;
+    QVERIFY2(spent < 5.0 * timingSlack(), QByteArray::number(spent).constData());
 }
 
 void TestSettingsStore::failedSaveSaysWhyAndKeepsTheFile() {

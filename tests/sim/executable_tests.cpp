@@ -78,17 +78,27 @@ void TestSim::executableHangsUp() {
     QVERIFY(!QFileInfo(link).isSymLink());
 }
 
+void TestSim::executableSendsInBursts_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("pauseMs");
+    QTest::newRow("the meter's pause") << QStringList{} << 500;
+    QTest::newRow("a pause of its own") << QStringList{"--slow-pause", "1200"} << 1200;
+}
+
 void TestSim::executableSendsInBursts() {
+    QFETCH(QStringList, options);
+    QFETCH(int, pauseMs);
     SimProcess sim;
-    QVERIFY(sim.start({"--fault", "slow"}));
+    QVERIFY(sim.start(QStringList{"--fault", "slow"} + options));
     PtyClient port;
     QVERIFY(port.open(sim.devicePath()));
     QVERIFY(port.write("S"));
     QCOMPARE(port.read(16, 1000).size(), 16); // one burst: 17 ms at 9600 baud
     QElapsedTimer pause;
     pause.start();
-    QCOMPARE(port.read(1, 2000).size(), 1);
-    QVERIFY2(pause.elapsed() >= 450, qPrintable(QString::number(pause.elapsed())));
+    QCOMPARE(port.read(1, pauseMs + 5000).size(), 1);
+    // The burst may still have been on the line when the clock started.
+    QVERIFY2(pause.elapsed() >= pauseMs - 50, qPrintable(QString::number(pause.elapsed())));
 }
 
 // A pseudo-terminal carries bytes at any rate; --only-baud makes the meter

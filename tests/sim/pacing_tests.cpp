@@ -81,6 +81,10 @@ void TestSim::commandLine_data() {
         << QStringList{"--log-records", "4096"} << false << 0 << "";
     QTest::newRow("log records below none")
         << QStringList{"--log-records", "-1"} << false << 0 << "";
+    QTest::newRow("slow pause") << QStringList{"--slow-pause", "100"} << true << 9600 << "";
+    QTest::newRow("slow pause of none") << QStringList{"--slow-pause", "0"} << false << 0 << "";
+    QTest::newRow("slow pause not a number")
+        << QStringList{"--slow-pause", "long"} << false << 0 << "";
     QTest::newRow("unknown fault") << QStringList{"--fault", "fire"} << false << 0 << "";
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << false << 0 << "";
     QTest::newRow("stray word") << QStringList{"meter"} << false << 0 << "";

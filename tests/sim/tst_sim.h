@@ -59,6 +59,7 @@ private slots:
     // executable_tests.cpp
     void executableServesPseudoTerminal();
     void executableHangsUp();
+    void executableSendsInBursts_data();
     void executableSendsInBursts();
     void executableAnswersOnlyAtItsRate();
     void executableFloodsWithoutEnd();

@@ -6,15 +6,6 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
-
-// How much slower than the normal build the code under test runs: a sanitizer
-// build sets QXLINK_TIMING_SLACK (its checks make every pass several times
-// slower), and time and CPU bounds grow by that factor. The normal build is
-// held to the bounds as they are written.
-inline int timingSlack() {
-    return qBound(1, qEnvironmentVariableIntValue("QXLINK_TIMING_SLACK"), 20);
-}
 
 // How long the calling thread has waited, runnable, for a CPU: the machine's
 // share of a stall. 0 where the kernel keeps no scheduler statistics.
@@ -29,39 +20,69 @@ inline qint64 waitedForCpuMs() {
     return waitingNs / 1000000;
 }
 
-// From its construction on: the longest wait of a 10 ms timer, which is how
-// long the event loop was kept from the user, with how much of it the thread
-// waited for a CPU held by other processes; and the share of a core used.
+// From its construction until stop(): how long the event loop was kept from
+// the user, seen as the longest gap between two ticks of a precise timer of
+// `intervalMs`, with how much of that gap the thread waited for a CPU held by
+// other processes; and the share of a core this process used.
 class LoadProbe {
 public:
-    LoadProbe() {
-        m_tick.setInterval(10);
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            const qint64 stall = m_sinceTick.restart();
-            const qint64 waited = waitedForCpuMs();
-            if (stall > m_longest) {
-                m_longest = stall;
-                m_longestWaitedForCpu = waited - m_waitedAtTick;
-            }
-            m_waitedAtTick = waited;
-        });
+    explicit LoadProbe(int intervalMs = 10) : m_intervalMs(intervalMs) {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] { tick(); });
         m_wall.start();
         m_sinceTick.start();
         m_cpuAtStart = cpuSeconds();
         m_waitedAtTick = waitedForCpuMs();
-        m_tick.start();
+        m_tick.start(intervalMs);
     }
-    qint64 longestStallMs() const { return qMax(m_longest, m_sinceTick.elapsed()); }
-    qint64 longestStallWaitedForCpuMs() const { return m_longestWaitedForCpu; }
-    double cpuPercent() const {
-        return 100.0 * (cpuSeconds() - m_cpuAtStart) / qMax(0.001, m_wall.elapsed() / 1000.0);
+    // Ends the sampling: the figures keep what was seen until now.
+    void stop() {
+        if (!m_tick.isActive())
+            return;
+        tick();
+        m_tick.stop();
+        m_cpuSeconds = cpuSeconds() - m_cpuAtStart;
+        m_wallSeconds = m_wall.elapsed() / 1000.0;
+    }
+
+    // The longest gap between two ticks, in milliseconds.
+    qint64 longestGapMs() const { return longestGapNs() / 1000000; }
+    // How much of that gap the thread stood ready while other processes held every CPU.
+    qint64 longestGapWaitedForCpuMs() const { return m_longestWaitedForCpuMs; }
+    // The longest gap less the machine's share: what the program itself cost the user.
+    qint64 longestStallMs() const { return longestGapMs() - m_longestWaitedForCpuMs; }
+    // How much later than its interval the timer came at worst, in milliseconds.
+    double longestLateMs() const { return double(longestGapNs()) / 1e6 - m_intervalMs; }
+    // CPU seconds per wall second: 1.0 is one core busy throughout.
+    double coreShare() const {
+        const double cpu = running() ? cpuSeconds() - m_cpuAtStart : m_cpuSeconds;
+        const double wall = running() ? m_wall.elapsed() / 1000.0 : m_wallSeconds;
+        return cpu / qMax(0.001, wall);
     }
 
 private:
+    bool running() const { return m_tick.isActive(); }
+    // A gap still open counts as much as a closed one.
+    qint64 longestGapNs() const {
+        return qMax(m_longestNs, running() ? m_sinceTick.nsecsElapsed() : 0);
+    }
+    void tick() {
+        const qint64 gap = m_sinceTick.nsecsElapsed();
+        m_sinceTick.restart();
+        const qint64 waited = waitedForCpuMs();
+        if (gap > m_longestNs) {
+            m_longestNs = gap;
+            m_longestWaitedForCpuMs = waited - m_waitedAtTick;
+        }
+        m_waitedAtTick = waited;
+    }
+
+    int m_intervalMs;
     QTimer m_tick;
     QElapsedTimer m_wall, m_sinceTick;
-    qint64 m_longest = 0;
-    qint64 m_longestWaitedForCpu = 0;
+    qint64 m_longestNs = 0;
+    qint64 m_longestWaitedForCpuMs = 0;
     qint64 m_waitedAtTick = 0;
     double m_cpuAtStart = 0;
+    double m_cpuSeconds = 0, m_wallSeconds = 0;
 };

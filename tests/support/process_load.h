@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTimer>
+#include <QtGlobal>
 #include <sys/resource.h>
+
+// How much slower than the normal build the code under test runs: a sanitizer
+// build sets QXLINK_TIMING_SLACK (its checks make every pass several times
+// slower), and hang bounds grow by that factor.
+inline int timingSlack() {
+    return qBound(1, qEnvironmentVariableIntValue("QXLINK_TIMING_SLACK"), 20);
+}
 
 // CPU seconds this process has used, user and system together.
 inline double cpuSeconds() {
@@ -47,27 +53,3 @@ inline double peakResidentMb() {
     }
     return -1;
 }
-
-// How long the event loop was held: a precise timer of `intervalMs` is late
-// by as long as anything keeps the loop from it.
-class EventLoopStall {
-public:
-    explicit EventLoopStall(int intervalMs) : m_intervalMs(intervalMs) {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longestNs = std::max(m_longestNs, m_sinceTick.nsecsElapsed());
-            m_sinceTick.restart();
-        });
-        m_timer.start(intervalMs);
-        m_sinceTick.start();
-    }
-    void stop() { m_timer.stop(); }
-    // The longest wait beyond the interval, in milliseconds.
-    double longestMs() const { return double(m_longestNs) / 1e6 - m_intervalMs; }
-
-private:
-    int m_intervalMs;
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longestNs = 0;
-};

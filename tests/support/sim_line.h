@@ -12,10 +12,12 @@
 // The program's real serial path (QSerialPort, paced waits, the command
 // primitive) open on qx740-sim's pseudo-terminal.
 struct SimLine {
+    explicit SimLine(ExchangePassLimits limits = {}) : exchange(port, pacer, limits) {}
+
     SimProcess sim;
     QtSerialPort port{[this](int) { return sim.devicePath(); }};
     EventLoopPacer pacer{[this] { return port.handle(); }};
-    CommandExchange exchange{port, pacer};
+    CommandExchange exchange;
     bool connected = true;
 
     // Starts the simulator with `options` at `baud` and opens the port on it.

@@ -17,6 +17,8 @@ public:
     QString devicePath() const { return m_device; }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     void stop();
+    // The child itself, to end it or read how it ended.
+    QProcess &process() { return m_process; }
 
     static QString executable(); // built beside the tests
 
