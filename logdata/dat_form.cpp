@@ -31,7 +31,7 @@ constexpr Qt::WindowFlags ResizableDialogFlags =
 Dat_form::Dat_form(InstrumentLink link, const SetupRecord &setup, UserPrompts &prompts,
                    TextPrinter &printer, QWidget *parent)
     : QDialog(parent, ResizableDialogFlags), m_link(link), m_setup(setup), m_prompts(prompts),
-      m_printer(printer) {
+      m_printer(printer), m_downloadIdlePolls(LogDownload::IdlePolls) {
     setObjectName(QStringLiteral("Dat_form"));
     setWindowTitle(tr("Data Window"));
     setModal(true);
@@ -123,7 +123,7 @@ void Dat_form::download() {
         Status_Output(tr(" 740QX not ready."));
         return;
     }
-    LogDownload download(m_link.port, m_link.pacer, line);
+    LogDownload download(m_link.port, m_link.pacer, line, m_downloadIdlePolls);
     m_download = &download;
     setDownloading(true);
     BoxAppender box([this](const QByteArray &bytes) { m_txtoutput->append(bytes); });

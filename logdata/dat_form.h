@@ -48,6 +48,10 @@ public:
     // Remembers the window's size for its next opening.
     void done(int result) override;
 
+    // How many polls in a row may find no byte before a download ends:
+    // end-to-end tests shorten the wait.
+    void setDownloadIdlePolls(int polls) { m_downloadIdlePolls = polls; }
+
     // BusyWindow, for steps that keep the window busy.
     void setHourglass(bool on) override;
     void setWindowEnabled(bool enabled) override { setEnabled(enabled); }
@@ -107,5 +111,6 @@ private:
     bool m_readingsStale = true;       // the box changed since the readings were read
     QString m_lastFileName;            // the file dialog's, while the window is open
     LogDownload *m_download = nullptr; // while one runs
+    int m_downloadIdlePolls;
     bool m_closeAfterDownload = false;
 };

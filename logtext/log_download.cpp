@@ -28,7 +28,7 @@ DownloadEnd LogDownload::collect(BoxAppender &box) {
             m_pacer.gather(GatherTime);
         } else {
             m_pacer.pass();
-            if (++idle >= IdlePolls)
+            if (++idle >= m_idlePolls)
                 return DownloadEnd::Silence;
         }
     }

@@ -30,8 +30,10 @@ public:
     static constexpr char EndMark = '#';
     static constexpr std::chrono::milliseconds GatherTime{10};
 
-    LogDownload(SerialPortService &port, PassPacer &pacer, LineQuiet &line)
-        : m_port(port), m_pacer(pacer), m_line(line) {}
+    // End-to-end tests shorten `idlePolls`; the program waits IdlePolls.
+    LogDownload(SerialPortService &port, PassPacer &pacer, LineQuiet &line,
+                int idlePolls = IdlePolls)
+        : m_port(port), m_pacer(pacer), m_line(line), m_idlePolls(idlePolls) {}
     DownloadEnd run(BoxAppender &box);
     void stop() { m_stopAsked = true; }
     // Every byte appended to the box, as it came from the meter.
@@ -43,6 +45,7 @@ private:
     SerialPortService &m_port;
     PassPacer &m_pacer;
     LineQuiet &m_line;
+    const int m_idlePolls;
     bool m_stopAsked = false;
     QByteArray m_received;
 };

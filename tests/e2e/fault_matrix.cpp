@@ -3,6 +3,7 @@
 
 #include "dat_form.h"
 #include "load_probe.h"
+#include "log_download.h"
 #include "recording_host.h"
 #include "recording_printer.h"
 #include "rep_form.h"
@@ -30,6 +31,7 @@ struct Meter : SimLine {
     RecordingPrinter printer;
     // A user presses Stop on a download still running after this long; 0: never.
     int stopDownloadAfterMs = 0;
+    int downloadIdlePolls = LogDownload::IdlePolls;
 
     // The run window's scale needs a range; set before anything is measured.
     explicit Meter(ExchangePassLimits limits) : SimLine(limits) {
@@ -96,6 +98,7 @@ QString memoryReset(Meter &m) {
 // Retrieve reads "Stop" while the download runs; pressing it ends the download.
 QString logDownload(Meter &m) {
     Dat_form form(m.link(), m.defs.Setup, m.prompts, m.printer);
+    form.setDownloadIdlePolls(m.downloadIdlePolls);
     auto *retrieve = form.findChild<QAbstractButton *>(QStringLiteral("btnRetrieve"));
     QString captionWhileRunning = QStringLiteral("Stop");
     if (m.stopDownloadAfterMs > 0)
@@ -218,6 +221,7 @@ RowOutcome runMatrixRow(const MatrixPath &path, const MatrixFault &fault, int wa
     Meter meter(
         {real.cts / waitDivisor, real.ctsLoss / waitDivisor, real.noProgress / waitDivisor});
     meter.stopDownloadAfterMs = fault.neverEnds ? 1000 : 0;
+    meter.downloadIdlePolls = LogDownload::IdlePolls / waitDivisor;
     const QStringList slowPause{QStringLiteral("--slow-pause"),
                                 QString::number(SlowPauseMs / waitDivisor)};
     RowOutcome outcome;

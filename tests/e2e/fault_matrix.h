@@ -56,6 +56,7 @@ struct RowOutcome {
 };
 
 // Runs `path` under `fault`. `waitDivisor` shortens every wait on the meter
-// (the exchange's pass limits, the simulator's slow pause) by that factor, so a
+// (the exchange's pass limits, the download's idle limit, the simulator's slow
+// pause) by that factor, so a
 // test does not wait out the program's full limits; 1 keeps them as they are.
 RowOutcome runMatrixRow(const MatrixPath &path, const MatrixFault &fault, int waitDivisor = 1);

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_window_fixture.h"
-#include "log_download.h"
 #include "result_word.h"
 
 #include <QMenu>
@@ -105,18 +104,25 @@ private slots:
     void silenceEndsTheDownloadAfterTheIdleLimit_data() {
         QTest::addColumn<QByteArray>("log");
         QTest::addColumn<int>("afterPasses");
-        QTest::newRow("nothing at all") << QByteArray() << 0;
-        QTest::newRow("log without end mark") << QByteArray("a\r\nb\r\n") << 7;
+        QTest::addColumn<int>("idlePolls"); // as an end-to-end test sets it; 0: the program's
+        QTest::addColumn<int>("idlePasses");
+        QTest::newRow("nothing at all") << QByteArray() << 0 << 0 << 50000;
+        QTest::newRow("log without end mark") << QByteArray("a\r\nb\r\n") << 7 << 0 << 50000;
+        QTest::newRow("a shorter limit") << QByteArray("a\r\nb\r\n") << 7 << 300 << 300;
     }
     void silenceEndsTheDownloadAfterTheIdleLimit() {
         QFETCH(QByteArray, log);
         QFETCH(int, afterPasses);
+        QFETCH(int, idlePolls);
+        QFETCH(int, idlePasses);
         DataWindowFixture f;
+        if (idlePolls > 0)
+            f.form.setDownloadIdlePolls(idlePolls);
         if (!log.isEmpty())
             f.meter.replyTo("D", log, afterPasses);
         f.retrieve();
         // The bytes restart the count: the limit runs from the last of them.
-        QCOMPARE(f.pacer.passes, afterPasses + LogDownload::IdlePolls);
+        QCOMPARE(f.pacer.passes, afterPasses + idlePasses);
         QCOMPARE(f.text(), QString::fromLatin1(log).replace(QStringLiteral("\r\n"), "\n"));
         QCOMPARE(f.status(), Retrieved);
         QVERIFY(f.saveAndPrintEnabled());

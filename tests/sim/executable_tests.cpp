@@ -15,6 +15,10 @@
 
 namespace {
 
+// Waits for what must come end at once when it does; this long means a hang,
+// however busy the machine.
+constexpr int HangMs = 20000;
+
 QByteArray fileContents(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -35,28 +39,28 @@ void TestSim::executableServesPseudoTerminal() {
     PtyClient port;
     QVERIFY(port.open(link));
     QVERIFY(port.write("X"));
-    QCOMPARE(port.read(2, 2000), QByteArray("OK"));
+    QCOMPARE(port.read(2, HangMs), QByteArray("OK"));
     QVERIFY(port.write("C")); // free memory: all but the two records
-    QCOMPARE(port.read(4, 2000), QByteArray("4093"));
+    QCOMPARE(port.read(4, HangMs), QByteArray("4093"));
 
     // 113 bytes at 1200 baud, 10 bits each, take 0.942 s on a real line.
     QElapsedTimer clock;
     clock.start();
     QVERIFY(port.write("S"));
-    const QByteArray block = port.read(113, 3000);
+    const QByteArray block = port.read(113, HangMs);
     const double seconds = clock.nsecsElapsed() / 1e9;
     QCOMPARE(block, QByteArray::fromStdString(qx740sim::factorySettingsBlock()));
     QVERIFY2(seconds >= 0.9417 && seconds < 0.9417 * 1.04, qPrintable(QString::number(seconds)));
 
     const QByteArray newBlock = everyByteValue(113);
     QVERIFY(port.write("N"));
-    QCOMPARE(port.read(4, 2000), QByteArray("OKAY"));
+    QCOMPARE(port.read(4, HangMs), QByteArray("OKAY"));
     QVERIFY(port.write(newBlock));
-    QTRY_COMPARE_WITH_TIMEOUT(fileContents(dir.filePath("settings.bin")), newBlock, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(fileContents(dir.filePath("settings.bin")), newBlock, HangMs);
     QCOMPARE(fileContents(dir.filePath("received")), "XCSN" + newBlock);
 
     sim.process().terminate();
-    QVERIFY(sim.process().waitForFinished(3000));
+    QVERIFY(sim.process().waitForFinished(HangMs));
     QCOMPARE(sim.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.process().exitCode(), 0);
     QVERIFY2(!QFileInfo::exists(link) && !QFileInfo(link).isSymLink(), "link left behind");
@@ -70,10 +74,10 @@ void TestSim::executableHangsUp() {
     PtyClient port;
     QVERIFY(port.open(link));
     QVERIFY(port.write("S"));
-    const QByteArray received = port.read(113, 3000);
+    const QByteArray received = port.read(113, HangMs);
     QCOMPARE(received, QByteArray::fromStdString(qx740sim::factorySettingsBlock()).left(5));
     QVERIFY2(port.hungUp(), "the program's side must see the device vanish");
-    QVERIFY(sim.process().waitForFinished(3000));
+    QVERIFY(sim.process().waitForFinished(HangMs));
     QCOMPARE(sim.process().exitCode(), 0);
     QVERIFY(!QFileInfo(link).isSymLink());
 }
@@ -93,7 +97,7 @@ void TestSim::executableSendsInBursts() {
     PtyClient port;
     QVERIFY(port.open(sim.devicePath()));
     QVERIFY(port.write("S"));
-    QCOMPARE(port.read(16, 1000).size(), 16); // one burst: 17 ms at 9600 baud
+    QCOMPARE(port.read(16, HangMs).size(), 16); // one burst: 17 ms at 9600 baud
     QElapsedTimer pause;
     pause.start();
     QCOMPARE(port.read(1, pauseMs + 5000).size(), 1);
@@ -117,9 +121,9 @@ void TestSim::executableAnswersOnlyAtItsRate() {
     }
     QVERIFY(port.setRate(B1200));
     QVERIFY(port.write("X"));
-    QCOMPARE(port.read(2, 2000), QByteArray("OK"));
+    QCOMPARE(port.read(2, HangMs), QByteArray("OK"));
     // Every byte is recorded, heard or not.
-    QTRY_COMPARE_WITH_TIMEOUT(fileContents(record), QByteArray("XXX"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(fileContents(record), QByteArray("XXX"), HangMs);
 }
 
 // One command, and the line never goes quiet again: far more than any reply
@@ -130,16 +134,16 @@ void TestSim::executableFloodsWithoutEnd() {
     PtyClient port;
     QVERIFY(port.open(sim.devicePath()));
     QVERIFY(port.write("X"));
-    const QByteArray first = port.read(1000, 3000); // 1.04 s at 9600 baud
+    const QByteArray first = port.read(1000, HangMs); // 1.04 s at 9600 baud
     QCOMPARE(first.size(), 1000);
     QVERIFY(!first.contains("OK") && !first.contains('#'));
-    QCOMPARE(port.read(500, 3000).size(), 500);
+    QCOMPARE(port.read(500, HangMs).size(), 500);
 }
 
 void TestSim::executableRejectsBadCommandLine() {
     QProcess bad;
     bad.start(SimProcess::executable(), {"--baud", "1000"});
-    QVERIFY(bad.waitForFinished(3000));
+    QVERIFY(bad.waitForFinished(HangMs));
     QCOMPARE(bad.exitCode(), 1);
     // Whoever starts the simulator takes its first line for a device: say nothing there.
     QCOMPARE(bad.readAllStandardOutput(), QByteArray());
@@ -147,7 +151,7 @@ void TestSim::executableRejectsBadCommandLine() {
 
     QProcess help;
     help.start(SimProcess::executable(), {"--help"});
-    QVERIFY(help.waitForFinished(3000));
+    QVERIFY(help.waitForFinished(HangMs));
     QCOMPARE(help.exitCode(), 0);
     QVERIFY(help.readAllStandardOutput().startsWith("Usage: qx740-sim"));
 }
