@@ -391,11 +391,11 @@ Möchten Sie sie anlegen?</translation>
     </message>
     <message>
         <source>At or above peak alarm (%1)</source>
-        <translation>Auf oder über Peak-Alarm (%1)</translation>
+        <translation>Ab Peak-Alarm (%1)</translation>
     </message>
     <message>
         <source>At or above STEL alarm (%1)</source>
-        <translation>Auf oder über STEL-Alarm (%1)</translation>
+        <translation>Ab STEL-Alarm (%1)</translation>
     </message>
     <message>
         <source>Logged time</source>
