@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_transfer.h"
 
+#include "block_agreement.h"
 #include "busy_hold.h"
 #include "result_word.h"
 #include "setup_codec.h"
@@ -12,33 +13,42 @@ namespace {
 const QByteArray RetrieveCommand = "S";
 const QByteArray TransmitCommand = "N";
 
-// The result words are all shorter than a block, so any shorter reply is one
-// of them.
-QString retrievalProblem(const QByteArray &resultWord) {
-    if (resultWord == ResultWord::Busy)
+QString retrievalProblem(const CheckedBlock &read) {
+    if (read.outcome == CheckedBlock::Outcome::Differed)
+        return QCoreApplication::translate("SettingsTransfer",
+                                           "Problem... the settings read from the 740QX differ "
+                                           "between two reads — check the cable.");
+    if (read.resultWord == ResultWord::Busy)
         return CommandExchange::busyMessage();
-    if (resultWord == ResultWord::CtsTimeout)
+    if (read.resultWord == ResultWord::CtsTimeout)
         return QCoreApplication::translate(
             "SettingsTransfer",
             "Problem... CTS Timeout during settings transfer. Check connections.");
     return QCoreApplication::translate("SettingsTransfer",
                                        "Problem... Wait exceeded during settings transfer.");
 }
+
+QString retrievedText(const QStringList &disagreements) {
+    const QString retrieved =
+        QCoreApplication::translate("SettingsTransfer", "Settings retrieved successfully.");
+    if (disagreements.isEmpty())
+        return retrieved;
+    return retrieved + QLatin1Char(' ') + disagreementNote(disagreements);
+}
 } // namespace
 
-std::optional<QByteArray> Retrieve_Settings(CommandExchange &exchange, TransferHost &host,
-                                            UserPrompts &prompts, Setupdef &defs) {
+std::optional<CheckedBlock> Retrieve_Settings(CommandExchange &exchange, TransferHost &host,
+                                              UserPrompts &prompts, Setupdef &defs) {
     const BusyHold busy(host);
-    const QByteArray reply = exchange.exchangeWhenFree(RetrieveCommand, SettingsBlockBytes);
-    if (reply.size() >= SettingsBlockBytes) {
-        const QByteArray block = reply.first(SettingsBlockBytes);
-        applySettingsBlock(defs.Setup, block);
+    const CheckedBlock read =
+        readCheckedBlock(exchange, RetrieveCommand, SettingsBlockBytes, settingsBlockDisagreements);
+    if (read.outcome == CheckedBlock::Outcome::Read) {
+        applySettingsBlock(defs.Setup, read.block);
         ValidateSetup(defs);
-        host.Show_Status(
-            QCoreApplication::translate("SettingsTransfer", "Settings retrieved successfully."));
-        return block;
+        host.Show_Status(retrievedText(read.disagreements));
+        return read;
     }
-    host.Show_Status(exchange.failureWithReason(retrievalProblem(reply)));
+    host.Show_Status(exchange.failureWithReason(retrievalProblem(read)));
     defs.MsgAnswer = prompts.message(
         QCoreApplication::translate("SettingsTransfer", "There was a problem during retrieval."),
         UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);

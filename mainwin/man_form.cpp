@@ -110,10 +110,10 @@ void Man_Form::showLineDrain(LineQuiet::Drain drain) {
 
 void Man_Form::connectSettingsCommands() {
     auto retrieve = [this] {
-        if (const auto block =
+        if (const auto read =
                 Retrieve_Settings(m_exchange, *this, m_services.prompts, m_setupdef)) {
             m_retrievedSettings = RetrievedSettings{m_setupdef.Setup, QDateTime::currentDateTime()};
-            record(EventKind::SettingsRetrieved, *block);
+            recordRetrieval(EventKind::SettingsRetrieved, *read);
         }
     };
     auto transmit = [this] {
@@ -163,8 +163,8 @@ void Man_Form::connectSettingsDialogs() {
 
 void Man_Form::connectResponseFactorCommands() {
     auto retrieve = [this] {
-        if (Retrieve_RFtable(m_exchange, *this, m_setupdef))
-            record(EventKind::RFTableRetrieved, encodeRFTable(m_setupdef.RFTable));
+        if (const auto read = Retrieve_RFtable(m_exchange, *this, m_setupdef))
+            recordRetrieval(EventKind::RFTableRetrieved, *read);
     };
     auto transmit = [this] {
         if (Transmit_RFtable(m_exchange, *this, m_setupdef))

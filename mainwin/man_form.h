@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "checked_block_read.h"
 #include "command_exchange.h"
 #include "device_return_watch.h"
 #include "instrument_link.h"
@@ -143,6 +144,9 @@ private:
     // An event of `kind` stamped now, for the meter and line in use (man_form_records.cpp).
     RecordEvent stampedEvent(EventKind kind) const;
     void record(EventKind kind, const QByteArray &payload = {}, const QString &path = {});
+    // A block read from the meter; values that disagree with their texts are
+    // named in the event's details.
+    void recordRetrieval(EventKind kind, const CheckedBlock &read);
     // What a window reports having done with the meter or its files goes in
     // the store; a window that reports nothing has the empty overload.
     void recordEventsOf(QDialog &) {}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window puts in the records store: the transfers it runs
 // itself, and what the windows it opens report having done.
+#include "block_agreement.h"
 #include "dat_form.h"
 #include "log_readings.h"
 #include "man_form.h"
@@ -28,6 +29,12 @@ void Man_Form::record(EventKind kind, const QByteArray &payload, const QString &
     event.payload = payload;
     event.path = path;
     m_records.record(event);
+}
+
+// The details are the one free text an event carries besides its payload.
+void Man_Form::recordRetrieval(EventKind kind, const CheckedBlock &read) {
+    record(kind, read.block,
+           read.disagreements.isEmpty() ? QString() : disagreementNote(read.disagreements));
 }
 
 void Man_Form::recordEventsOf(Set_form &dialog) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rf_transfer.h"
 
+#include "block_agreement.h"
 #include "busy_hold.h"
 #include "result_word.h"
 #include "rf_table_codec.h"
@@ -14,6 +15,21 @@ QString transmittingText() {
     return QCoreApplication::translate("RFTransfer", " Transmitting RF table data....");
 }
 
+QString retrievalProblem(const CheckedBlock &read) {
+    if (read.outcome == CheckedBlock::Outcome::Differed)
+        return QCoreApplication::translate("RFTransfer",
+                                           "Problem... the RF table read from the 740QX differs "
+                                           "between two reads — check the cable.");
+    if (read.resultWord == ResultWord::CtsTimeout)
+        return QCoreApplication::translate(
+            "RFTransfer", "Problem... CTS Timeout during RF table transfer. Check connections.");
+    // Only a retrieval nested inside another exchange meets the busy line,
+    // and that exchange resumes only once this one has returned.
+    if (read.resultWord == ResultWord::Busy)
+        return CommandExchange::busyMessage();
+    return QCoreApplication::translate("RFTransfer",
+                                       "Problem... Wait exceeded during RF table transfer.");
+}
 } // namespace
 
 RFTableArray rfTableFromReply(QByteArrayView reply) {
@@ -22,29 +38,25 @@ RFTableArray rfTableFromReply(QByteArrayView reply) {
     return decodeRFTable(block);
 }
 
-bool Retrieve_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
+std::optional<CheckedBlock> Retrieve_RFtable(CommandExchange &exchange, TransferHost &host,
+                                             Setupdef &defs) {
     // The main window stays usable while it waits.
     const BusyHold busy(host, BusyHold::Input::Taken);
     host.setStatusText(QCoreApplication::translate(
         "RFTransfer", " Attempting to get the RF table from the 740QX."));
-    const QByteArray reply = exchange.exchangeWhenFree(RetrieveCommand, RFTableBytes);
-    if (reply == ResultWord::CtsTimeout) {
-        host.Show_Status(QCoreApplication::translate(
-            "RFTransfer", "Problem... CTS Timeout during RF table transfer. Check connections."));
-    } else if (reply == ResultWord::WaitExceeded) {
-        host.Show_Status(exchange.failureWithReason(QCoreApplication::translate(
-            "RFTransfer", "Problem... Wait exceeded during RF table transfer.")));
-    } else if (reply == ResultWord::Busy) {
-        // Only a retrieval nested inside another exchange meets the busy line,
-        // and that exchange resumes only once this one has returned.
-        host.Show_Status(CommandExchange::busyMessage());
-    } else {
-        defs.RFTable = rfTableFromReply(reply);
-        host.Show_Status(
-            QCoreApplication::translate("RFTransfer", "RF table retrieved successfully."));
-        return true;
+    const CheckedBlock read =
+        readCheckedBlock(exchange, RetrieveCommand, RFTableBytes, rfTableDisagreements);
+    if (read.outcome == CheckedBlock::Outcome::Read) {
+        defs.RFTable = rfTableFromReply(read.block);
+        const QString retrieved =
+            QCoreApplication::translate("RFTransfer", "RF table retrieved successfully.");
+        host.Show_Status(read.disagreements.isEmpty()
+                             ? retrieved
+                             : retrieved + QLatin1Char(' ') + disagreementNote(read.disagreements));
+        return read;
     }
-    return false;
+    host.Show_Status(exchange.failureWithReason(retrievalProblem(read)));
+    return std::nullopt;
 }
 
 bool Transmit_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {

@@ -56,7 +56,11 @@ RFTableArray decodeRFTable(QByteArrayView block) {
     return table;
 }
 
+QByteArray rfValueWire(QByteArrayView text) {
+    return Single_To_Wire(float(Text_To_Number(text)));
+}
+
 void setRFValue(RFEntry &entry, QByteArrayView text) {
     entry.Value.assign(text);
-    entry.ValueWire.assign(Single_To_Wire(float(Text_To_Number(entry.Value.text()))));
+    entry.ValueWire.assign(rfValueWire(entry.Value.text()));
 }

@@ -14,5 +14,8 @@ RFEntry decodeRFEntry(QByteArrayView bytes); // exactly RFEntryBytes bytes
 QByteArray encodeRFTable(const RFTableArray &table);
 RFTableArray decodeRFTable(QByteArrayView block); // exactly RFTableBytes bytes
 
+// The wire form a factor's text stands for.
+QByteArray rfValueWire(QByteArrayView text);
+
 // Sets an entry's factor text and its wire form together.
 void setRFValue(RFEntry &entry, QByteArrayView text);

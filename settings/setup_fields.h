@@ -82,6 +82,7 @@ inline constexpr int SetupTextCount = int(SetupText::Dilution) + 1;
 
 // One text setting, whatever its width.
 struct SetupTextField {
+    const char *name; // as in the record and the settings store
     QByteArray (*text)(const SetupRecord &);
     void (*assign)(SetupRecord &, QByteArrayView); // fitted to the width
     WireSingle SetupRecord::*wire;                 // null for the identifiers

@@ -23,7 +23,20 @@ constexpr std::array<std::pair<std::string_view, FaultKind>, 11> PlainModes{{
     {"flood", FaultKind::Flood},
 }};
 
-constexpr std::string_view HangupPrefix = "hangup=";
+// The modes that carry a byte count or offset after their name.
+constexpr std::array<std::pair<std::string_view, FaultKind>, 3> CountedModes{{
+    {"hangup=", FaultKind::Hangup},
+    {"flip=", FaultKind::Flip},
+    {"flip-once=", FaultKind::FlipOnce},
+}};
+
+std::optional<std::uint64_t> parseCount(std::string_view digits) {
+    std::uint64_t count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
+        return std::nullopt;
+    return count;
+}
 
 } // namespace
 
@@ -32,20 +45,23 @@ std::optional<FaultMode> parseFaultMode(std::string_view text) {
         if (text == name)
             return FaultMode{kind};
     }
-    if (!text.starts_with(HangupPrefix))
-        return std::nullopt;
-    const std::string_view count = text.substr(HangupPrefix.size());
-    std::uint64_t bytes = 0;
-    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), bytes);
-    if (count.empty() || error != std::errc{} || end != count.data() + count.size())
-        return std::nullopt;
-    return FaultMode{FaultKind::Hangup, bytes};
+    for (const auto &[prefix, kind] : CountedModes) {
+        if (!text.starts_with(prefix))
+            continue;
+        const auto count = parseCount(text.substr(prefix.size()));
+        if (!count)
+            return std::nullopt;
+        FaultMode mode{kind};
+        (kind == FaultKind::Hangup ? mode.hangupAfterBytes : mode.flipOffset) = *count;
+        return mode;
+    }
+    return std::nullopt;
 }
 
-Bytes ReplyDistorter::distort(const Bytes &reply) {
+Bytes ReplyDistorter::distort(const Bytes &reply, char command) {
     if (reply.empty())
         return reply;
-    switch (m_kind) {
+    switch (m_mode.kind) {
     case FaultKind::Silent:
     case FaultKind::Flood: // the line session sends filler instead
         return {};
@@ -55,9 +71,20 @@ Bytes ReplyDistorter::distort(const Bytes &reply) {
         return randomBytesUnlike(reply);
     case FaultKind::Extra:
         return reply + Bytes(ExtraBytes);
+    case FaultKind::Flip:
+    case FaultKind::FlipOnce:
+        return command == 'S' || command == 'F' ? flipped(reply) : reply;
     default:
         return reply;
     }
+}
+
+Bytes ReplyDistorter::flipped(Bytes block) {
+    if (m_mode.flipOffset >= block.size() || (m_mode.kind == FaultKind::FlipOnce && m_flippedOnce))
+        return block;
+    m_flippedOnce = true;
+    block[m_mode.flipOffset] = static_cast<char>(block[m_mode.flipOffset] ^ 0x01);
+    return block;
 }
 
 Bytes ReplyDistorter::randomBytesUnlike(const Bytes &reply) {

@@ -28,8 +28,7 @@ std::optional<WallClock::duration> logInterval(const Bytes &settings) {
 
 MeterModel::MeterModel(const MeterConfig &config, WallTime start)
     : m_fault(config.fault), m_start(start), m_clock(config.clockOffset),
-      m_settings(factorySettingsBlock()), m_rfTable(factoryRfTable()),
-      m_distorter(config.fault.kind) {
+      m_settings(factorySettingsBlock()), m_rfTable(factoryRfTable()), m_distorter(config.fault) {
     const auto spacing = logInterval(m_settings).value_or(FallbackHistorySpacing);
     for (int k = config.historyRecords; k > 0; --k) {
         const WallTime at = start - k * spacing;
@@ -64,7 +63,7 @@ Bytes MeterModel::receive(std::string_view bytes, WallTime now) {
             }
             continue;
         }
-        reply += m_distorter.distort(answer(bytes.front(), now));
+        reply += m_distorter.distort(answer(bytes.front(), now), bytes.front());
         bytes.remove_prefix(1);
     }
     return reply;

@@ -113,7 +113,10 @@ Options:
   --fault MODE    misbehave: silent, partial, garbage, extra, slow, nope, lamp,
                   nohash, bigdump, noise (line noise without end after
                   the log's start), flood (endless filler from the first
-                  command on), or hangup=N (vanish after sending N bytes)
+                  command on), hangup=N (vanish after sending N bytes),
+                  flip=N (the lowest bit of byte N of every settings block
+                  and RF table sent flipped) or flip-once=N (of the first one
+                  sent only)
   --slow-pause MS the pause between the bursts of --fault slow (default 500)
   --log-records N records in the data log at start (default 30, at most 4095);
                   more are logged while it runs, at the settings' interval

@@ -20,6 +20,18 @@ const QString CtsText =
 const QString WaitText = QStringLiteral("Problem... Wait exceeded during settings transfer.");
 const QString TransmittedText = QStringLiteral("Transfer of settings complete.");
 const QString TransmitProblem = QStringLiteral("There was a problem while transferring settings.");
+const QString DifferText = QStringLiteral(
+    "Problem... the settings read from the 740QX differ between two reads — check the cable.");
+const QString DisagreeText =
+    RetrievedText +
+    QStringLiteral(" The 740QX sent the same twice, but these values disagree with their texts: ");
+
+// The hand-made block with one bit (of `mask`) flipped at `offset`.
+QByteArray flippedAt(int offset, quint8 mask) {
+    QByteArray block = handMadeBlock();
+    block[offset] = char(quint8(block[offset]) ^ mask);
+    return block;
+}
 
 // Lets a test look at the world at the moment a status text appears.
 class WatchedHost : public RecordingHost {
@@ -142,6 +154,7 @@ private slots:
         Bench bench;
         QByteArray block = handMadeBlock();
         block.replace(3, 4, "AB12");
+        block.replace(8, 4, wire("00000000")); // the value its text reads as
         bench.meter.replyTo("S", block);
         QByteArray peakAtSuccess;
         QByteArray wireAtSuccess;
@@ -186,6 +199,73 @@ private slots:
         QCOMPARE(box.buttons, UserPrompts::Buttons::Ok);
         QCOMPARE(box.title, QStringLiteral("QXLink"));
         QCOMPARE(bench.defs.MsgAnswer, UserPrompts::AnswerOk);
+    }
+
+    // A block whose values disagree with their texts is read again at once:
+    // two different blocks are refused, the same one twice is taken with the
+    // disagreeing values named. A field that travels once cannot raise a doubt.
+    void readTwiceWhenInDoubt_data() {
+        QTest::addColumn<QList<QByteArray>>("replies");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QByteArray>("loaded"); // empty: nothing loaded
+
+        const QByteArray good = handMadeBlock();
+        const QList<std::pair<const char *, QByteArray>> onceFlips{
+            {"number text", flippedAt(4, 0x08)},  // PeakAlarm "0123" -> "0923"
+            {"m:ss value", flippedAt(38, 0x01)},  // AverageWire
+            {"mm:ss text", flippedAt(43, 0x02)},  // LogInterval "10:15" -> "10:17"
+            {"h:mm value", flippedAt(57, 0x01)},  // TWAIntervalWire
+            {"##.## text", flippedAt(104, 0x01)}, // Dilution "02.50" -> "03.50"
+        };
+        for (const auto &[kind, flipped] : onceFlips)
+            QTest::addRow("%s flipped once", kind)
+                << QList<QByteArray>{flipped, good} << QByteArray("SS") << DifferText
+                << QByteArray();
+        QTest::newRow("flipped in one place, then in another")
+            << QList<QByteArray>{flippedAt(4, 0x08), flippedAt(112, 0x01)} << QByteArray("SS")
+            << DifferText << QByteArray();
+
+        const QList<std::tuple<const char *, QByteArray, const char *>> steadyFlips{
+            {"number text", flippedAt(4, 0x08), "PeakAlarm"},
+            {"m:ss value", flippedAt(38, 0x01), "Average"},
+            {"mm:ss text", flippedAt(43, 0x02), "LogInterval"},
+            {"h:mm value", flippedAt(57, 0x01), "TWAInterval"},
+            {"##.## value", flippedAt(112, 0x01), "Dilution"},
+        };
+        for (const auto &[kind, flipped, name] : steadyFlips)
+            QTest::addRow("%s flipped every time", kind)
+                << QList<QByteArray>{flipped, flipped} << QByteArray("SS")
+                << DisagreeText + QLatin1String(name) + u'.' << flipped;
+
+        QTest::newRow("instrument ID flipped: nothing to check it by")
+            << QList<QByteArray>{flippedAt(85, 0x01)} << QByteArray("S") << RetrievedText
+            << flippedAt(85, 0x01);
+        QTest::newRow("second read cut short")
+            << QList<QByteArray>{flippedAt(4, 0x08), good.first(60)} << QByteArray("SS") << WaitText
+            << QByteArray();
+        QTest::newRow("cut inside a text")
+            << QList<QByteArray>{good.first(5)} << QByteArray("S") << WaitText << QByteArray();
+        QTest::newRow("cut inside a value")
+            << QList<QByteArray>{good.first(10)} << QByteArray("S") << WaitText << QByteArray();
+    }
+    void readTwiceWhenInDoubt() {
+        QFETCH(QList<QByteArray>, replies);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, status);
+        QFETCH(QByteArray, loaded);
+        Bench bench;
+        for (const QByteArray &reply : replies)
+            bench.meter.replyOnceTo("S", reply);
+        const std::optional<CheckedBlock> read =
+            Retrieve_Settings(bench.exchange, bench.host, bench.prompts, bench.defs);
+
+        QCOMPARE(bench.meter.written, written);
+        QCOMPARE(bench.host.events, windowBusyAround({"status:" + status}));
+        QCOMPARE(read.has_value(), !loaded.isEmpty());
+        QCOMPARE(bench.prompts.messages.size(), loaded.isEmpty() ? 1 : 0);
+        QCOMPARE(encodeSettingsBlock(bench.defs.Setup).toHex(),
+                 (loaded.isEmpty() ? encodeSettingsBlock(SetupRecord{}) : loaded).toHex());
     }
 
     void failedTransmissionSendsNoBlock_data() {

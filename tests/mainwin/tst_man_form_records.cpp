@@ -59,6 +59,7 @@ class TestManFormRecords : public QObject {
 private slots:
     void successfulTransfersAreRecorded();
     void failedTransfersAreNotRecorded();
+    void doubtfulBlocksAreRecordedOnlyWhenReadAlike();
     void settingsFilesAreRecordedWithTheirPath();
     void historyLoadsAStoredSnapshot();
     void damagedSnapshotChangesNothing();
@@ -118,6 +119,29 @@ void TestManFormRecords::failedTransfersAreNotRecorded() {
     const QList<RecordEvent> events = storedEvents(f);
     QCOMPARE(events.size(), 1);
     QCOMPARE(events[0].kind, EventKind::SettingsRetrieved);
+}
+
+// A block read alike twice whose values disagree with their texts is recorded
+// with those values named; two different reads are not recorded at all.
+void TestManFormRecords::doubtfulBlocksAreRecordedOnlyWhenReadAlike() {
+    ManFormFixture f;
+    link(f);
+    QByteArray steady = handMadeBlock();
+    steady[112] = char(steady[112] ^ 0x01); // DilutionWire
+    f.meter.replyTo("S", steady);
+    f.button("btn_Retrieve")->click();
+    QByteArray once = handMadeBlock();
+    once[4] = char(once[4] ^ 0x08); // PeakAlarm
+    f.meter.replyOnceTo("S", once);
+    f.meter.replyOnceTo("S", handMadeBlock());
+    f.button("btn_Retrieve")->click();
+    QVERIFY(f.status().contains(QStringLiteral("differ between two reads")));
+
+    const QList<RecordEvent> events = storedEvents(f);
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events[0].payload, steady);
+    QCOMPARE(events[0].path, QStringLiteral("The 740QX sent the same twice, but these values "
+                                            "disagree with their texts: Dilution."));
 }
 
 void TestManFormRecords::settingsFilesAreRecordedWithTheirPath() {

@@ -20,3 +20,16 @@ inline QByteArray distinctBlock() {
     }
     return block;
 }
+
+// The same entries with each factor's value what its text ("10.60" to
+// "29.79") stands for, so that a retrieval believes it at the first read.
+inline QByteArray agreeingBlock() {
+    static const char *const Values[20] = {
+        "4129999a", "4139c28f", "4149eb85", "415a147b", "416a3d71", "417a6666", "418547ae",
+        "418d5c29", "419570a4", "419d851f", "41a5999a", "41adae14", "41b5c28f", "41bdd70a",
+        "41c5eb85", "41ce0000", "41d6147b", "41de28f6", "41e63d71", "41ee51ec"};
+    QByteArray block = distinctBlock();
+    for (int i = 0; i < 20; ++i)
+        block.replace(i * 23 + 19, 4, QByteArray::fromHex(Values[i]));
+    return block;
+}

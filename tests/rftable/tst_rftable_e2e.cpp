@@ -43,17 +43,17 @@ class TestRFTableEndToEnd : public QObject {
 private slots:
     void meterGetsBackTheTableItSent() {
         SimTable line;
-        QVERIFY(line.start(distinctBlock()));
+        QVERIFY(line.start(agreeingBlock()));
 
         Retrieve_RFtable(line.exchange, line.host, line.defs);
         QCOMPARE(line.host.statusLine, QStringLiteral("RF table retrieved successfully."));
-        QCOMPARE(encodeRFTable(line.defs.RFTable), distinctBlock());
+        QCOMPARE(encodeRFTable(line.defs.RFTable), agreeingBlock());
 
         QVERIFY(QFile::remove(line.tableFile()));
         Transmit_RFtable(line.exchange, line.host, line.defs);
         QCOMPARE(line.host.statusLine, Transmitted);
         // The meter stores the table once the whole block is in.
-        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(line.tableFile()), distinctBlock(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(line.tableFile()), agreeingBlock(), 5000);
     }
 
     void defaultTableReachesTheMeterWithZeroSeparators() {

@@ -19,6 +19,13 @@ const QString Problem = QStringLiteral("status:There was a problem transferring 
 
 enum class Meter { Answers, NeverHoldsCts, Silent };
 
+// The agreeing block with one bit (of `mask`) flipped at `offset`.
+QByteArray flippedAt(int offset, quint8 mask) {
+    QByteArray block = agreeingBlock();
+    block[offset] = char(quint8(block[offset]) ^ mask);
+    return block;
+}
+
 // A linked meter with its exchange, and a program table to tell changes by.
 struct Line : MemoryLine {
     RecordingHost host;
@@ -33,7 +40,7 @@ class TestRFTableTransfer : public QObject {
 private slots:
     void retrievedEntriesHoldTheBytesAtTheirOffsets() {
         Line line;
-        const QByteArray block = distinctBlock();
+        const QByteArray block = agreeingBlock();
         line.meter.replyTo("F", block, 3, 1);
 
         Retrieve_RFtable(line.exchange, line.host, line.defs);
@@ -59,7 +66,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("tableReplaced");
 
-        const QByteArray block = distinctBlock();
+        const QByteArray block = agreeingBlock();
         const QString retrieved = QStringLiteral("RF table retrieved successfully.");
         QTest::newRow("one block") << Meter::Answers << block << retrieved << true;
         QTest::newRow("longer than a block")
@@ -93,7 +100,7 @@ private slots:
                                    "hourglass:off"};
         QCOMPARE(line.host.events, expected);
         QCOMPARE(encodeRFTable(line.defs.RFTable),
-                 tableReplaced ? distinctBlock() : encodeRFTable(before));
+                 tableReplaced ? agreeingBlock() : encodeRFTable(before));
     }
 
     void shortReplyIsPaddedWithBlanks() {
@@ -180,7 +187,7 @@ private slots:
         QFETCH(bool, nestedTransmission);
         QFETCH(QStringList, nestedEvents);
         Line line;
-        line.meter.replyTo("F", distinctBlock(), 10);
+        line.meter.replyTo("F", agreeingBlock(), 10);
         line.meter.replyTo("f", "OKAY");
         RecordingHost nestedHost;
         RFTableArray seenByNested{};
@@ -201,7 +208,63 @@ private slots:
         QVERIFY(seenByNested == before);
         QCOMPARE(line.meter.written, QByteArray("F"));
         QCOMPARE(line.host.statusLine, QStringLiteral("RF table retrieved successfully."));
-        QCOMPARE(encodeRFTable(line.defs.RFTable), distinctBlock());
+        QCOMPARE(encodeRFTable(line.defs.RFTable), agreeingBlock());
+    }
+
+    // A table whose factors disagree with their texts is read again at once:
+    // two different tables are refused, the same one twice is taken with the
+    // disagreeing entries named. A name travels once: nothing to check it by.
+    void readTwiceWhenInDoubt_data() {
+        QTest::addColumn<QList<QByteArray>>("replies");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QByteArray>("loaded"); // empty: the table stays
+
+        const QByteArray good = agreeingBlock();
+        const QByteArray text = flippedAt(23 + 16, 0x04); // entry 2 "11.61" -> "11.21"
+        const QByteArray value = flippedAt(23 + 22, 0x01);
+        const QByteArray name = flippedAt(23 + 2, 0x01);
+        const QString differ = QStringLiteral("Problem... the RF table read from the 740QX "
+                                              "differs between two reads — check the cable.");
+        const QString named = QStringLiteral(
+            "RF table retrieved successfully. The 740QX sent the same twice, but these values "
+            "disagree with their texts: entry 2 (G11NAME4567X).");
+        const QString retrieved = QStringLiteral("RF table retrieved successfully.");
+        const QString wait = QStringLiteral("Problem... Wait exceeded during RF table transfer.");
+
+        QTest::newRow("factor text flipped once")
+            << QList<QByteArray>{text, good} << QByteArray("FF") << differ << QByteArray();
+        QTest::newRow("factor value flipped once")
+            << QList<QByteArray>{value, good} << QByteArray("FF") << differ << QByteArray();
+        QTest::newRow("factor text flipped every time")
+            << QList<QByteArray>{text, text} << QByteArray("FF") << named << text;
+        QTest::newRow("factor value flipped every time")
+            << QList<QByteArray>{value, value} << QByteArray("FF") << named << value;
+        QTest::newRow("name flipped: nothing to check it by")
+            << QList<QByteArray>{name} << QByteArray("F") << retrieved << name;
+        QTest::newRow("second read cut short") << QList<QByteArray>{value, good.first(300)}
+                                               << QByteArray("FF") << wait << QByteArray();
+        QTest::newRow("cut inside a factor value")
+            << QList<QByteArray>{good.first(23 + 21)} << QByteArray("F") << wait << QByteArray();
+    }
+    void readTwiceWhenInDoubt() {
+        QFETCH(QList<QByteArray>, replies);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, status);
+        QFETCH(QByteArray, loaded);
+        Line line;
+        for (const QByteArray &reply : replies)
+            line.meter.replyOnceTo("F", reply);
+        const QByteArray before = encodeRFTable(line.defs.RFTable);
+
+        const std::optional<CheckedBlock> read =
+            Retrieve_RFtable(line.exchange, line.host, line.defs);
+
+        QCOMPARE(line.meter.written, written);
+        QCOMPARE(line.host.events,
+                 (QStringList{"hourglass:on", Attempting, "status:" + status, "hourglass:off"}));
+        QCOMPARE(read.has_value(), !loaded.isEmpty());
+        QCOMPARE(encodeRFTable(line.defs.RFTable), loaded.isEmpty() ? before : loaded);
     }
 };
 

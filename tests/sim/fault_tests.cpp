@@ -88,6 +88,35 @@ void TestSim::logEndMarkFaults() {
     QVERIFY(!endless.mid(logEnd).contains('\r') && !endless.mid(logEnd).contains('\n'));
 }
 
+// One bit of one byte of the settings block and the RF table, every time or
+// in the first block sent only; every other reply as the meter sends it.
+void TestSim::flipFaultsTouchOnlyBlocks() {
+    const QByteArray factoryTable = QByteArray::fromStdString(factoryRfTable());
+    const auto flippedAt = [](QByteArray block, int offset) {
+        block[offset] = char(block[offset] ^ 0x01);
+        return block;
+    };
+    const auto every = parseFaultMode("flip=4");
+    QVERIFY(every && every->kind == FaultKind::Flip && every->flipOffset == 4);
+    MeterFixture steady(*every);
+    QCOMPARE(steady.send("S"), flippedAt(FactorySettings, 4));
+    QCOMPARE(steady.send("S"), flippedAt(FactorySettings, 4));
+    QCOMPARE(steady.send("F"), flippedAt(factoryTable, 4));
+    QCOMPARE(steady.send("XC"), QByteArray("OK4065"));
+
+    const auto once = parseFaultMode("flip-once=112");
+    QVERIFY(once && once->kind == FaultKind::FlipOnce && once->flipOffset == 112);
+    MeterFixture damaged(*once);
+    QCOMPARE(damaged.send("S"), flippedAt(FactorySettings, 112));
+    QCOMPARE(damaged.send("S"), FactorySettings);
+    QCOMPARE(damaged.send("F"), factoryTable);
+
+    // Beyond the settings block, within the table.
+    MeterFixture far(*parseFaultMode("flip=459"));
+    QCOMPARE(far.send("S"), FactorySettings);
+    QCOMPARE(far.send("F"), flippedAt(factoryTable, 459));
+}
+
 void TestSim::faultModeParsing_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
@@ -104,6 +133,9 @@ void TestSim::faultModeParsing_data() {
     QTest::newRow("hangup negative") << "hangup=-1" << false << FaultKind::None << 0ull;
     QTest::newRow("hangup trailing junk") << "hangup=5x" << false << FaultKind::None << 0ull;
     QTest::newRow("bare hangup") << "hangup" << false << FaultKind::None << 0ull;
+    QTest::newRow("flip without offset") << "flip=" << false << FaultKind::None << 0ull;
+    QTest::newRow("flip-once not a number") << "flip-once=x" << false << FaultKind::None << 0ull;
+    QTest::newRow("bare flip") << "flip" << false << FaultKind::None << 0ull;
     QTest::newRow("upper case") << "SILENT" << false << FaultKind::None << 0ull;
     QTest::newRow("empty") << "" << false << FaultKind::None << 0ull;
 }

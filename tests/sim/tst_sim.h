@@ -42,6 +42,7 @@ private slots:
     void faultReplies();
     void garbageNeverMatchesTheAnswer();
     void logEndMarkFaults();
+    void flipFaultsTouchOnlyBlocks();
     void faultModeParsing_data();
     void faultModeParsing();
 
