@@ -41,6 +41,21 @@
     </message>
 </context>
 <context>
+    <name>BlockAgreement</name>
+    <message>
+        <source>entry %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 740QX sent the same twice, but these values disagree with their texts: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Cal_form</name>
     <message>
         <source>Calibration Settings</source>
@@ -1355,6 +1370,10 @@ Close that program, then connect again.</source>
         <source>There was a problem transferring RF table.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Problem... the RF table read from the 740QX differs between two reads — check the cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReadAsText</name>
@@ -2043,6 +2062,10 @@ Close that program, then connect again.</source>
     </message>
     <message>
         <source>There was a problem while transferring settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem... the settings read from the 740QX differ between two reads — check the cable.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -41,6 +41,21 @@
     </message>
 </context>
 <context>
+    <name>BlockAgreement</name>
+    <message>
+        <source>entry %1 (%2)</source>
+        <translation>Eintrag %1 (%2)</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>The 740QX sent the same twice, but these values disagree with their texts: %1.</source>
+        <translation>Das 740QX hat zweimal dasselbe gesendet, doch diese Werte passen nicht zu ihren Texten: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Cal_form</name>
     <message>
         <source>Calibration Settings</source>
@@ -1388,6 +1403,10 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
         <source>There was a problem transferring RF table.</source>
         <translation>Bei der Übertragung der RF-Tabelle gab es ein Problem.</translation>
     </message>
+    <message>
+        <source>Problem... the RF table read from the 740QX differs between two reads — check the cable.</source>
+        <translation>Problem... Die vom 740QX gelesene RF-Tabelle war bei zwei Lesevorgängen verschieden — Kabel prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>ReadAsText</name>
@@ -2077,6 +2096,10 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     <message>
         <source>There was a problem while transferring settings.</source>
         <translation>Bei der Übertragung der Einstellungen gab es ein Problem.</translation>
+    </message>
+    <message>
+        <source>Problem... the settings read from the 740QX differ between two reads — check the cable.</source>
+        <translation>Problem... Die vom 740QX gelesenen Einstellungen waren bei zwei Lesevorgängen verschieden — Kabel prüfen.</translation>
     </message>
 </context>
 <context>
