@@ -133,6 +133,13 @@ QRegularExpression exactly(const QString &text) {
 // The simulator's pause between the bursts of its slow fault.
 constexpr int SlowPauseMs = 500;
 
+// A block that disagrees with itself is read again; random bytes never read
+// the same twice.
+const QString SettingsReadsDiffer = QStringLiteral(
+    "Problem... the settings read from the 740QX differ between two reads — check the cable.");
+const QString TableReadsDiffer = QStringLiteral(
+    "Problem... the RF table read from the 740QX differs between two reads — check the cable.");
+
 const QString DownloadStopped =
     QStringLiteral(" Download stopped: the text received so far is kept.");
 
@@ -144,7 +151,8 @@ const QList<MatrixPath> &matrixPaths() {
          settingsRetrieve,
          exactly(QStringLiteral("Settings retrieved successfully.")),
          {QStringLiteral("Problem... Wait exceeded during settings transfer."),
-          QStringLiteral("Problem... CTS Timeout during settings transfer. Check connections.")}},
+          QStringLiteral("Problem... CTS Timeout during settings transfer. Check connections."),
+          SettingsReadsDiffer}},
         {"settings transmit",
          settingsTransmit,
          exactly(QStringLiteral("Transfer of settings complete.")),
@@ -153,7 +161,8 @@ const QList<MatrixPath> &matrixPaths() {
          tableRetrieve,
          exactly(QStringLiteral("RF table retrieved successfully.")),
          {QStringLiteral("Problem... Wait exceeded during RF table transfer."),
-          QStringLiteral("Problem... CTS Timeout during RF table transfer. Check connections.")}},
+          QStringLiteral("Problem... CTS Timeout during RF table transfer. Check connections."),
+          TableReadsDiffer}},
         {"table transmit",
          tableTransmit,
          exactly(QStringLiteral(" Transmitting RF table data.... finished.")),

@@ -77,6 +77,10 @@ void TestFaultMatrix::everyPathUnderEveryFault() {
         QVERIFY2(under.failures.contains(row.shown), qPrintable(row.shown));
         QVERIFY(row.intact);
     }
+    // Garbage in place of a block disagrees with itself and never reads the
+    // same twice: read again and refused, never taken.
+    if (qstrcmp(misbehaving.option, "garbage") == 0 && QByteArray(under.name).endsWith("retrieve"))
+        QVERIFY2(row.shown.contains(QLatin1String("differ")), qPrintable(row.shown));
 }
 
 void TestFaultMatrix::portPathsThatAreNoSerialLine_data() {
