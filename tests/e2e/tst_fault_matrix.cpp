@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fault_matrix.h"
+#include "line_quiet.h"
 #include "process_load.h"
 #include "real_line.h"
 
@@ -74,7 +75,10 @@ void TestFaultMatrix::everyPathUnderEveryFault() {
     if (misbehaving.neverEnds && !under.stoppedByUser.isEmpty())
         QCOMPARE(row.shown, under.stoppedByUser);
     if (misbehaving.breaksEveryExchange || !row.succeeded) {
-        QVERIFY2(under.failures.contains(row.shown), qPrintable(row.shown));
+        // A line that never went quiet adds its reason to the path's own words.
+        const QString words =
+            QString(row.shown).remove(QLatin1Char(' ') + LineQuiet::notQuietReason());
+        QVERIFY2(under.failures.contains(words), qPrintable(row.shown));
         QVERIFY(row.intact);
     }
     // Garbage in place of a block disagrees with itself and never reads the
