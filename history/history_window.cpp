@@ -3,6 +3,7 @@
 
 #include "history_rows.h"
 #include "plain_text.h"
+#include "records_answer.h"
 #include "records_store.h"
 #include "settings_snapshot.h"
 #include "timed_status_line.h"
@@ -132,8 +133,9 @@ void HistoryWindow::buildControls() {
 }
 
 void HistoryWindow::refresh() {
-    m_store.instruments().then(
-        this, [this](const RecordsRead<QList<InstrumentSummary>> &read) { showInstruments(read); });
+    whenAnswered(
+        m_store.instruments(), this,
+        [this](const RecordsRead<QList<InstrumentSummary>> &read) { showInstruments(read); });
 }
 
 // A problem stands until the next message: the user may look away meanwhile.
@@ -178,8 +180,8 @@ void HistoryWindow::instrumentChosen() {
     selectionChanged();
     if (!chosen)
         return;
-    m_store.timeline(chosenInstrument())
-        .then(this, [this](const RecordsRead<QList<RecordEvent>> &read) { showTimeline(read); });
+    whenAnswered(m_store.timeline(chosenInstrument()), this,
+                 [this](const RecordsRead<QList<RecordEvent>> &read) { showTimeline(read); });
 }
 
 void HistoryWindow::showTimeline(const RecordsRead<QList<RecordEvent>> &read) {
@@ -215,15 +217,17 @@ void HistoryWindow::compareSelected() {
     std::sort(pair.begin(), pair.end(),
               [](const RecordEvent &a, const RecordEvent &b) { return a.at < b.at; });
     const QUuid newerId = pair[1].id;
-    m_store.event(pair[0].id).then(this, [this, newerId](const RecordsRead<RecordEvent> &older) {
-        if (!older.ok())
-            return showProblem(older.error);
-        m_store.event(newerId).then(this, [this, older](const RecordsRead<RecordEvent> &newer) {
-            if (!newer.ok())
-                return showProblem(newer.error);
-            showDiff(older.value, newer.value);
-        });
-    });
+    whenAnswered(m_store.event(pair[0].id), this,
+                 [this, newerId](const RecordsRead<RecordEvent> &older) {
+                     if (!older.ok())
+                         return showProblem(older.error);
+                     whenAnswered(m_store.event(newerId), this,
+                                  [this, older](const RecordsRead<RecordEvent> &newer) {
+                                      if (!newer.ok())
+                                          return showProblem(newer.error);
+                                      showDiff(older.value, newer.value);
+                                  });
+                 });
 }
 
 void HistoryWindow::showDiff(const RecordEvent &older, const RecordEvent &newer) {
@@ -258,7 +262,7 @@ void HistoryWindow::loadSelected() {
     const QList<RecordEvent> events = selectedEvents();
     if (events.size() != 1 || !m_load)
         return;
-    m_store.event(events[0].id).then(this, [this](const RecordsRead<RecordEvent> &read) {
+    whenAnswered(m_store.event(events[0].id), this, [this](const RecordsRead<RecordEvent> &read) {
         if (!read.ok())
             return showProblem(read.error);
         m_load(read.value);
@@ -274,11 +278,12 @@ void HistoryWindow::exportHistory() {
         tr("Export History"), QStringLiteral("csv"), tr("CSV Files|*.csv|")));
     if (path.isEmpty())
         return;
-    m_store.exportCsv(instrument).then(this, [this, path](const RecordsRead<QByteArray> &csv) {
-        if (!csv.ok())
-            return showProblem(csv.error);
-        if (const std::optional<QString> problem = saveWholeFile(path, csv.value))
-            return showProblem(tr("%1 could not be saved: %2").arg(path, *problem));
-        m_status->show(tr(" History exported to %1").arg(path));
-    });
+    whenAnswered(m_store.exportCsv(instrument), this,
+                 [this, path](const RecordsRead<QByteArray> &csv) {
+                     if (!csv.ok())
+                         return showProblem(csv.error);
+                     if (const std::optional<QString> problem = saveWholeFile(path, csv.value))
+                         return showProblem(tr("%1 could not be saved: %2").arg(path, *problem));
+                     m_status->show(tr(" History exported to %1").arg(path));
+                 });
 }

@@ -17,8 +17,8 @@ class RecordsWorker;
 
 // The instrument records store as the windows see it. Every call returns at
 // once: the database work runs on the store's own thread, and reads answer
-// through futures (use QFuture::then with a context object to get the result
-// on the user-interface thread). A database that is down never holds up the
+// through futures (whenAnswered() hands the result to the user-interface
+// thread). A database that is down never holds up the
 // caller: the store reports it once, keeps events in a local queue and
 // delivers them when it is back. Every statement has a time limit.
 class RecordsStore : public QObject {

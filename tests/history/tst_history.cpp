@@ -103,6 +103,17 @@ private slots:
         QTRY_COMPARE(column(timeline, 1), QStringList{"Clock set"});
     }
 
+    // Closed before the database answered: the answer is dropped, the
+    // program goes on (a Debug build used to abort here).
+    void windowClosedBeforeTheAnswerArrives() {
+        auto window = std::make_unique<HistoryWindow>(*store, prompts, nullptr);
+        window.reset();
+        store->sync().waitForFinished();
+        QTest::qWait(0);
+        auto again = openWindow();
+        QCOMPARE(again->findChild<QTableWidget *>("tblInstruments")->rowCount(), 2);
+    }
+
     void comparedSnapshotsMarkTheirDifferences() {
         auto window = openWindow();
         auto *compare = window->findChild<QPushButton *>("btnCompare");
