@@ -2,7 +2,7 @@
 #include "dat_form.h"
 
 #include "box_appender.h"
-#include "log_download.h"
+#include "log_fetch.h"
 #include "log_text_view.h"
 #include "timed_status_line.h"
 #include "window_font.h"
@@ -99,35 +99,37 @@ void Dat_form::retrieve() {
         Status_Output(tr(" The Model 740QX is not connected."));
         return;
     }
-    // Held for the whole download, so the run window's poll cannot slip its
-    // bytes into the log stream.
-    if (!m_link.exchange.whileHoldingLine([this] { download(); }))
-        Status_Output(QLatin1Char(' ') + CommandExchange::busyMessage());
+    download();
 }
 
 void Dat_form::download() {
     const QString retrieving = tr(" Retrieving data records. Please wait. ");
-    m_status->setStanding(retrieving);
-    m_txtoutput->clear();
-    // The rest of a log stopped earlier would be taken for this one.
-    LineQuiet &line = m_link.exchange.line();
-    if (line.isDirty()) {
-        m_status->setStanding(QLatin1Char(' ') + LineQuiet::drainingText());
-        if (!line.drain()) {
-            Status_Output(tr(" 740QX not ready.") + QLatin1Char(' ') + LineQuiet::notQuietReason());
-            return;
+    LogFetch fetch(m_link.port, m_link.pacer, m_link.exchange, m_downloadIdlePolls);
+    fetch.setStepNotice([&](LogFetch::Step step) {
+        switch (step) {
+        case LogFetch::Step::LineTaken:
+            m_status->setStanding(retrieving);
+            m_txtoutput->clear();
+            break;
+        case LogFetch::Step::Draining:
+            m_status->setStanding(QLatin1Char(' ') + LineQuiet::drainingText());
+            break;
+        case LogFetch::Step::Drained:
+            m_status->setStanding(retrieving);
+            break;
+        case LogFetch::Step::Downloading:
+            m_download = &fetch;
+            setDownloading(true);
+            break;
         }
-        m_status->setStanding(retrieving);
-    }
-    if (!m_link.port.isOpen() || !m_link.port.ctsHolding()) {
-        Status_Output(tr(" 740QX not ready."));
+    });
+    BoxAppender box([this](const QByteArray &bytes) { m_txtoutput->append(bytes); });
+    const LogFetch::Outcome outcome = fetch.run(box);
+    if (const auto *refusal = std::get_if<LogFetch::Refusal>(&outcome)) {
+        showRefusal(*refusal);
         return;
     }
-    LogDownload download(m_link.port, m_link.pacer, line, m_downloadIdlePolls);
-    m_download = &download;
-    setDownloading(true);
-    BoxAppender box([this](const QByteArray &bytes) { m_txtoutput->append(bytes); });
-    const DownloadEnd end = download.run(box);
+    const DownloadEnd end = std::get<DownloadEnd>(outcome);
     box.finish();
     m_download = nullptr;
     setDownloading(false);
@@ -144,9 +146,23 @@ void Dat_form::download() {
     }
     enableItemsForText();
     if (end == DownloadEnd::EndMark)
-        emit logDownloaded(download.received());
+        emit logDownloaded(fetch.received());
     if (std::exchange(m_closeAfterDownload, false))
         QDialog::reject();
+}
+
+void Dat_form::showRefusal(LogFetch::Refusal refusal) {
+    switch (refusal) {
+    case LogFetch::Refusal::Busy:
+        Status_Output(QLatin1Char(' ') + CommandExchange::busyMessage());
+        break;
+    case LogFetch::Refusal::NotQuiet:
+        Status_Output(tr(" 740QX not ready.") + QLatin1Char(' ') + LineQuiet::notQuietReason());
+        break;
+    case LogFetch::Refusal::NotReady:
+        Status_Output(tr(" 740QX not ready."));
+        break;
+    }
 }
 
 void Dat_form::stopDownload() {

@@ -3,6 +3,7 @@
 
 #include "busy_hold.h"
 #include "instrument_link.h"
+#include "log_fetch.h"
 #include "prepared_readings.h"
 #include "readings_options.h"
 #include "setup_record.h"
@@ -12,7 +13,6 @@
 #include <QDialog>
 #include <QList>
 
-class LogDownload;
 class LogTextView;
 class QAction;
 class QMenu;
@@ -73,6 +73,7 @@ private:
     void buildFileMenu(QMenu *menu);
     void retrieve();
     void download();
+    void showRefusal(LogFetch::Refusal refusal);
     void setDownloading(bool downloading);
     void stopDownload();
     void fileItemClicked(int index);
@@ -107,10 +108,10 @@ private:
     QList<QAction *> m_mnuFileItem;
     QTabWidget *m_tabs = nullptr;
     ReadingsView *m_readings = nullptr;
-    QList<QAction *> m_readingsItems;  // "Export CSV…", "Report…", "Print Report…"
-    bool m_readingsStale = true;       // the box changed since the readings were read
-    QString m_lastFileName;            // the file dialog's, while the window is open
-    LogDownload *m_download = nullptr; // while one runs
+    QList<QAction *> m_readingsItems; // "Export CSV…", "Report…", "Print Report…"
+    bool m_readingsStale = true;      // the box changed since the readings were read
+    QString m_lastFileName;           // the file dialog's, while the window is open
+    LogFetch *m_download = nullptr;   // while one runs
     int m_downloadIdlePolls;
     bool m_closeAfterDownload = false;
 };

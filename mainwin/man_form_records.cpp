@@ -3,7 +3,7 @@
 // itself, and what the windows it opens report having done.
 #include "block_agreement.h"
 #include "dat_form.h"
-#include "log_readings.h"
+#include "log_download_event.h"
 #include "man_form.h"
 #include "rep_form.h"
 #include "res_form.h"
@@ -60,22 +60,9 @@ void Man_Form::recordEventsOf(Res_form &editor) {
     });
 }
 
-// The count is of the readings the log's text holds, as the Data window's
-// Readings tab reads them. The log is recorded under the meter its header
-// names: the settings loaded may be another meter's.
 void Man_Form::recordEventsOf(Dat_form &window) {
     connect(&window, &Dat_form::logDownloaded, this, [this](const QByteArray &text) {
-        RecordEvent event = stampedEvent(EventKind::LogDownloaded);
-        const LogReadings readings = parseLogReadings(text, QDate::currentDate());
-        event.payload = text;
-        event.recordCount = int(readings.records.size());
-        if (const QByteArray logged = loggedInstrument(readings).toLatin1(); !logged.isEmpty()) {
-            // Padded like the settings' ID, so the meter's records stay together;
-            // a longer one is no 740QX's and is kept whole rather than cut into another's.
-            decltype(m_setupdef.Setup.InstID) id;
-            id.assign(logged);
-            event.instrumentId = logged.size() <= id.Width ? id.text() : logged;
-        }
-        m_records.record(event);
+        m_records.record(
+            logDownloadedEvent(stampedEvent(EventKind::LogDownloaded), text, QDate::currentDate()));
     });
 }

@@ -3,9 +3,9 @@
 
 #include "chart_box.h"
 #include "poll_reply.h"
+#include "reading_poll.h"
 #include "run_csv_file.h"
 #include "run_data_file.h"
-#include "text_to_number.h"
 #include "whole_file_save.h"
 #include "window_placement.h"
 
@@ -58,24 +58,24 @@ void Run_form::pollTick() {
     // The exchange serves events while it waits: the window may be closed and,
     // shown modelessly, deleted before it returns.
     const QPointer<Run_form> alive(this);
-    const QByteArray reply = m_link.exchange.Get_Comm_Data(QByteArrayLiteral("P"), 4);
+    const PolledReading polled = pollReading(m_link.exchange);
     if (!alive)
         return;
-    if (const std::optional<QString> failure = pollFailureText(reply)) {
+    if (polled.failure) {
         stopPolling();
-        showStatus(*failure);
+        showStatus(*polled.failure);
         return;
     }
-    storeReading(reply);
+    storeReading(polled);
 }
 
 // A full series takes no more: the reading is dropped and the label keeps the last one.
-void Run_form::storeReading(const QByteArray &reply) {
-    if (!m_series.append(float(Text_To_Number(reply)), m_clock())) {
+void Run_form::storeReading(const PolledReading &polled) {
+    if (!m_series.append(polled.value, m_clock())) {
         stopPolling();
         return;
     }
-    const QString status = readingStatusText(reply, m_defs.Setup.European != 0);
+    const QString status = readingStatusText(polled.reply, m_defs.Setup.European != 0);
     if (isMinimised())
         setWindowTitle(status);
     if (m_series.FollowLatest()) {

@@ -3,6 +3,7 @@
 
 #include "chart_scale.h"
 #include "instrument_link.h"
+#include "reading_poll.h"
 #include "run_series.h"
 #include "setupdef.h"
 #include "user_prompts.h"
@@ -44,7 +45,7 @@ private:
     void buildControls();
     void connectControls();
     void pollTick();
-    void storeReading(const QByteArray &reply);
+    void storeReading(const PolledReading &polled);
     void stopPolling();
     void stopOrGo();
     void scroll(void (RunSeries::*move)(int), int steps);

@@ -3,8 +3,6 @@
 
 #include "run_data_file.h"
 
-#include <QDateTime>
-
 namespace {
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
@@ -15,11 +13,18 @@ QByteArray isoTime(const QDateTime &time) {
 }
 } // namespace
 
+QByteArray runCsvHeader() {
+    return "Time,Reading (ppm)" + LineEnd;
+}
+
+QByteArray runCsvRow(const QDateTime &polledAt, float reading) {
+    return isoTime(polledAt) + ',' + runReadingText(reading, QStringLiteral(".")).toLatin1() +
+           LineEnd;
+}
+
 QByteArray runCsvText(const RunSeries &series) {
-    QByteArray text = "Time,Reading (ppm)" + LineEnd;
-    for (int i = 0; i < series.ReadingCount(); ++i) {
-        text += isoTime(series.polledAt(i)) + ',' +
-                runReadingText(series.at(i), QStringLiteral(".")).toLatin1() + LineEnd;
-    }
+    QByteArray text = runCsvHeader();
+    for (int i = 0; i < series.ReadingCount(); ++i)
+        text += runCsvRow(series.polledAt(i), series.at(i));
     return text;
 }
