@@ -88,8 +88,7 @@ bool LineSession::receiveWaitingBytes() {
                 continue;
             if (m_flood == Flood::Armed)
                 m_flood = Flood::Flowing;
-            const Bytes reply = m_model.receive(received, WallClock::now());
-            m_output.enqueue(reply, PacedOutput::Clock::now());
+            m_peer.receive(received, PacedOutput::Clock::now(), m_output);
             continue;
         }
         if (count < 0 && errno == EINTR)

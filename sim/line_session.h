@@ -2,7 +2,7 @@
 #pragma once
 
 #include "byte_recorder.h"
-#include "meter_model.h"
+#include "line_peer.h"
 #include "paced_output.h"
 #include "serial_endpoint.h"
 
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-// Serves the line: feeds what arrives to the meter model and lets its replies
+// Serves the line: feeds what arrives to the meter (or a replayed trace) and lets its replies
 // out at the pace of the chosen baud rate, until told to stop.
 namespace qx740sim {
 
@@ -22,9 +22,8 @@ public:
         LineLost, // the serial device failed
     };
 
-    LineSession(SerialEndpoint &line, MeterModel &model, PacedOutput &output,
-                ByteRecorder &recorder)
-        : m_line(line), m_model(model), m_output(output), m_recorder(recorder) {}
+    LineSession(SerialEndpoint &line, LinePeer &peer, PacedOutput &output, ByteRecorder &recorder)
+        : m_line(line), m_peer(peer), m_output(output), m_recorder(recorder) {}
 
     // Closes the line once this many bytes have been sent.
     void hangUpAfter(std::uint64_t bytes) { m_hangupAfter = bytes; }
@@ -46,7 +45,7 @@ private:
     bool hangupDue() const { return m_hangupAfter && m_sentTotal >= *m_hangupAfter; }
 
     SerialEndpoint &m_line;
-    MeterModel &m_model;
+    LinePeer &m_peer;
     PacedOutput &m_output;
     ByteRecorder &m_recorder;
     std::optional<std::uint64_t> m_hangupAfter;

@@ -6,6 +6,7 @@
 #include "line_session.h"
 #include "sim_options.h"
 #include "state_store.h"
+#include "trace_replayer.h"
 
 #include <chrono>
 #include <csignal>
@@ -54,6 +55,20 @@ int fail(const std::string &message) {
     return 1;
 }
 
+// The exit status of a replay that was stopped: whether it went as traced.
+int replayStatus(const TraceReplayer &replayer) {
+    std::cerr << replayer.summary() << '\n';
+    switch (replayer.outcome()) {
+    case TraceReplayer::Outcome::Whole:
+        return 0;
+    case TraceReplayer::Outcome::Unseen:
+        return 2;
+    case TraceReplayer::Outcome::Unfinished:
+        return 3;
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -79,6 +94,16 @@ int main(int argc, char **argv) {
                 std::cerr << "qx740-sim: " << saveError << '\n';
         });
     }
+    std::optional<TraceReplayer> replayer;
+    if (options->replayPath) {
+        const auto trace = wiretrace::readWireTraceFile(*options->replayPath, error);
+        if (!trace)
+            return fail(error);
+        replayer.emplace(replayScript(*trace),
+                         options->replayFast ? TraceReplayer::Pace::Fast
+                                             : TraceReplayer::Pace::AsTraced,
+                         std::cerr);
+    }
     ByteRecorder recorder;
     if (options->recordPath && !recorder.open(*options->recordPath, error))
         return fail(error);
@@ -98,7 +123,11 @@ int main(int argc, char **argv) {
     PacedOutput output(options->baud,
                        slow ? std::optional(PacedOutput::Bursts{16, options->slowPause})
                             : std::nullopt);
-    LineSession session(*line, model, output, recorder);
+    ModelPeer meter(model);
+    if (replayer)
+        replayer->start(PacedOutput::Clock::now(), output);
+    LineSession session(*line, replayer ? static_cast<LinePeer &>(*replayer) : meter, output,
+                        recorder);
     if (options->onlyAtBaud)
         session.answerOnlyAt(options->baud);
     if (options->fault.kind == FaultKind::Hangup)
@@ -108,7 +137,7 @@ int main(int argc, char **argv) {
 
     switch (session.run(stopRequested, waitMask)) {
     case LineSession::End::Stopped:
-        return 0;
+        return replayer ? replayStatus(*replayer) : 0;
     case LineSession::End::HungUp:
         std::cerr << "qx740-sim: hung up after " << options->fault.hangupAfterBytes << " bytes\n";
         return 0;

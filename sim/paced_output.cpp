@@ -7,33 +7,53 @@ namespace {
 constexpr std::uint64_t BitsPerByte = 10;
 } // namespace
 
-void PacedOutput::enqueue(std::string_view bytes, Clock::time_point now) {
+void PacedOutput::enqueueAt(std::string_view bytes, Clock::time_point start) {
     if (bytes.empty())
         return;
-    if (m_pending.empty()) {
-        // The line is idle: a new run starts now.
-        m_runStart = now;
-        m_sentInRun = 0;
-    }
-    m_pending.append(bytes);
+    if (!m_runs.empty() && start <= endOf(m_runs.back()))
+        m_runs.back().bytes.append(bytes);
+    else
+        m_runs.push_back({start, std::string(bytes)});
+}
+
+std::string_view PacedOutput::pending() const {
+    return m_runs.empty() ? std::string_view() : std::string_view(m_runs.front().bytes);
 }
 
 std::size_t PacedOutput::dueCount(Clock::time_point now) const {
+    if (m_runs.empty())
+        return 0;
+    const Run &run = m_runs.front();
     std::size_t count = 0;
-    while (count < m_pending.size() && m_runStart + offsetOf(m_sentInRun + count) <= now)
+    while (count < run.bytes.size() && run.start + offsetOf(run.sent + count) <= now)
         ++count;
     return count;
 }
 
 void PacedOutput::consume(std::size_t count) {
-    m_pending.erase(0, count);
-    m_sentInRun += count;
+    Run &run = m_runs.front();
+    run.bytes.erase(0, count);
+    run.sent += count;
+    if (run.bytes.empty())
+        m_runs.pop_front();
+}
+
+std::size_t PacedOutput::discard() {
+    std::size_t count = 0;
+    for (const Run &run : m_runs)
+        count += run.bytes.size();
+    m_runs.clear();
+    return count;
 }
 
 std::optional<PacedOutput::Clock::time_point> PacedOutput::nextDeadline() const {
-    if (m_pending.empty())
+    if (m_runs.empty())
         return std::nullopt;
-    return m_runStart + offsetOf(m_sentInRun);
+    return m_runs.front().start + offsetOf(m_runs.front().sent);
+}
+
+PacedOutput::Clock::time_point PacedOutput::endOf(const Run &run) const {
+    return run.start + offsetOf(run.sent + run.bytes.size() - 1);
 }
 
 PacedOutput::Clock::duration PacedOutput::offsetOf(std::uint64_t index) const {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,13 +29,18 @@ public:
     explicit PacedOutput(int baud, std::optional<Bursts> bursts = std::nullopt)
         : m_baud(baud), m_bursts(bursts) {}
 
-    void enqueue(std::string_view bytes, Clock::time_point now);
+    void enqueue(std::string_view bytes, Clock::time_point now) { enqueueAt(bytes, now); }
+    // Queues bytes to go out no earlier than `start`: straight after the bytes
+    // waiting if they are still going out then, else as a run of their own.
+    void enqueueAt(std::string_view bytes, Clock::time_point start);
 
-    // The bytes still waiting; the first `dueCount(now)` of them may be written.
-    std::string_view pending() const { return m_pending; }
+    // The bytes of the run going out; the first `dueCount(now)` may be written.
+    std::string_view pending() const;
     std::size_t dueCount(Clock::time_point now) const;
     // Drops `count` bytes from the front once they have been written.
     void consume(std::size_t count);
+    // Drops every byte not yet written; returns how many there were.
+    std::size_t discard();
 
     // When the next waiting byte falls due; nothing when all has been sent.
     std::optional<Clock::time_point> nextDeadline() const;
@@ -43,11 +49,18 @@ public:
     Clock::duration offsetOf(std::uint64_t index) const;
 
 private:
+    // Bytes that go out back to back from `start`.
+    struct Run {
+        Clock::time_point start;
+        std::string bytes; // those not yet written
+        std::uint64_t sent = 0;
+    };
+    // When the last byte of `run` will have left.
+    Clock::time_point endOf(const Run &run) const;
+
     int m_baud;
     std::optional<Bursts> m_bursts;
-    std::string m_pending;
-    Clock::time_point m_runStart;
-    std::uint64_t m_sentInRun = 0;
+    std::deque<Run> m_runs;
 };
 
 } // namespace qx740sim

@@ -56,6 +56,8 @@ bool applyOption(SimOptions &options, const std::string &name, const std::string
         options.recordPath = value;
     } else if (name == "--state") {
         options.stateDir = value;
+    } else if (name == "--replay") {
+        options.replayPath = value;
     } else {
         error = "unknown option " + name;
         return false;
@@ -77,6 +79,10 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string> &args, std
             options.onlyAtBaud = true;
             continue;
         }
+        if (arg == "--replay-fast") {
+            options.replayFast = true;
+            continue;
+        }
         std::string name = arg;
         std::string value;
         if (const auto equals = arg.find('=');
@@ -94,6 +100,14 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string> &args, std
     }
     if (options.devicePath && options.linkPath) {
         error = "--link applies to the simulator's own pseudo-terminal, not to --device";
+        return std::nullopt;
+    }
+    if (options.replayFast && !options.replayPath) {
+        error = "--replay-fast needs --replay FILE";
+        return std::nullopt;
+    }
+    if (options.replayPath && (options.fault.kind != FaultKind::None || options.stateDir)) {
+        error = "--replay answers from the trace alone: --fault and --state do not apply";
         return std::nullopt;
     }
     return options;
@@ -126,6 +140,13 @@ Options:
   --record FILE   append every byte received to FILE
   --state DIR     load DIR/settings.bin and DIR/rftable.bin at start if present,
                   and rewrite them whenever the meter receives a new block
+  --replay FILE   answer as the meter in the wire trace FILE did: each command
+                  the program sends in the trace's order gets the bytes sent
+                  for it then, with the trace's timing; a command the trace
+                  does not have next is reported and left unanswered, and so
+                  is everything after it (exit status 2; 3 when the program
+                  stopped before the trace's last command)
+  --replay-fast   with --replay: answer as fast as the line allows
   --help          show this text
 )";
 }

@@ -24,6 +24,10 @@ struct SimOptions {
     std::chrono::milliseconds slowPause{500};
     // Ignore what arrives while the line is set to another rate than `baud`.
     bool onlyAtBaud = false;
+    // Answer as the meter in this wire trace did, instead of as the model.
+    std::optional<std::string> replayPath;
+    // Replay the answers as fast as the line allows, not with the trace's timing.
+    bool replayFast = false;
     bool help = false;
 };
 

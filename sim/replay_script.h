@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "wire_trace_reader.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// A trace cut into exchanges for replay: the bytes the program wrote before
+// the meter answered, and what the meter sent until the program wrote again.
+namespace qx740sim {
+
+struct ReplyChunk {
+    std::string bytes;
+    // When the program had read these bytes, counted from the command's last byte.
+    std::chrono::microseconds after{};
+};
+
+struct ReplayExchange {
+    // What the program writes: a command, or a block and the command after it
+    // (a block the meter takes after "OKAY" has no answer of its own). Empty
+    // for what the meter sent before the program first wrote.
+    std::string command;
+    // The leading bytes of `command` that any digits match: the PC's clock,
+    // which the program sends after "t" and the meter's "OKAY".
+    std::size_t clockDigits = 0;
+    int lineNumber = 0; // the trace's line of the command's first byte
+    std::vector<ReplyChunk> reply;
+};
+
+// Bytes read and bytes dropped unread are both what the meter sent; the
+// other events (open, speed, modem lines, notes) are not replayed.
+std::vector<ReplayExchange> replayScript(const wiretrace::WireTrace &trace);
+
+// Length of the clock the program sends after "t": "ssnnhhddmmyy".
+inline constexpr std::size_t ClockDigits = 12;
+
+} // namespace qx740sim
