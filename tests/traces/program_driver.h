@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "real_line.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Drives the whole program, as a user would through its windows, over the
+// real serial path to a simulator, one named step at a time, and tells what
+// each step showed.
+class ProgramDriver {
+public:
+    // What a step showed, by the keys an ".expect" file names.
+    using Shown = QMap<QString, QString>;
+
+    // Starts qx740-sim with `simOptions` and opens the main window on it.
+    bool start(const QStringList &simOptions);
+    // False for a step it does not know.
+    bool run(const QString &step, Shown &shown);
+    // Stops the simulator; its exit status.
+    int stopSimulator();
+
+    static QStringList knownSteps();
+
+private:
+    Shown mainWindow() const;
+    void downloadLog(Shown &shown);
+    void readClock(bool set, Shown &shown);
+    void readMemory(bool clear, Shown &shown);
+    void chooseLayout(const char *option, Shown &shown);
+    void poll(int readings, Shown &shown);
+    QString newMessages();
+
+    RealLine m_line;
+    qsizetype m_messagesSeen = 0;
+};
