@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wire_trace_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -54,23 +55,21 @@ bool parseHexBytes(std::string_view data, std::string &bytes, std::string &error
         error = "no bytes after the event";
         return false;
     }
-    for (std::size_t at = 0;; at += 3) {
-        const std::string_view word = data.substr(at, 2);
+    for (std::size_t at = 0; at <= data.size();) {
+        const std::size_t end = std::min(data.find(' ', at), data.size());
+        const std::string_view word = data.substr(at, end - at);
+        if (word.empty()) {
+            error = "bytes must be separated by single spaces";
+            return false;
+        }
         const int high = word.size() == 2 ? hexDigit(word[0]) : -1;
         const int low = word.size() == 2 ? hexDigit(word[1]) : -1;
         if (high < 0 || low < 0) {
-            error = shown(data.substr(at, data.find(' ', at) - at)) +
-                    " is not a byte (two lower-case hex digits)";
+            error = shown(word) + " is not a byte (two lower-case hex digits)";
             return false;
         }
         bytes += static_cast<char>(high * 16 + low);
-        if (at + 2 == data.size())
-            break;
-        if (data[at + 2] != ' ' || at + 3 == data.size()) {
-            error =
-                "bytes must be separated by single spaces, not " + shown(data.substr(at + 2, 1));
-            return false;
-        }
+        at = end + 1;
     }
     if (bytes.size() > MaxBytesPerLine) {
         error = std::to_string(bytes.size()) + " bytes on one line, more than " +
