@@ -81,6 +81,12 @@ void TestSim::commandLine_data() {
         << QStringList{"--log-records", "4096"} << false << 0 << "";
     QTest::newRow("log records below none")
         << QStringList{"--log-records", "-1"} << false << 0 << "";
+    QTest::newRow("replay as fast as the line allows")
+        << QStringList{"--replay", "a.trace", "--replay-fast"} << true << 9600 << "";
+    QTest::newRow("replay-fast without a trace")
+        << QStringList{"--replay-fast"} << false << 0 << "";
+    QTest::newRow("replay with a fault")
+        << QStringList{"--replay", "a.trace", "--fault", "garbage"} << false << 0 << "";
     QTest::newRow("slow pause") << QStringList{"--slow-pause", "100"} << true << 9600 << "";
     QTest::newRow("slow pause of none") << QStringList{"--slow-pause", "0"} << false << 0 << "";
     QTest::newRow("slow pause not a number")

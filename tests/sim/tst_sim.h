@@ -57,6 +57,17 @@ private slots:
     void commandLine_data();
     void commandLine();
 
+    // replay_tests.cpp
+    void replayScriptFollowsTheProgramsWrites();
+    void replayAnswersTheTracedCommandsInOrder();
+    void replayGoesSilentOnACommandNotTraced_data();
+    void replayGoesSilentOnACommandNotTraced();
+    void replayKeepsTheTracedTiming();
+    void executableReplaysATrace_data();
+    void executableReplaysATrace();
+    void executableRefusesABadTrace_data();
+    void executableRefusesABadTrace();
+
     // executable_tests.cpp
     void executableServesPseudoTerminal();
     void executableHangsUp();
