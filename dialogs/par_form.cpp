@@ -10,9 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
-#include <optional>
-
 namespace {
 // Unfilled positions count as "0"; an interval of exactly 0 units becomes one.
 void storeInterval(SetupRecord &setup, SetupText which, QByteArray text,
@@ -25,31 +22,8 @@ void storeInterval(SetupRecord &setup, SetupText which, QByteArray text,
     setSetupText(setup, which, text);
 }
 
-// `value` written as the mask writes it ("0050", "01:00", "0:05"), or nothing
-// where the mask cannot hold it.
-std::optional<QByteArray> maskForm(double value, TextFormat format) {
-    if (value < 0 || value != std::floor(value))
-        return std::nullopt;
-    const qint64 units = qint64(value);
-    if (format == TextFormat::Number)
-        return units <= 9999 ? std::optional(zeroPadded(QByteArray::number(units))) : std::nullopt;
-    const int leadDigits = format == TextFormat::MmSs ? 2 : 1;
-    const qint64 lead = units / 60;
-    if (lead >= (leadDigits == 2 ? 100 : 10))
-        return std::nullopt;
-    return QByteArray::number(lead).rightJustified(leadDigits, '0') + ':' +
-           QByteArray::number(units % 60).rightJustified(2, '0');
-}
-
-// A stored text the mask does not take (the defaults and files hold such
-// texts: "1:30 ", "0:5 ") is shown by its value in the mask's form where the
-// mask can hold that value; otherwise by what the mask takes of it.
-void showStored(MaskedEdit *field, QByteArrayView stored, TextFormat format) {
-    field->showText(stored);
-    if (field->allPositions() == stored)
-        return;
-    if (const std::optional<QByteArray> form = maskForm(wireNumber(stored, format), format))
-        field->showText(*form);
+void showNumber(MaskedEdit *field, QByteArrayView stored, TextFormat format) {
+    field->showText(field->textMask().showNumber(stored, format));
 }
 
 void choose(QRadioButton *on, QRadioButton *off, quint8 setting) {
@@ -79,13 +53,13 @@ void Par_form::load() {
     choose(IDTON, IDTOFF, setup.TWA);
     choose(IDMON, IDMOFF, setup.MaxHold);
     choose(IDDON, IDDOFF, setup.DilutionControl);
-    showStored(IDRR, setup.RecorderRange.text(), TextFormat::Number);
-    showStored(IDALI, setup.LogInterval.text(), TextFormat::MmSs);
-    showStored(IDTI, setup.TWAInterval.text(), TextFormat::HMm);
+    showNumber(IDRR, setup.RecorderRange.text(), TextFormat::Number);
+    showNumber(IDALI, setup.LogInterval.text(), TextFormat::MmSs);
+    showNumber(IDTI, setup.TWAInterval.text(), TextFormat::HMm);
     IDDR->showText(setup.Dilution.text());
-    showStored(IDAT, setup.Average.text(), TextFormat::MSs);
-    showStored(IDPA, setup.PeakAlarm.text(), TextFormat::Number);
-    showStored(IDSA, setup.StelAlarm.text(), TextFormat::Number);
+    showNumber(IDAT, setup.Average.text(), TextFormat::MSs);
+    showNumber(IDPA, setup.PeakAlarm.text(), TextFormat::Number);
+    showNumber(IDSA, setup.StelAlarm.text(), TextFormat::Number);
 }
 
 // No range checks: 01:75 is 135 seconds, and alarms may lie above the recorder

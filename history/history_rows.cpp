@@ -7,8 +7,18 @@
 #include <algorithm>
 
 namespace {
-QString utcText(const QDateTime &at) {
-    return at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+// The store keeps UTC; a person reads the PC's own time, with its zone so
+// that the hour repeated when summer time ends is told apart.
+QString localText(const QDateTime &at) {
+    return at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss t"));
+}
+
+QString changeMark(const SettingsFieldChange &change) {
+    if (change.valueDiffers)
+        return QCoreApplication::translate("HistoryRows", "changed");
+    if (change.differs)
+        return QCoreApplication::translate("HistoryRows", "wire form changed");
+    return {};
 }
 
 QString kindText(EventKind kind) {
@@ -95,13 +105,13 @@ QString idText(const QByteArray &id) {
 }
 
 QStringList instrumentRow(const InstrumentSummary &instrument) {
-    return {idText(instrument.instrumentId), utcText(instrument.lastSeen),
+    return {idText(instrument.instrumentId), localText(instrument.lastSeen),
             QString::number(instrument.eventCount)};
 }
 
 QStringList timelineRow(const RecordEvent &event) {
-    return {utcText(event.at), kindText(event.kind),        event.osUser,  idText(event.userId),
-            event.port,        QString::number(event.baud), details(event)};
+    return {localText(event.at), kindText(event.kind),        event.osUser,  idText(event.userId),
+            event.port,          QString::number(event.baud), details(event)};
 }
 
 bool isSettingsSnapshot(const RecordEvent &event) {
@@ -112,4 +122,19 @@ bool isSettingsSnapshot(const RecordEvent &event) {
 bool isLoadable(const RecordEvent &event) {
     return isSettingsSnapshot(event) || event.kind == EventKind::RFTableRetrieved ||
            event.kind == EventKind::RFTableTransmitted;
+}
+
+QStringList comparedRow(const SettingsFieldChange &change) {
+    return {change.name,       change.before,    change.after,
+            change.beforeWire, change.afterWire, changeMark(change)};
+}
+
+QList<SettingsFieldChange> listedChanges(const QList<SettingsFieldChange> &changes,
+                                         bool changedOnly) {
+    if (!changedOnly)
+        return changes;
+    QList<SettingsFieldChange> changed;
+    std::copy_if(changes.begin(), changes.end(), std::back_inserter(changed),
+                 [](const SettingsFieldChange &change) { return change.differs; });
+    return changed;
 }

@@ -9,10 +9,18 @@
 
 // The texts the History window's tables show, one list per row.
 
-// "Instrument ID", "Last seen (UTC)", "Events".
+// Times are the PC's local time with its zone: "2026-12-15 09:03:00 CET".
+
+// "Instrument ID", "Last seen", "Events".
 QStringList instrumentRow(const InstrumentSummary &instrument);
-// "Time (UTC)", "Event", "OS user", "User ID", "Port", "Speed", "Details".
+// "Time", "Event", "OS user", "User ID", "Port", "Speed", "Details".
 QStringList timelineRow(const RecordEvent &event);
+// "Setting", "Older", "Newer", "Older wire form", "Newer wire form", and
+// "changed", "wire form changed" (the dialog shows the same) or nothing.
+QStringList comparedRow(const SettingsFieldChange &change);
+// The settings a comparison lists: every one, or those that differ.
+QList<SettingsFieldChange> listedChanges(const QList<SettingsFieldChange> &changes,
+                                         bool changedOnly);
 // A meter's identifier as the program shows its bytes (one character per byte).
 QString idText(const QByteArray &id);
 // Whether an event carries a block the program can load back.

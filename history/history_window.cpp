@@ -13,10 +13,10 @@
 #include "window_placement.h"
 
 #include "named_button.h"
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -57,9 +57,16 @@ void fill(QTableWidget *table, const QList<QStringList> &rows) {
         table->resizeColumnToContents(c);
 }
 
-// The field's text with its blanks visible, so "1:30 " and "1:30" differ on screen too.
-QString shown(const QString &text) {
-    return u'"' + text + u'"';
+// The wire form columns of the comparison.
+constexpr int OlderWireColumn = 3;
+constexpr int NewerWireColumn = 4;
+
+QCheckBox *checkBox(const QString &objectName, const QString &caption, bool checked,
+                    QWidget *parent) {
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(objectName);
+    box->setChecked(checked);
+    return box;
 }
 } // namespace
 
@@ -77,20 +84,26 @@ HistoryWindow::HistoryWindow(RecordsStore &store, UserPrompts &prompts, LoadInto
 void HistoryWindow::buildControls() {
     setFont(dialogFont());
     m_instruments = table(QStringLiteral("tblInstruments"), tr("Instruments"),
-                          {tr("Instrument ID"), tr("Last seen (UTC)"), tr("Events")}, this);
+                          {tr("Instrument ID"), tr("Last seen"), tr("Events")}, this);
     m_instruments->setSelectionMode(QAbstractItemView::SingleSelection);
     m_instruments->setMinimumSize(300, 360);
     m_timeline = table(QStringLiteral("tblTimeline"), tr("Events"),
-                       {tr("Time (UTC)"), tr("Event"), tr("OS user"), tr("User ID"), tr("Port"),
+                       {tr("Time"), tr("Event"), tr("OS user"), tr("User ID"), tr("Port"),
                         tr("Speed"), tr("Details")},
                        this);
     m_timeline->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_timeline->setMinimumSize(560, 180);
     m_diffCaption = new QLabel(tr(CompareHint), this);
+    m_diffCaption->setObjectName(QStringLiteral("lblCompared"));
     m_diffCaption->setTextFormat(Qt::PlainText); // it names stored events
+    m_changedOnly = checkBox(QStringLiteral("chkChangedOnly"), tr("C&hanged only"), true, this);
+    m_wireForms = checkBox(QStringLiteral("chkWireForms"), tr("Show &wire forms"), false, this);
     m_diff = table(QStringLiteral("tblDiff"), tr("Settings compared"),
-                   {tr("Field"), tr("Older"), tr("Newer"), tr("Changed")}, this);
+                   {tr("Setting"), tr("Older"), tr("Newer"), tr("Older wire form"),
+                    tr("Newer wire form"), tr("Changed")},
+                   this);
     m_diff->setMinimumSize(560, 300);
+    showWireForms(false);
     m_status = new TimedStatusLine(dialogFont(), this);
     m_status->sspStatus()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
@@ -108,10 +121,16 @@ void HistoryWindow::buildControls() {
             &HistoryWindow::instrumentChosen);
     connect(m_timeline, &QTableWidget::itemSelectionChanged, this,
             &HistoryWindow::selectionChanged);
+    connect(m_changedOnly, &QCheckBox::toggled, this, &HistoryWindow::showChanges);
+    connect(m_wireForms, &QCheckBox::toggled, this, &HistoryWindow::showWireForms);
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_timeline);
-    right->addWidget(m_diffCaption);
+    auto *diffBar = new QHBoxLayout;
+    diffBar->addWidget(m_diffCaption, 1);
+    diffBar->addWidget(m_changedOnly);
+    diffBar->addWidget(m_wireForms);
+    right->addLayout(diffBar);
     right->addWidget(m_diff);
     auto *tables = new QHBoxLayout;
     tables->addWidget(m_instruments);
@@ -125,7 +144,9 @@ void HistoryWindow::buildControls() {
     layout->addLayout(buttons);
 
     setTabOrder(m_instruments, m_timeline);
-    setTabOrder(m_timeline, m_diff);
+    setTabOrder(m_timeline, m_changedOnly);
+    setTabOrder(m_changedOnly, m_wireForms);
+    setTabOrder(m_wireForms, m_diff);
     setTabOrder(m_diff, m_btnCompare);
     setTabOrder(m_btnCompare, m_btnLoad);
     setTabOrder(m_btnLoad, m_btnExport);
@@ -175,7 +196,8 @@ void HistoryWindow::instrumentChosen() {
     m_btnExport->setEnabled(chosen);
     m_timelineRows.clear();
     m_timeline->setRowCount(0);
-    m_diff->setRowCount(0); // a comparison belongs to the meter it was made for
+    m_changes.clear(); // a comparison belongs to the meter it was made for
+    m_diff->setRowCount(0);
     m_diffCaption->setText(tr(CompareHint));
     selectionChanged();
     if (!chosen)
@@ -234,17 +256,27 @@ void HistoryWindow::showDiff(const RecordEvent &older, const RecordEvent &newer)
     const QList<SettingsFieldChange> changes = diffSettingsBlocks(older.payload, newer.payload);
     if (changes.isEmpty())
         return showProblem(tr("These events hold no settings block to compare."));
-    m_diffCaption->setText(
-        tr("Older: %1    Newer: %2").arg(timelineRow(older).first(), timelineRow(newer).first()));
+    m_changes = changes;
+    m_comparedTimes = {timelineRow(older).first(), timelineRow(newer).first()};
+    showChanges();
+}
+
+void HistoryWindow::showChanges() {
+    if (m_changes.isEmpty())
+        return;
+    const QList<SettingsFieldChange> listed = listedChanges(m_changes, m_changedOnly->isChecked());
+    const QString caption =
+        tr("Older: %1    Newer: %2").arg(m_comparedTimes[0], m_comparedTimes[1]);
+    m_diffCaption->setText(listed.isEmpty() ? tr("%1    The same in every setting.").arg(caption)
+                                            : caption);
     QList<QStringList> rows;
-    for (const SettingsFieldChange &change : changes)
-        rows << QStringList{change.name, shown(change.before), shown(change.after),
-                            change.differs ? tr("changed") : QString()};
+    for (const SettingsFieldChange &change : listed)
+        rows << comparedRow(change);
     fill(m_diff, rows);
     // Both colours set, so a marked row reads the same on a dark desktop.
     const QColor markedBackground(0xFF, 0xF2, 0xA8);
-    for (int r = 0; r < changes.size(); ++r) {
-        if (!changes[r].differs)
+    for (int r = 0; r < listed.size(); ++r) {
+        if (!listed[r].differs)
             continue;
         for (int c = 0; c < m_diff->columnCount(); ++c) {
             QTableWidgetItem *item = m_diff->item(r, c);
@@ -256,6 +288,12 @@ void HistoryWindow::showDiff(const RecordEvent &older, const RecordEvent &newer)
         }
     }
     m_diff->resizeColumnsToContents(); // again, for the bold rows
+}
+
+// The bytes as the block holds them, beside what the dialogs show.
+void HistoryWindow::showWireForms(bool shown) {
+    for (int c : {OlderWireColumn, NewerWireColumn})
+        m_diff->setColumnHidden(c, !shown);
 }
 
 void HistoryWindow::loadSelected() {

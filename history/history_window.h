@@ -3,10 +3,12 @@
 
 #include "record_event.h"
 #include "records_reads.h"
+#include "settings_snapshot.h"
 
 #include <QDialog>
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -15,10 +17,10 @@ class TimedStatusLine;
 class UserPrompts;
 
 // The "History" window: the meters this PC (or the team) has worked with,
-// one meter's events, two settings snapshots side by side with their
-// differences marked, loading a stored snapshot back into the program and
-// exporting a meter's history as CSV. Everything is read from the records
-// store without holding up the window.
+// one meter's events, two settings snapshots side by side as the settings
+// dialogs show them, with their differences marked, loading a stored
+// snapshot back into the program and exporting a meter's history as CSV.
+// Everything is read from the records store without holding up the window.
 class HistoryWindow : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +41,8 @@ private:
     void selectionChanged();
     void compareSelected();
     void showDiff(const RecordEvent &older, const RecordEvent &newer);
+    void showChanges();
+    void showWireForms(bool shown);
     void loadSelected();
     void exportHistory();
     QByteArray chosenInstrument() const;
@@ -50,11 +54,15 @@ private:
     LoadIntoQXLink m_load;
     QList<InstrumentSummary> m_instrumentRows;
     QList<RecordEvent> m_timelineRows;
+    QList<SettingsFieldChange> m_changes; // of the two snapshots compared last
+    QStringList m_comparedTimes;          // their times, older first
 
     QTableWidget *m_instruments = nullptr;
     QTableWidget *m_timeline = nullptr;
     QTableWidget *m_diff = nullptr;
     QLabel *m_diffCaption = nullptr;
+    QCheckBox *m_changedOnly = nullptr;
+    QCheckBox *m_wireForms = nullptr;
     TimedStatusLine *m_status = nullptr;
     QPushButton *m_btnCompare = nullptr;
     QPushButton *m_btnLoad = nullptr;

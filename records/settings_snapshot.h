@@ -1,29 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shown_settings.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 
-// One field of a settings block, named as in the record and shown as the
-// program holds it: a byte as its number, a text as its characters ("1:30 ",
-// "0050"), a wire value as its 4 bytes in hex and the number they carry.
-struct SettingsField {
-    QString name;
-    QString text;
-};
+// The settings of a stored 113-byte settings block as the dialogs show them
+// (`shownSettings`); empty for any other size.
+QList<ShownSetting> settingsBlockFields(QByteArrayView block);
 
-// The fields of a 113-byte settings block in block order; empty for any
-// other size.
-QList<SettingsField> settingsBlockFields(QByteArrayView block);
-
+// One setting of two blocks side by side.
 struct SettingsFieldChange {
-    QString name;
+    QString key;  // "PeakAlarm"
+    QString name; // "Peak Alarm"
     QString before;
     QString after;
-    bool differs = false;
+    QString beforeWire;
+    QString afterWire;
+    bool differs = false;      // any of the setting's bytes
+    bool valueDiffers = false; // what its dialog shows
 };
 
-// Two settings blocks side by side, field by field; empty unless both are
-// 113 bytes.
+// Two settings blocks side by side, setting by setting; empty unless both
+// are 113 bytes.
 QList<SettingsFieldChange> diffSettingsBlocks(QByteArrayView before, QByteArrayView after);

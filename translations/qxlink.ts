@@ -591,6 +591,14 @@ Do you want to create it?</source>
         <source>Logging memory cleared</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wire form changed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -611,15 +619,7 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Last seen (UTC)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time (UTC)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -648,10 +648,6 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Settings compared</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Field</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -687,10 +683,6 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> Loaded into QXLink.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -712,6 +704,38 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Cl&amp;ose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hanged only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;wire forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older wire form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer wire form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1    The same in every setting.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2073,6 +2097,18 @@ Close that program, then connect again.</source>
     <name>SetupFile</name>
     <message>
         <source>it holds %1 bytes, too few for the %2 of a settings block</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShownSettings</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A setting&apos;s name: the caption of its frame in the dialog, then its own caption</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response factor index</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -604,6 +604,14 @@ Möchten Sie sie anlegen?</translation>
         <source>Logging memory cleared</source>
         <translation>Protokollspeicher gelöscht</translation>
     </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>wire form changed</source>
+        <translation>Übertragungsform geändert</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -624,16 +632,8 @@ Möchten Sie sie anlegen?</translation>
         <translation>Geräte-ID</translation>
     </message>
     <message>
-        <source>Last seen (UTC)</source>
-        <translation>Zuletzt gesehen (UTC)</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Ereignisse</translation>
-    </message>
-    <message>
-        <source>Time (UTC)</source>
-        <translation>Zeit (UTC)</translation>
     </message>
     <message>
         <source>Event</source>
@@ -662,10 +662,6 @@ Möchten Sie sie anlegen?</translation>
     <message>
         <source>Settings compared</source>
         <translation>Einstellungen im Vergleich</translation>
-    </message>
-    <message>
-        <source>Field</source>
-        <translation>Feld</translation>
     </message>
     <message>
         <source>Older</source>
@@ -700,10 +696,6 @@ Möchten Sie sie anlegen?</translation>
         <translation>Älter: %1    Neuer: %2</translation>
     </message>
     <message>
-        <source>changed</source>
-        <translation>geändert</translation>
-    </message>
-    <message>
         <source> Loaded into QXLink.</source>
         <translation> In QXLink geladen.</translation>
     </message>
@@ -726,6 +718,38 @@ Möchten Sie sie anlegen?</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Zuletzt gesehen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>C&amp;hanged only</source>
+        <translation>Nur &amp;geänderte</translation>
+    </message>
+    <message>
+        <source>Show &amp;wire forms</source>
+        <translation>Übertragungs&amp;form zeigen</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Older wire form</source>
+        <translation>Übertragungsform älter</translation>
+    </message>
+    <message>
+        <source>Newer wire form</source>
+        <translation>Übertragungsform neuer</translation>
+    </message>
+    <message>
+        <source>%1    The same in every setting.</source>
+        <translation>%1    In allen Einstellungen gleich.</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2131,18 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     <message>
         <source>it holds %1 bytes, too few for the %2 of a settings block</source>
         <translation>sie enthält %1 Bytes, zu wenige für die %2 eines Einstellungsblocks</translation>
+    </message>
+</context>
+<context>
+    <name>ShownSettings</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A setting&apos;s name: the caption of its frame in the dialog, then its own caption</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Response factor index</source>
+        <translation>Antwortfaktor-Index</translation>
     </message>
 </context>
 <context>

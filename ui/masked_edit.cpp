@@ -10,50 +10,33 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
-namespace {
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isLetterOrDigit(char c) {
-    return isDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char upper(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-}
-} // namespace
-
 MaskedEdit::MaskedEdit(const QString &objectName, const QString &mask, QWidget *parent)
-    : QLineEdit(parent) {
+    : QLineEdit(parent), m_mask(mask.toLatin1()) {
     setObjectName(objectName);
     // Qt's "0" and "n" leave a position optional, so unfilled positions keep
     // their places. "n" would take any Unicode letter, "0" any Unicode digit: a
     // validator keeps the field to one ASCII byte per position.
-    QString qtMask;
+    QString qtMask = m_mask.upperCase() ? QStringLiteral(">") : QString();
     QString pattern;
     const QString prompt = QRegularExpression::escape(QString(QChar::fromLatin1(Prompt)));
-    for (const QChar c : mask) {
-        if (c == u'>') {
-            m_upper = true;
-            qtMask += c;
-        } else if (c == u'9') {
-            m_positions << Position::Digit;
-            m_fixed += ' ';
+    for (int i = 0; i < m_mask.positions().size(); ++i) {
+        switch (m_mask.positions()[i]) {
+        case TextMask::Position::Digit:
             qtMask += u'0';
             pattern += QStringLiteral("[0-9%1]").arg(prompt);
-        } else if (c == u'a') {
-            m_positions << Position::LetterOrDigit;
-            m_fixed += ' ';
+            break;
+        case TextMask::Position::LetterOrDigit:
             qtMask += u'n';
-            pattern += m_upper ? QStringLiteral("[0-9A-Z%1]").arg(prompt)
-                               : QStringLiteral("[0-9A-Za-z%1]").arg(prompt);
-        } else {
-            m_positions << Position::Fixed;
-            m_fixed += c.toLatin1();
+            pattern += m_mask.upperCase() ? QStringLiteral("[0-9A-Z%1]").arg(prompt)
+                                          : QStringLiteral("[0-9A-Za-z%1]").arg(prompt);
+            break;
+        case TextMask::Position::Fixed: {
+            const QChar fixed = QChar::fromLatin1(m_mask.fixedAt(i));
             qtMask += u'\\';
-            qtMask += c;
-            pattern += QRegularExpression::escape(QString(c));
+            qtMask += fixed;
+            pattern += QRegularExpression::escape(QString(fixed));
+            break;
+        }
         }
     }
     setInputMask(qtMask + u';' + QChar::fromLatin1(Prompt));
@@ -70,7 +53,7 @@ void MaskedEdit::fitToPositions() {
     setFont(font);
     QStyleOptionFrame option;
     option.initFrom(this);
-    const QSize text(fontMetrics().horizontalAdvance(QString(m_positions.size() + 2, u'W')),
+    const QSize text(fontMetrics().horizontalAdvance(QString(m_mask.positions().size() + 2, u'W')),
                      fontMetrics().height());
     setFixedWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width());
 }
@@ -80,30 +63,8 @@ void MaskedEdit::setCaption(QLabel *caption) {
     caption->setBuddy(this);
 }
 
-bool MaskedEdit::takes(int position, char c) const {
-    switch (m_positions[position]) {
-    case Position::Digit:
-        return isDigit(c);
-    case Position::LetterOrDigit:
-        return isLetterOrDigit(c);
-    case Position::Fixed:
-        break;
-    }
-    return false;
-}
-
 void MaskedEdit::showText(QByteArrayView text) {
-    QByteArray shown;
-    for (int i = 0; i < m_positions.size(); ++i) {
-        const char c = i < text.size() ? text[i] : Prompt;
-        if (m_positions[i] == Position::Fixed)
-            shown += m_fixed[i];
-        else if (takes(i, c))
-            shown += m_upper ? upper(c) : c;
-        else
-            shown += Prompt;
-    }
-    setText(QString::fromLatin1(shown));
+    setText(QString::fromLatin1(m_mask.show(text)));
 }
 
 QByteArray MaskedEdit::allPositions() const {
@@ -113,16 +74,16 @@ QByteArray MaskedEdit::allPositions() const {
 QByteArray MaskedEdit::enteredText() const {
     const QByteArray all = allPositions();
     QByteArray entered;
-    for (int i = 0; i < all.size() && i < m_positions.size(); ++i)
-        if (m_positions[i] != Position::Fixed && all[i] != Prompt)
+    for (int i = 0; i < all.size() && i < m_mask.positions().size(); ++i)
+        if (m_mask.positions()[i] != TextMask::Position::Fixed && all[i] != Prompt)
             entered += all[i];
     return entered;
 }
 
 QByteArray MaskedEdit::blankFilled() const {
     QByteArray all = allPositions();
-    for (int i = 0; i < all.size() && i < m_positions.size(); ++i)
-        if (m_positions[i] != Position::Fixed && all[i] == Prompt)
+    for (int i = 0; i < all.size() && i < m_mask.positions().size(); ++i)
+        if (m_mask.positions()[i] != TextMask::Position::Fixed && all[i] == Prompt)
             all[i] = ' ';
     return all;
 }

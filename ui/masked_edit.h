@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text_mask.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QLineEdit>
@@ -18,15 +20,15 @@ class MaskedEdit : public QLineEdit {
 public:
     MaskedEdit(const QString &objectName, const QString &mask, QWidget *parent = nullptr);
 
-    static constexpr char Prompt = '_';
+    static constexpr char Prompt = TextMask::Prompt;
 
     // Names the field after the label that captions it; the label's access key
     // reaches it.
     void setCaption(QLabel *caption);
 
-    // Shows `text` one character per position. A character the position does
-    // not take (a blank, a letter in a digit position) leaves it unfilled, so
-    // nothing shifts; fixed positions show the mask's character.
+    const TextMask &textMask() const { return m_mask; }
+
+    // Shows `text` as the mask shows it (`TextMask::show`).
     void showText(QByteArrayView text);
 
     // Every position, unfilled ones as "_".
@@ -45,11 +47,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    enum class Position { Digit, LetterOrDigit, Fixed };
-    bool takes(int position, char c) const;
     void fitToPositions();
 
-    QList<Position> m_positions;
-    QByteArray m_fixed; // the mask's character at each position
-    bool m_upper = false;
+    TextMask m_mask;
 };

@@ -21,7 +21,7 @@ QStringList changedFields(const QByteArray &before, const QByteArray &after) {
     QStringList names;
     for (const SettingsFieldChange &change : diffSettingsBlocks(before, after))
         if (change.differs)
-            names << change.name;
+            names << change.key;
     return names;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The History window over a real records file: meters, timeline, compared
 // snapshots, "Load into QXLink" and Export CSV, driven by keyboard and mouse.
+// It runs in Berlin's time zone: the window shows local time, the store and
+// the CSV keep UTC.
 #include "history_window.h"
 #include "records_store.h"
 #include "scripted_prompts.h"
@@ -9,6 +11,7 @@
 #include "timed_status_line.h"
 #include "wire_forms.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +19,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <ctime>
 
 namespace {
 RecordEvent stamped(EventKind kind, const QByteArray &meter, int minute,
@@ -69,7 +74,24 @@ class TestHistory : public QObject {
                                                    QItemSelectionModel::Rows);
     }
 
+    static QStringList markedRows(QTableWidget *diff) {
+        QStringList marked;
+        for (int r = 0; r < diff->rowCount(); ++r) {
+            const bool changed = !diff->item(r, 5)->text().isEmpty();
+            if (diff->item(r, 0)->font().bold() != changed)
+                return {QStringLiteral("row %1 marked but not bold, or bold unmarked").arg(r)};
+            if (changed)
+                marked << diff->item(r, 0)->text();
+        }
+        return marked;
+    }
+
 private slots:
+    void initTestCase() {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+    }
+
     void init() {
         store = std::make_unique<RecordsStore>(
             localRecordsLocation(temp.filePath(QUuid::createUuid().toString(QUuid::Id128))));
@@ -77,6 +99,7 @@ private slots:
         newer = stamped(EventKind::SettingsTransmitted, "QX740A01", 2, changedBlock());
         reset = stamped(EventKind::MemoryReset, "QX740A01", 3);
         otherMeter = stamped(EventKind::ClockSet, "QX000002", 0);
+        otherMeter.at = QDateTime(QDate(2026, 7, 1), QTime(8, 0), Qt::UTC); // summer time
         for (const RecordEvent &e : {older, newer, reset, otherMeter})
             store->record(e);
         store->sync().waitForFinished();
@@ -91,7 +114,10 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("History"));
         QCOMPARE(column(instruments, 0), (QStringList{"QX740A01", "QX000002"}));
         QCOMPARE(column(instruments, 1),
-                 (QStringList{"2026-12-15 08:03:00", "2026-12-15 08:00:00"}));
+                 (QStringList{"2026-12-15 09:03:00 CET", "2026-07-01 10:00:00 CEST"}));
+        QCOMPARE(column(timeline, 0),
+                 (QStringList{"2026-12-15 09:03:00 CET", "2026-12-15 09:02:00 CET",
+                              "2026-12-15 09:01:00 CET"}));
         QCOMPARE(column(instruments, 2), (QStringList{"3", "1"}));
         QCOMPARE(column(timeline, 1),
                  (QStringList{"Memory reset", "Settings transmitted", "Settings retrieved"}));
@@ -118,23 +144,57 @@ private slots:
         auto window = openWindow();
         auto *compare = window->findChild<QPushButton *>("btnCompare");
         auto *diff = window->findChild<QTableWidget *>("tblDiff");
+        auto *caption = window->findChild<QLabel *>("lblCompared");
+        auto *changedOnly = window->findChild<QCheckBox *>("chkChangedOnly");
+        auto *wireForms = window->findChild<QCheckBox *>("chkWireForms");
         selectTimelineRows(*window, {0, 1}); // a memory reset is no snapshot
         QVERIFY(!compare->isEnabled());
         selectTimelineRows(*window, {1, 2});
         QVERIFY(compare->isEnabled());
         QTest::mouseClick(compare, Qt::LeftButton);
-        QTRY_COMPARE(diff->rowCount(), 42);
-        QStringList changed;
-        for (int r = 0; r < diff->rowCount(); ++r) {
-            const bool marked = diff->item(r, 3)->text() == u"changed";
-            QCOMPARE(diff->item(r, 0)->font().bold(), marked);
-            if (marked)
-                changed << diff->item(r, 0)->text() + u' ' + diff->item(r, 1)->text() + u' ' +
-                               diff->item(r, 2)->text();
-        }
-        QCOMPARE(changed,
-                 (QStringList{"LogInterval \"10:15\" \"1:30 \"",
-                              "LogIntervalWire \"44 19 C0 00 = 615\" \"42 70 00 00 = 60\""}));
+
+        // Only what changed, by the dialog's name, as the dialog shows it.
+        QTRY_COMPARE(diff->rowCount(), 1);
+        QVERIFY(changedOnly->isChecked());
+        QCOMPARE(
+            caption->text(),
+            QStringLiteral("Older: 2026-12-15 09:01:00 CET    Newer: 2026-12-15 09:02:00 CET"));
+        QCOMPARE(column(diff, 0), QStringList{"Auto Log Interval (mm:ss)"});
+        QCOMPARE(column(diff, 1), QStringList{"10:15"});
+        QCOMPARE(column(diff, 2), QStringList{"01:00"});
+        QCOMPARE(markedRows(diff), QStringList{"Auto Log Interval (mm:ss)"});
+
+        // The wire forms on request, from the keyboard.
+        QVERIFY(!wireForms->isChecked());
+        QVERIFY(diff->isColumnHidden(3) && diff->isColumnHidden(4));
+        wireForms->setFocus();
+        QTest::keyClick(wireForms, Qt::Key_Space);
+        QVERIFY(!diff->isColumnHidden(3) && !diff->isColumnHidden(4));
+        QCOMPARE(diff->item(0, 3)->text(), QStringLiteral("\"10:15\" | A5 | 44 19 C0 00 = 615"));
+        QCOMPARE(diff->item(0, 4)->text(), QStringLiteral("\"1:30 \" | A5 | 42 70 00 00 = 60"));
+
+        // Every setting, the changed one still marked.
+        changedOnly->setFocus();
+        QTest::keyClick(changedOnly, Qt::Key_Space);
+        QCOMPARE(diff->rowCount(), 22);
+        QCOMPARE(markedRows(diff), QStringList{"Auto Log Interval (mm:ss)"});
+        QCOMPARE(column(diff, 0).last(), QStringLiteral("Response factor index"));
+        QTest::keyClick(changedOnly, Qt::Key_Space);
+        QCOMPARE(diff->rowCount(), 1);
+    }
+
+    void comparingTheSameSettingsSaysSo() {
+        store->record(stamped(EventKind::SettingsTransmitted, "QX740A01", 4, handMadeBlock()));
+        store->sync().waitForFinished();
+        auto window = std::make_unique<HistoryWindow>(*store, prompts, nullptr);
+        auto *timeline = window->findChild<QTableWidget *>("tblTimeline");
+        QTRY_COMPARE(timeline->rowCount(), 4);
+        selectTimelineRows(*window, {0, 3}); // the retrieved block, sent back unchanged
+        QTest::mouseClick(window->findChild<QPushButton *>("btnCompare"), Qt::LeftButton);
+        auto *diff = window->findChild<QTableWidget *>("tblDiff");
+        auto *caption = window->findChild<QLabel *>("lblCompared");
+        QTRY_VERIFY(caption->text().endsWith(u"The same in every setting."));
+        QCOMPARE(diff->rowCount(), 0);
     }
 
     void loadIntoQXLinkHandsOverTheStoredBlock() {
@@ -167,12 +227,15 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         auto expected = store->exportCsv("QX740A01");
         expected.waitForFinished();
-        QCOMPARE(file.readAll(), expected.result().value);
+        const QByteArray csv = file.readAll();
+        QCOMPARE(csv, expected.result().value);
+        QVERIFY2(csv.contains(",2026-12-15T08:01:00.000Z,"), csv.constData());
     }
 
     void keyboardOrderAndNames() {
         auto window = openWindow();
-        const QStringList order{"tblInstruments", "tblTimeline", "tblDiff", "btnCompare",
+        const QStringList order{"tblInstruments", "tblTimeline", "chkChangedOnly",
+                                "chkWireForms",   "tblDiff",     "btnCompare",
                                 "btnLoad",        "btnExport",   "btnClose"};
         QWidget *w = window->findChild<QWidget *>(order.first());
         for (const QString &name : order) {

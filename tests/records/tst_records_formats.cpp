@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The records store's pure parts: settings snapshots as named fields and
-// their diff, CSV export, and the [Records] Database setting.
+// The records store's pure parts: settings snapshots as the dialogs show them
+// and their diff, CSV export, and the [Records] Database setting.
 #include "memory_settings_store.h"
 #include "records_csv.h"
 #include "records_location.h"
@@ -12,13 +12,6 @@
 #include <QTest>
 
 namespace {
-QString fieldText(const QList<SettingsField> &fields, const QString &name) {
-    for (const SettingsField &field : fields)
-        if (field.name == name)
-            return field.text;
-    return QStringLiteral("<missing>");
-}
-
 // An independent RFC 4180 reader: quoted fields, doubled quotes, CRLF rows.
 QList<QStringList> readCsv(const QString &text) {
     QList<QStringList> rows;
@@ -53,25 +46,39 @@ QList<QStringList> readCsv(const QString &text) {
 class TestRecordsFormats : public QObject {
     Q_OBJECT
 private slots:
-    void snapshotFieldsInTheProgramsForms() {
-        SetupRecord record = decodeSetupRecord(handMadeRecord());
-        setSetupText(record, SetupText::LogInterval, "1:30");
-        setSetupText(record, SetupText::PeakAlarm, "0050");
-        const QList<SettingsField> fields = settingsBlockFields(encodeSettingsBlock(record));
-        QCOMPARE(fields.size(), 42);
-        QCOMPARE(fields.first().name, QStringLiteral("MaxHold"));
-        QCOMPARE(fields.last().name, QStringLiteral("DilutionWire"));
-        QCOMPARE(fieldText(fields, "MaxHold"), QStringLiteral("1"));
-        QCOMPARE(fieldText(fields, "PeakAlarm"), QStringLiteral("0050"));
-        QCOMPARE(fieldText(fields, "PeakAlarmSep"), QStringLiteral("161"));
-        QCOMPARE(fieldText(fields, "PeakAlarmWire"), QStringLiteral("42 48 00 00 = 50"));
-        QCOMPARE(fieldText(fields, "LogInterval"), QStringLiteral("1:30 "));
-        QCOMPARE(fieldText(fields, "LogIntervalWire"), QStringLiteral("42 70 00 00 = 60"));
-        QCOMPARE(fieldText(fields, "RFIndex"), QStringLiteral("11"));
-        QCOMPARE(fieldText(fields, "InstID"), QStringLiteral("QX740A01"));
-        QCOMPARE(fieldText(fields, "UserID"), QStringLiteral("TECH00042"));
-        QCOMPARE(fieldText(fields, "DilutionSep"), QStringLiteral("255"));
-        QCOMPARE(fieldText(fields, "DilutionWire"), QStringLiteral("40 20 00 00 = 2.5"));
+    void snapshotListsEachSettingOnce() {
+        QStringList keys;
+        for (const ShownSetting &setting : settingsBlockFields(handMadeBlock()))
+            keys << setting.key;
+        QCOMPARE(keys, (QStringList{"LowGas",    "HighGas",     "AutoLog",  "LogInterval",
+                                    "TWA",       "TWAInterval", "Dilution", "MaxHold",
+                                    "PeakAlarm", "StelAlarm",   "Average",  "RecorderRange",
+                                    "BackLight", "Speaker",     "EditMode", "PPMMode",
+                                    "European",  "LampEV",      "InstID",   "UserID",
+                                    "DLFormat",  "RFIndex"}));
+    }
+
+    // A byte that changes anywhere in the block shows as a change of exactly
+    // one setting: no byte is left out, none counted twice. A separator byte
+    // belongs to its text's setting and changes only its wire form.
+    void everyByteOfTheBlockBelongsToOneSetting() {
+        const QByteArray before = handMadeBlock();
+        const QList<int> separators{7, 16, 25, 34, 44, 53, 62, 71, 92, 102, 108};
+        for (int i = 0; i < before.size(); ++i) {
+            QByteArray after = before;
+            after[i] = char(after[i] ^ 0x40);
+            QStringList changed;
+            bool shownDiffers = false;
+            for (const SettingsFieldChange &change : diffSettingsBlocks(before, after)) {
+                if (change.differs)
+                    changed << change.key;
+                shownDiffers |= change.valueDiffers;
+            }
+            QVERIFY2(changed.size() == 1,
+                     qPrintable(QStringLiteral("byte %1: %2").arg(i).arg(changed.join(u','))));
+            if (separators.contains(i))
+                QVERIFY2(!shownDiffers, qPrintable(QStringLiteral("byte %1").arg(i)));
+        }
     }
 
     void snapshotOfAnyOtherSizeHasNoFields() {
@@ -80,24 +87,23 @@ private slots:
         QVERIFY(diffSettingsBlocks(handMadeBlock(), QByteArray()).isEmpty());
     }
 
-    void diffMarksExactlyTheChangedFields() {
+    // "1:30 " and "01:00" both last 60 seconds, and the dialog shows both as
+    // 01:00: a change of the wire form only.
+    void diffTellsShownChangesFromWireOnlyOnes() {
         SetupRecord record = decodeSetupRecord(handMadeRecord());
+        setSetupText(record, SetupText::LogInterval, "01:00");
         const QByteArray before = encodeSettingsBlock(record);
         setSetupText(record, SetupText::LogInterval, "1:30");
         record.Speaker = 0;
-        const QList<SettingsFieldChange> diff =
-            diffSettingsBlocks(before, encodeSettingsBlock(record));
-        QCOMPARE(diff.size(), 42);
         QStringList changed;
-        for (const SettingsFieldChange &change : diff)
+        for (const SettingsFieldChange &change :
+             diffSettingsBlocks(before, encodeSettingsBlock(record)))
             if (change.differs)
-                changed << change.name + u' ' + change.before + QStringLiteral(" -> ") +
-                               change.after;
-        QCOMPARE(changed, (QStringList{
-                              "LogInterval 10:15 -> 1:30 ",
-                              "LogIntervalWire 44 19 C0 00 = 615 -> 42 70 00 00 = 60",
-                              "Speaker 5 -> 0",
-                          }));
+                changed << QStringLiteral("%1 %2 -> %3 %4")
+                               .arg(change.key, change.before, change.after)
+                               .arg(change.valueDiffers ? "shown" : "wire only");
+        QCOMPARE(changed,
+                 (QStringList{"LogInterval 01:00 -> 01:00 wire only", "Speaker Off -> On shown"}));
     }
 
     void csvFollowsRfc4180() {

@@ -199,8 +199,8 @@ private slots:
         for (const SettingsFieldChange &change :
              diffSettingsBlocks(a.value.payload, b.value.payload))
             if (change.differs)
-                differing << change.name + u'=' + change.after;
-        QCOMPARE(differing, (QStringList{"PeakAlarm=0050", "PeakAlarmWire=42 48 00 00 = 50"}));
+                differing << change.key + u'=' + change.after;
+        QCOMPARE(differing, QStringList{"PeakAlarm=0050"});
 
         // "Load into QXLink" takes the stored block as a retrieval would.
         SetupRecord current;
