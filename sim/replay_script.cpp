@@ -33,6 +33,7 @@ std::vector<ReplayExchange> replayScript(const wiretrace::WireTrace &trace) {
     std::vector<ReplayExchange> script;
     ReplayExchange current;
     std::uint64_t commandEnd = 0; // the time of the command's last byte
+    std::uint64_t lastRead = 0;   // the time the program last read the meter's bytes
     for (const wiretrace::TraceEvent &event : trace.events) {
         if (event.kind == wiretrace::EventKind::Written) {
             if (!current.reply.empty()) {
@@ -42,10 +43,11 @@ std::vector<ReplayExchange> replayScript(const wiretrace::WireTrace &trace) {
             if (current.command.empty())
                 current.lineNumber = event.lineNumber;
             current.command += event.bytes;
-            commandEnd = event.micros;
+            commandEnd = lastRead = event.micros;
         } else if (isMeterOutput(event.kind)) {
             current.reply.push_back(
-                {event.bytes, std::chrono::microseconds(event.micros - commandEnd)});
+                {event.bytes, std::chrono::microseconds(lastRead - commandEnd)});
+            lastRead = event.micros;
         }
     }
     if (!current.command.empty() || !current.reply.empty())

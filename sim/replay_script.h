@@ -11,9 +11,15 @@
 // the meter answered, and what the meter sent until the program wrote again.
 namespace qx740sim {
 
+// Bytes the program read (or dropped) at once. It takes every byte received
+// when it reads, so these arrived after it had read the chunk before them (or
+// written the command) and no later than it read them: they go out at the
+// earliest of those times, since a program that reads a reply only once it is
+// whole leaves no trace of the pauses within it, and silence the meter never
+// kept would end a replayed exchange in a time-out.
 struct ReplyChunk {
     std::string bytes;
-    // When the program had read these bytes, counted from the command's last byte.
+    // When the chunk before was read, counted from the command's last byte.
     std::chrono::microseconds after{};
 };
 

@@ -79,14 +79,9 @@ void TraceReplayer::reportUnseen(char byte) {
 
 void TraceReplayer::sendReply(const ReplayExchange &exchange,
                               PacedOutput::Clock::time_point commandEnd, PacedOutput &output) {
-    for (const ReplyChunk &chunk : exchange.reply) {
-        // As traced, the chunk's last byte arrives when the program read it then.
-        auto start = commandEnd;
-        if (m_pace == Pace::AsTraced)
-            start = std::max(commandEnd,
-                             commandEnd + chunk.after - output.offsetOf(chunk.bytes.size() - 1));
-        output.enqueueAt(chunk.bytes, start);
-    }
+    for (const ReplyChunk &chunk : exchange.reply)
+        output.enqueueAt(chunk.bytes,
+                         m_pace == Pace::AsTraced ? commandEnd + chunk.after : commandEnd);
 }
 
 TraceReplayer::Outcome TraceReplayer::outcome() const {

@@ -99,18 +99,19 @@ void TestSim::replayScriptFollowsTheProgramsWrites() {
 
     QCOMPARE(script[0].command, std::string()); // what the meter said first
     QCOMPARE(script[0].reply.size(), std::size_t(1));
-    QCOMPARE(script[0].reply[0].after, microseconds(40));
+    QCOMPARE(script[0].reply[0].after, microseconds(0));
 
     QCOMPARE(script[1].command, std::string("X"));
     QCOMPARE(script[1].lineNumber, 6);
-    QCOMPARE(script[1].reply[0].after, microseconds(5000));
+    QCOMPARE(script[1].reply[0].after, microseconds(0)); // at once after "X"
 
     // The block has no answer of its own: it goes with the command after it.
     QCOMPARE(script[3].command, std::string("\x01\x02\x03t"));
     QCOMPARE(script[3].lineNumber, 10);
     QCOMPARE(script[3].clockDigits, std::size_t(0));
     QCOMPARE(script[3].reply.size(), std::size_t(2));
-    QCOMPARE(script[3].reply[1].after, microseconds(4500)); // from the command's last byte
+    // Not before the program had read the chunk before, counted from the command's last byte.
+    QCOMPARE(script[3].reply[1].after, microseconds(4000));
 
     // After "t" and "OKAY" the PC's clock: any twelve digits will do.
     QCOMPARE(script[4].command, std::string("090514240927T"));
@@ -186,27 +187,33 @@ void TestSim::replayGoesSilentOnACommandNotTraced() {
 
 void TestSim::replayKeepsTheTracedTiming() {
     Replay replay(TraceReplayer::Pace::AsTraced);
-    QCOMPARE(replay.send(""), QByteArray(1, '\0')); // the noise before the first command
+    for (const char *command : {"", "X", "N"})
+        replay.send(command);
     const auto start = replay.now;
-    replay.replayer.receive("X", start, replay.output);
-    // "OK" was read 5 ms after "X": its last byte arrives then, not sooner.
-    QCOMPARE(replay.output.dueCount(start + microseconds(5000) - nanoseconds(1)), std::size_t(1));
-    QCOMPARE(replay.output.dueCount(start + microseconds(5000)), std::size_t(2));
-
-    // A reply the program read sooner than a line carries it comes at the line's pace.
-    PacedOutput fast(150);
-    std::ostringstream report;
-    TraceReplayer atLinePace(replayScript(parsed(Session)), TraceReplayer::Pace::AsTraced, report);
-    atLinePace.receive("X", start, fast);
-    QCOMPARE(fast.dueCount(start + fast.offsetOf(1) - nanoseconds(1)), std::size_t(1));
-    QCOMPARE(fast.dueCount(start + fast.offsetOf(1)), std::size_t(2));
+    replay.replayer.receive("\x01\x02\x03t", start, replay.output);
+    // The first chunk goes out at once, at the line's pace.
+    QCOMPARE(replay.output.dueCount(start + replay.output.offsetOf(1) - nanoseconds(1)),
+             std::size_t(1));
+    QCOMPARE(replay.output.dueCount(start + replay.output.offsetOf(1)), std::size_t(2));
+    replay.output.consume(2);
+    // The program read "AY" later: it arrived after "OK" had been read, 4 ms
+    // after the command, not sooner.
+    QCOMPARE(*replay.output.nextDeadline(), start + microseconds(4000) + replay.output.offsetOf(0));
 
     // What is still to come when the program writes again is left out, and said so.
-    replay.replayer.receive("N", start + microseconds(1000), replay.output);
-    QCOMPARE(replay.output.pending(), std::string_view("OKAY")); // the answer to "N" alone
+    replay.replayer.receive("0", start + microseconds(1000), replay.output);
+    QCOMPARE(replay.output.pending(), std::string_view());
     QCOMPARE(QString::fromStdString(replay.report.str()),
-             QStringLiteral("qx740-sim: replay: 2 bytes the meter sent before line 8 left out: "
+             QStringLiteral("qx740-sim: replay: 2 bytes the meter sent before line 15 left out: "
                             "the program wrote that command sooner\n"));
+
+    // Never faster than the line, whatever the trace says.
+    PacedOutput slowLine(150);
+    std::ostringstream report;
+    TraceReplayer atLinePace(replayScript(parsed(Session)), TraceReplayer::Pace::AsTraced, report);
+    atLinePace.receive("X", start, slowLine);
+    QCOMPARE(slowLine.dueCount(start + slowLine.offsetOf(1) - nanoseconds(1)), std::size_t(1));
+    QCOMPARE(slowLine.dueCount(start + slowLine.offsetOf(1)), std::size_t(2));
 }
 
 void TestSim::executableReplaysATrace_data() {
