@@ -42,7 +42,8 @@ bool ProgramDriver::start(const QStringList &simOptions) {
     return m_line.start(simOptions);
 }
 
-int ProgramDriver::stopSimulator() {
+int ProgramDriver::finish() {
+    m_line.form.reset();
     m_line.sim.stop();
     return m_line.sim.process().exitCode();
 }

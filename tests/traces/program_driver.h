@@ -19,8 +19,8 @@ public:
     bool start(const QStringList &simOptions);
     // False for a step it does not know.
     bool run(const QString &step, Shown &shown);
-    // Stops the simulator; its exit status.
-    int stopSimulator();
+    // Closes the main window and stops the simulator; its exit status.
+    int finish();
 
     static QStringList knownSteps();
 

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The first step may ask for the trace's own timing instead of the line's pace.
+const QString AsTraced = QStringLiteral("replay as traced");
+
 QTextStream &err() {
     static QTextStream stream(stderr);
     return stream;
@@ -73,14 +76,20 @@ int main(int argc, char **argv) {
     }
     const QString tracePath = args.first();
     const QString expectPath = tracePath.chopped(6) + QStringLiteral(".expect");
-    const bool printShown = args.contains(QStringLiteral("--print"));
+    const bool printShown = args.value(1) == u"--print";
     QList<FixtureStep> steps;
     if (!readScript(expectPath, steps))
         return 1;
+    const bool asTraced = !steps.isEmpty() && steps.first().action == AsTraced;
+    if (asTraced)
+        steps.removeFirst();
 
     ProgramDriver program;
-    if (!program.start({QStringLiteral("--replay"), tracePath, QStringLiteral("--replay-fast")})) {
-        err() << "qx740-sim did not start on " << tracePath << Qt::endl;
+    QStringList simOptions{QStringLiteral("--replay"), tracePath};
+    if (!asTraced)
+        simOptions << QStringLiteral("--replay-fast");
+    if (!program.start(simOptions)) {
+        err() << "qx740-sim did not start with " << simOptions.join(u' ') << Qt::endl;
         return 1;
     }
     bool passed = true;
@@ -95,8 +104,8 @@ int main(int argc, char **argv) {
             print(step, shown);
         passed = compare(expectPath, step, shown) && passed;
     }
-    if (const int replay = program.stopSimulator(); replay != 0) {
-        err() << tracePath << ": the replay did not go as traced (qx740-sim exit status " << replay
+    if (const int status = program.finish(); status != 0) {
+        err() << tracePath << ": the replay did not go as traced (qx740-sim exit status " << status
               << ")" << Qt::endl;
         passed = false;
     }
