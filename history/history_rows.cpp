@@ -125,8 +125,8 @@ bool isLoadable(const RecordEvent &event) {
 }
 
 QStringList comparedRow(const SettingsFieldChange &change) {
-    return {change.name,       change.before,    change.after,
-            change.beforeWire, change.afterWire, changeMark(change)};
+    return {change.name,  changeMark(change), change.before,
+            change.after, change.beforeWire,  change.afterWire};
 }
 
 QList<SettingsFieldChange> listedChanges(const QList<SettingsFieldChange> &changes,

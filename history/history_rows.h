@@ -15,8 +15,8 @@
 QStringList instrumentRow(const InstrumentSummary &instrument);
 // "Time", "Event", "OS user", "User ID", "Port", "Speed", "Details".
 QStringList timelineRow(const RecordEvent &event);
-// "Setting", "Older", "Newer", "Older wire form", "Newer wire form", and
-// "changed", "wire form changed" (the dialog shows the same) or nothing.
+// "Setting"; "Changed": "changed", "wire form changed" (the dialog shows the
+// same) or nothing; "Older", "Newer", "Older wire form", "Newer wire form".
 QStringList comparedRow(const SettingsFieldChange &change);
 // The settings a comparison lists: every one, or those that differ.
 QList<SettingsFieldChange> listedChanges(const QList<SettingsFieldChange> &changes,

@@ -58,8 +58,8 @@ void fill(QTableWidget *table, const QList<QStringList> &rows) {
 }
 
 // The wire form columns of the comparison.
-constexpr int OlderWireColumn = 3;
-constexpr int NewerWireColumn = 4;
+constexpr int OlderWireColumn = 4;
+constexpr int NewerWireColumn = 5;
 
 QCheckBox *checkBox(const QString &objectName, const QString &caption, bool checked,
                     QWidget *parent) {
@@ -77,6 +77,8 @@ HistoryWindow::HistoryWindow(RecordsStore &store, UserPrompts &prompts, LoadInto
     setObjectName(QStringLiteral("History_form"));
     setWindowTitle(tr("History"));
     buildControls();
+    // Room for a comparison's setting, mark and two values beside the meters.
+    resize(1040, 720);
     centreOnScreen(*this);
     refresh();
 }
@@ -86,7 +88,7 @@ void HistoryWindow::buildControls() {
     m_instruments = table(QStringLiteral("tblInstruments"), tr("Instruments"),
                           {tr("Instrument ID"), tr("Last seen"), tr("Events")}, this);
     m_instruments->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_instruments->setMinimumSize(300, 360);
+    m_instruments->setMinimumSize(340, 360);
     m_timeline = table(QStringLiteral("tblTimeline"), tr("Events"),
                        {tr("Time"), tr("Event"), tr("OS user"), tr("User ID"), tr("Port"),
                         tr("Speed"), tr("Details")},
@@ -99,10 +101,12 @@ void HistoryWindow::buildControls() {
     m_changedOnly = checkBox(QStringLiteral("chkChangedOnly"), tr("C&hanged only"), true, this);
     m_wireForms = checkBox(QStringLiteral("chkWireForms"), tr("Show &wire forms"), false, this);
     m_diff = table(QStringLiteral("tblDiff"), tr("Settings compared"),
-                   {tr("Setting"), tr("Older"), tr("Newer"), tr("Older wire form"),
-                    tr("Newer wire form"), tr("Changed")},
+                   {tr("Setting"), tr("Changed"), tr("Older"), tr("Newer"), tr("Older wire form"),
+                    tr("Newer wire form")},
                    this);
     m_diff->setMinimumSize(560, 300);
+    // Every column as wide as its texts, the wire forms scrolling into view.
+    m_diff->horizontalHeader()->setStretchLastSection(false);
     showWireForms(false);
     m_status = new TimedStatusLine(dialogFont(), this);
     m_status->sspStatus()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -126,11 +130,12 @@ void HistoryWindow::buildControls() {
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_timeline);
-    auto *diffBar = new QHBoxLayout;
-    diffBar->addWidget(m_diffCaption, 1);
-    diffBar->addWidget(m_changedOnly);
-    diffBar->addWidget(m_wireForms);
-    right->addLayout(diffBar);
+    right->addWidget(m_diffCaption);
+    auto *diffFilters = new QHBoxLayout;
+    diffFilters->addWidget(m_changedOnly);
+    diffFilters->addWidget(m_wireForms);
+    diffFilters->addStretch();
+    right->addLayout(diffFilters);
     right->addWidget(m_diff);
     auto *tables = new QHBoxLayout;
     tables->addWidget(m_instruments);
@@ -292,8 +297,10 @@ void HistoryWindow::showChanges() {
 
 // The bytes as the block holds them, beside what the dialogs show.
 void HistoryWindow::showWireForms(bool shown) {
-    for (int c : {OlderWireColumn, NewerWireColumn})
+    for (int c : {OlderWireColumn, NewerWireColumn}) {
         m_diff->setColumnHidden(c, !shown);
+        m_diff->resizeColumnToContents(c); // a hidden column was not sized when filled
+    }
 }
 
 void HistoryWindow::loadSelected() {

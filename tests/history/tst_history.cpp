@@ -77,7 +77,7 @@ class TestHistory : public QObject {
     static QStringList markedRows(QTableWidget *diff) {
         QStringList marked;
         for (int r = 0; r < diff->rowCount(); ++r) {
-            const bool changed = !diff->item(r, 5)->text().isEmpty();
+            const bool changed = !diff->item(r, 1)->text().isEmpty();
             if (diff->item(r, 0)->font().bold() != changed)
                 return {QStringLiteral("row %1 marked but not bold, or bold unmarked").arg(r)};
             if (changed)
@@ -160,18 +160,19 @@ private slots:
             caption->text(),
             QStringLiteral("Older: 2026-12-15 09:01:00 CET    Newer: 2026-12-15 09:02:00 CET"));
         QCOMPARE(column(diff, 0), QStringList{"Auto Log Interval (mm:ss)"});
-        QCOMPARE(column(diff, 1), QStringList{"10:15"});
-        QCOMPARE(column(diff, 2), QStringList{"01:00"});
+        QCOMPARE(column(diff, 1), QStringList{"changed"});
+        QCOMPARE(column(diff, 2), QStringList{"10:15"});
+        QCOMPARE(column(diff, 3), QStringList{"01:00"});
         QCOMPARE(markedRows(diff), QStringList{"Auto Log Interval (mm:ss)"});
 
         // The wire forms on request, from the keyboard.
         QVERIFY(!wireForms->isChecked());
-        QVERIFY(diff->isColumnHidden(3) && diff->isColumnHidden(4));
+        QVERIFY(diff->isColumnHidden(4) && diff->isColumnHidden(5));
         wireForms->setFocus();
         QTest::keyClick(wireForms, Qt::Key_Space);
-        QVERIFY(!diff->isColumnHidden(3) && !diff->isColumnHidden(4));
-        QCOMPARE(diff->item(0, 3)->text(), QStringLiteral("\"10:15\" | A5 | 44 19 C0 00 = 615"));
-        QCOMPARE(diff->item(0, 4)->text(), QStringLiteral("\"1:30 \" | A5 | 42 70 00 00 = 60"));
+        QVERIFY(!diff->isColumnHidden(4) && !diff->isColumnHidden(5));
+        QCOMPARE(diff->item(0, 4)->text(), QStringLiteral("\"10:15\" | A5 | 44 19 C0 00 = 615"));
+        QCOMPARE(diff->item(0, 5)->text(), QStringLiteral("\"1:30 \" | A5 | 42 70 00 00 = 60"));
 
         // Every setting, the changed one still marked.
         changedOnly->setFocus();

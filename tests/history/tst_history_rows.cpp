@@ -91,10 +91,9 @@ private slots:
         QCOMPARE(listedChanges(all, false).size(), 22);
         const QList<SettingsFieldChange> changed = listedChanges(all, true);
         QCOMPARE(changed.size(), 1);
-        QStringList row = comparedRow(changed.first());
+        const QStringList row = comparedRow(changed.first());
         QCOMPARE(row.size(), 6);
-        row.removeAt(3); // the older wire form
-        QCOMPARE(row, setting.row);
+        QCOMPARE((QStringList{row[0], row[2], row[3], row[5], row[1]}), setting.row);
     }
 
     // With the zone, the hour repeated when summer time ends reads twice
