@@ -35,7 +35,7 @@ QString quoted(const QByteArray &text) {
     for (const char c : text) {
         const auto byte = quint8(c);
         shown += byte >= 0x20 && byte < 0x7F && c != '\\' ? QString(QChar::fromLatin1(c))
-                                             : QStringLiteral("\\x") + hexByte(byte);
+                                                          : QStringLiteral("\\x") + hexByte(byte);
     }
     return shown + u'"';
 }
