@@ -15,6 +15,8 @@ public:
     // `bytes` arrived at `now`; what goes back is queued on `output`.
     virtual void receive(std::string_view bytes, PacedOutput::Clock::time_point now,
                          PacedOutput &output) = 0;
+    // Whether the line is to vanish once the bytes queued have gone out.
+    virtual bool hangsUp() const { return false; }
 };
 
 // The simulated meter: it answers at once, on its own clock.

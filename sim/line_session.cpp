@@ -53,6 +53,12 @@ LineSession::End LineSession::run(const volatile std::sig_atomic_t &stop,
     return End::Stopped;
 }
 
+bool LineSession::hangupDue() const {
+    if (m_hangupAfter)
+        return m_sentTotal >= *m_hangupAfter;
+    return m_peer.hangsUp() && !m_output.nextDeadline();
+}
+
 bool LineSession::sendDueBytes() {
     std::size_t due = m_output.dueCount(PacedOutput::Clock::now());
     if (m_hangupAfter)

@@ -42,7 +42,7 @@ private:
     bool sendDueBytes();
     bool receiveWaitingBytes();
     void topUpFlood();
-    bool hangupDue() const { return m_hangupAfter && m_sentTotal >= *m_hangupAfter; }
+    bool hangupDue() const;
 
     SerialEndpoint &m_line;
     LinePeer &m_peer;

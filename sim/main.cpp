@@ -139,6 +139,11 @@ int main(int argc, char **argv) {
     case LineSession::End::Stopped:
         return replayer ? replayStatus(*replayer) : 0;
     case LineSession::End::HungUp:
+        if (replayer) {
+            std::cerr << "qx740-sim: replay: hung up where the trace lost the device (line "
+                      << replayer->lostAtLine() << ")\n";
+            return replayStatus(*replayer);
+        }
         std::cerr << "qx740-sim: hung up after " << options->fault.hangupAfterBytes << " bytes\n";
         return 0;
     case LineSession::End::LineLost:

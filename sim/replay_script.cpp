@@ -48,6 +48,9 @@ std::vector<ReplayExchange> replayScript(const wiretrace::WireTrace &trace) {
             current.reply.push_back(
                 {event.bytes, std::chrono::microseconds(lastRead - commandEnd)});
             lastRead = event.micros;
+        } else if (event.kind == wiretrace::EventKind::Lost) {
+            current.lostAtLine = event.lineNumber;
+            break;
         }
     }
     if (!current.command.empty() || !current.reply.empty())

@@ -33,10 +33,13 @@ struct ReplayExchange {
     std::size_t clockDigits = 0;
     int lineNumber = 0; // the trace's line of the command's first byte
     std::vector<ReplyChunk> reply;
+    // The device went away after this reply: the trace's "lost" ends the script.
+    int lostAtLine = 0;
 };
 
-// Bytes read and bytes dropped unread are both what the meter sent; the
-// other events (open, speed, modem lines, notes) are not replayed.
+// Bytes read and bytes dropped unread are both what the meter sent; a lost
+// device ends the script; the other events (open, speed, modem lines, notes)
+// are not replayed.
 std::vector<ReplayExchange> replayScript(const wiretrace::WireTrace &trace);
 
 // Length of the clock the program sends after "t": "ssnnhhddmmyy".

@@ -82,6 +82,7 @@ void TraceReplayer::sendReply(const ReplayExchange &exchange,
     for (const ReplyChunk &chunk : exchange.reply)
         output.enqueueAt(chunk.bytes,
                          m_pace == Pace::AsTraced ? commandEnd + chunk.after : commandEnd);
+    m_lostAtLine = exchange.lostAtLine;
 }
 
 TraceReplayer::Outcome TraceReplayer::outcome() const {

@@ -31,6 +31,9 @@ public:
     void start(PacedOutput::Clock::time_point now, PacedOutput &output);
     void receive(std::string_view bytes, PacedOutput::Clock::time_point now,
                  PacedOutput &output) override;
+    // Once the reply before the trace's "lost" has been queued.
+    bool hangsUp() const override { return m_lostAtLine != 0; }
+    int lostAtLine() const { return m_lostAtLine; }
 
     Outcome outcome() const;
     // A line saying how far the replay came.
@@ -48,6 +51,7 @@ private:
     std::size_t m_next = 1;    // the exchange whose command comes next (0: before any)
     std::size_t m_matched = 0; // bytes of its command already received
     bool m_diverged = false;
+    int m_lostAtLine = 0;
 };
 
 } // namespace qx740sim

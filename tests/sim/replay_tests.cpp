@@ -287,3 +287,36 @@ void TestSim::executableRefusesABadTrace() {
     QCOMPARE(sim.readAllStandardOutput(), QByteArray()); // no device to open
     QCOMPARE(QString::fromLocal8Bit(sim.readAllStandardError()), "qx740-sim: " + path + error);
 }
+
+void TestSim::replayHangsUpWhereTheDeviceWasLost() {
+    const std::string trace = "QXLink wire trace 1\n"
+                              "0 > 58\n"
+                              "2000 < 4f 4b\n"
+                              "5000 > 44\n"
+                              "9000 < 37 34 30 51 58\n"
+                              "9500 lost Input/output error\n"
+                              "20000 open /dev/ttyUSB0 9600,n,8,1\n"
+                              "21000 > 58\n"
+                              "23000 < 4f 4b\n";
+    const std::vector<ReplayExchange> script = replayScript(parsed(trace));
+    QCOMPARE(script.size(), std::size_t(2)); // what came after the loss is another device's
+    QCOMPARE(script[1].lostAtLine, 6);
+
+    QTemporaryDir dir;
+    QProcess sim;
+    sim.start(SimProcess::executable(), {"--replay", traceFile(dir, trace), "--replay-fast"});
+    QVERIFY(sim.waitForReadyRead(HangMs) && sim.canReadLine());
+    PtyClient port;
+    QVERIFY(port.open(QString::fromLocal8Bit(sim.readLine()).trimmed()));
+    QVERIFY(port.write("X"));
+    QCOMPARE(port.read(2, HangMs), QByteArray("OK"));
+    QVERIFY(!port.hungUp());
+    QVERIFY(port.write("D"));
+    QCOMPARE(port.read(100, HangMs), QByteArray("740QX"));
+    QVERIFY2(port.hungUp(), "the program's side must see the device vanish");
+    QVERIFY(sim.waitForFinished(HangMs)); // by itself
+    QCOMPARE(sim.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(sim.readAllStandardError()),
+             QStringLiteral("qx740-sim: replay: hung up where the trace lost the device (line 6)\n"
+                            "qx740-sim: replay: 2 of 2 commands answered\n"));
+}

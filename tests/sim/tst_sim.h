@@ -67,6 +67,7 @@ private slots:
     void executableReplaysATrace();
     void executableRefusesABadTrace_data();
     void executableRefusesABadTrace();
+    void replayHangsUpWhereTheDeviceWasLost();
 
     // executable_tests.cpp
     void executableServesPseudoTerminal();
