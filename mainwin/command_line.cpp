@@ -26,6 +26,7 @@ QString helpText(const QCommandLineParser &parser) {
 CommandLine failure(const QString &message) {
     return {CommandLine::Outcome::Fail,
             CommandLine::tr("qxlink: %1\nTry 'qxlink --help' for more information.\n").arg(message),
+            {},
             {}};
 }
 } // namespace
@@ -45,7 +46,12 @@ CommandLine parseCommandLine(const QStringList &arguments) {
         CommandLine::tr("Open DEVICE, whichever Com port the Comm menu has checked, for this run "
                         "only; the devices kept in the settings store stay as they are."),
         CommandLine::tr("DEVICE"));
-    parser.addOptions({help, version, port});
+    const QCommandLineOption trace(
+        QStringLiteral("trace"),
+        CommandLine::tr("Record every byte on the serial line into FILE (a wire trace) from the "
+                        "start; Comm > Record Wire Trace stops it."),
+        CommandLine::tr("FILE"));
+    parser.addOptions({help, version, port, trace});
 
     if (!parser.parse(arguments))
         return failure(parser.errorText());
@@ -53,10 +59,12 @@ CommandLine parseCommandLine(const QStringList &arguments) {
         return failure(CommandLine::tr("unexpected argument '%1'")
                            .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(help))
-        return {CommandLine::Outcome::Print, helpText(parser), {}};
+        return {CommandLine::Outcome::Print, helpText(parser), {}, {}};
     if (parser.isSet(version))
-        return {CommandLine::Outcome::Print, versionText(), {}};
+        return {CommandLine::Outcome::Print, versionText(), {}, {}};
     if (parser.isSet(port) && parser.value(port).isEmpty())
         return failure(CommandLine::tr("--port needs a device, such as /dev/ttyUSB0"));
-    return {CommandLine::Outcome::Run, {}, parser.value(port)};
+    if (parser.isSet(trace) && parser.value(trace).isEmpty())
+        return failure(CommandLine::tr("--trace needs a file to record into"));
+    return {CommandLine::Outcome::Run, {}, parser.value(port), parser.value(trace)};
 }

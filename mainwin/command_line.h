@@ -18,6 +18,7 @@ public:
     Outcome outcome = Outcome::Run;
     QString text;
     QString portDevice; // --port: the device every Com port opens in this run
+    QString traceFile;  // --trace: a wire trace recorded into it from the start
 };
 
 // `arguments` holds the program's name first, as argv does.

@@ -58,6 +58,7 @@ int main(int argc, char *argv[]) {
 
     ManFormServices services{port, pacer, store, prompts, printer, exitAtOnce};
     services.runDevice = commandLine.portDevice;
+    services.traceFile = commandLine.traceFile;
     Man_Form window(services);
     prompts.setParent(&window);
     window.show();

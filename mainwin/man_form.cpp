@@ -24,6 +24,7 @@
 #include "text_to_number.h"
 #include "validate_setup.h"
 #include "window_placement.h"
+#include "wire_trace_menu.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -51,7 +52,9 @@ QString errorText(const SerialPortService::OpenError &error) {
 } // namespace
 
 Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
-    : QMainWindow(parent), m_services(services), m_exchange(services.port, services.pacer),
+    : QMainWindow(parent), m_services(services),
+      m_wirePort(services.port, tracedProgram(), [this](int number) { return linkDevice(number); }),
+      m_exchange(m_wirePort, services.pacer),
       m_records(recordsLocation(services.store, services.recordsFolder)) {
     buildWindow();
     connectRecordsStatus();
@@ -83,10 +86,12 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     Fill_Default_Setup(m_services.store, m_setupdef);
     if (const QString problem = m_services.store.readProblem(); !problem.isEmpty())
         Show_Status(problem);
+    if (!m_services.traceFile.isEmpty())
+        m_wireTraceMenu->record(m_services.traceFile);
 }
 
 Man_Form::~Man_Form() {
-    m_services.port.setLostHandler({});
+    m_wirePort.setLostHandler({});
 }
 
 // A standing text (" Attempting to get the RF table...") comes back once the
@@ -256,7 +261,7 @@ void Man_Form::Connect_Communication() {
     m_connecting = true;
     m_returnWatch.stop();
     m_lossRepeat.stop();
-    SerialPortService &port = m_services.port;
+    SerialPortService &port = m_wirePort;
     const BusyHold busy(*this, BusyHold::Input::Taken);
     m_status->setStanding(tr("Attempting to establish Link!"));
     m_status->setTag(QStringLiteral("TRUE"));
@@ -292,7 +297,7 @@ void Man_Form::Connect_Communication() {
 
 void Man_Form::Disconnect_Communication() {
     m_connected = false;
-    m_services.port.close();
+    m_wirePort.close();
     setLinkControls(false);
     Show_Status(tr("Terminating Communications link with 740QX."));
 }
@@ -333,6 +338,8 @@ void Man_Form::Do_Exit() {
                     UserPrompts::Icon::Warning,
                     UserPrompts::Buttons::OkCancelDefaultCancel) != UserPrompts::AnswerOk)
         return;
+    // The process ends at once: the trace's last bytes go to its file first.
+    m_wirePort.stopTrace();
     m_services.exitProgram();
 }
 

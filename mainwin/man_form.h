@@ -15,6 +15,7 @@
 #include "setupdef.h"
 #include "status_line.h"
 #include "transfer_host.h"
+#include "wire_trace_port.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -38,6 +39,7 @@ class SerialPortService;
 class SettingsStore;
 class UserPrompts;
 class TextPrinter;
+class WireTraceMenu;
 
 // What the main window works with; the program builds the real ones, tests
 // the doubles.
@@ -51,6 +53,7 @@ struct ManFormServices {
     PortSource portSource = systemPortSource();     // the serial devices the Port menu lists
     QString recordsFolder = defaultRecordsFolder(); // where the local records file lives
     QString runDevice{}; // qxlink --port: the device every Com port opens in this run, else empty
+    QString traceFile{}; // qxlink --trace: a wire trace recorded into it from the start, else empty
 };
 
 // The main window: the hub from which every function is reached, the link
@@ -65,7 +68,7 @@ public:
         return m_exchange.Get_Comm_Data(command, count);
     }
     CommandExchange &exchange() { return m_exchange; }
-    InstrumentLink link() { return {m_services.port, m_services.pacer, m_exchange, m_connected}; }
+    InstrumentLink link() { return {m_wirePort, m_services.pacer, m_exchange, m_connected}; }
     bool Connected() const { return m_connected; }
     Setupdef &setupdef() { return m_setupdef; }
     RecordsStore &records() { return m_records; }
@@ -137,6 +140,8 @@ private:
     void meterSearchEnded(const MeterFinder::Outcome &outcome);
     void offerRelink(const QString &path);
     void showAbout();
+    // The device and line settings the checked Com port and speed open with.
+    QString checkedLineSettings() const;
     // While a command waits for the meter to stop sending, the status line says so.
     void showLineDrain(LineQuiet::Drain drain);
 
@@ -160,6 +165,7 @@ private:
     void connectRecordsStatus();
 
     ManFormServices m_services;
+    WireTracePort m_wirePort; // the port every exchange uses, recording while a trace runs
     CommandExchange m_exchange;
     Setupdef m_setupdef;
     RecordsStore m_records;
@@ -175,6 +181,7 @@ private:
     QLabel *m_recordsProblem = nullptr; // shown while the records database cannot be used
     PortMenu *m_portMenu = nullptr;
     MeterSearch *m_meterSearch = nullptr;
+    WireTraceMenu *m_wireTraceMenu = nullptr;
     QAction *mnuFindMeter = nullptr;
     DeviceReturnWatch m_returnWatch; // the lost device, until it is back
     QString m_lossText;

@@ -8,6 +8,7 @@
 #include "logo_widget.h"
 #include "port_menu.h"
 #include "window_font.h"
+#include "wire_trace_menu.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -66,6 +67,7 @@ void Man_Form::buildWindow() {
     grid->setColumnMinimumWidth(1, 300);
 
     buildMenus();
+    middle->addWidget(m_wireTraceMenu->notice());
     watchMouseMoves();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -224,6 +226,10 @@ void Man_Form::buildCommMenu() {
         new PortMenu(port, mnuCommSetupPort, m_services.store, m_services.portSource, this);
     mnuFindMeter = menu->addAction(tr("&Find 740QX"));
     mnuFindMeter->setObjectName(QStringLiteral("mnuFindMeter"));
+    m_wireTraceMenu = new WireTraceMenu(*menu, *this, m_wirePort, m_services.prompts, [this] {
+        return WireTraceMenu::Line{linkDevice(checkedPortNumber()), checkedLineSettings()};
+    });
+    connect(m_wireTraceMenu, &WireTraceMenu::status, this, &Man_Form::Show_Status);
 }
 
 void Man_Form::buildSettingsMenu() {

@@ -14,7 +14,7 @@
 #include <QFileInfo>
 
 void Man_Form::connectPortServices() {
-    m_services.port.setLostHandler([this](const QString &reason) { linkLost(reason); });
+    m_wirePort.setLostHandler([this](const QString &reason) { linkLost(reason); });
     connect(&m_returnWatch, &DeviceReturnWatch::returned, this, &Man_Form::offerRelink);
     m_lossRepeat.setInterval(50);
     connect(&m_lossRepeat, &QTimer::timeout, this, [this] {
@@ -28,6 +28,14 @@ void Man_Form::connectPortServices() {
     m_meterSearch = new MeterSearch(this);
     connect(mnuFindMeter, &QAction::triggered, this, &Man_Form::findMeter);
     connect(m_meterSearch, &MeterSearch::finished, this, &Man_Form::meterSearchEnded);
+}
+
+QString Man_Form::checkedLineSettings() const {
+    QString settings = LineChoice::lineSettings(LineChoice::baudRate(LineChoice::DefaultBaudIndex));
+    for (int i = 0; i < LineChoice::BaudItems; ++i)
+        if (mnuCommSetupBR[i]->isChecked())
+            settings = LineChoice::lineSettings(LineChoice::baudRate(i));
+    return settings;
 }
 
 QString Man_Form::linkDevice(int portNumber) const {

@@ -21,7 +21,7 @@ void Man_Form::connectRecordsStatus() {
 
 RecordEvent Man_Form::stampedEvent(EventKind kind) const {
     return newRecordEvent(kind, m_setupdef.Setup, QStringLiteral("Com%1").arg(checkedPortNumber()),
-                          m_services.port.baudRate());
+                          m_wirePort.baudRate());
 }
 
 void Man_Form::record(EventKind kind, const QByteArray &payload, const QString &path) {

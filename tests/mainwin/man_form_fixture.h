@@ -25,6 +25,7 @@ struct ManFormFixture {
     // The machine's own serial ports stay out of the Port menu and Find 740QX:
     // no test talks to real hardware.
     PortSource portSource{[] { return QList<FoundPort>{}; }, {}};
+    QString traceFile; // qxlink --trace
     std::unique_ptr<Man_Form> form;
 
     explicit ManFormFixture(SettingsStore *store = nullptr) { open(store ? *store : ownStore); }
@@ -33,6 +34,7 @@ struct ManFormFixture {
         ManFormServices services{meter, pacer, store, prompts, printer, [this] { ++exits; }};
         services.portSource = portSource;
         services.recordsFolder = recordsFolder.path();
+        services.traceFile = traceFile;
         form = std::make_unique<Man_Form>(services);
     }
     QPushButton *button(const char *name) const {

@@ -12,6 +12,8 @@ class TestCommandLine : public QObject {
 private slots:
     void outcomes_data();
     void outcomes();
+    void traceFile_data();
+    void traceFile();
     void runDeviceStandsInForEveryPort();
 };
 
@@ -67,6 +69,40 @@ void TestCommandLine::outcomes() {
     QVERIFY2(commandLine.text.contains(textHas), qPrintable(commandLine.text));
     QVERIFY(commandLine.text.endsWith(u'\n') || outcome == CommandLine::Outcome::Run);
     QCOMPARE(commandLine.portDevice, portDevice);
+}
+
+void TestCommandLine::traceFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Outcome>("outcome");
+    QTest::addColumn<QString>("textHas");
+    QTest::addColumn<QString>("traceFile");
+
+    using O = CommandLine::Outcome;
+    QTest::newRow("trace") << QStringList{"qxlink", "--trace", "t.txt", "--port", "/dev/pts/2"}
+                           << O::Run << ""
+                           << "t.txt";
+    QTest::newRow("none") << QStringList{"qxlink", "--port", "/dev/pts/2"} << O::Run << ""
+                          << "";
+    QTest::newRow("-h lists --trace") << QStringList{"qxlink", "-h"} << O::Print << "--trace <FILE>"
+                                      << "";
+    QTest::newRow("trace without file")
+        << QStringList{"qxlink", "--trace"} << O::Fail << "Missing value after '--trace'"
+        << "";
+    QTest::newRow("trace with empty file")
+        << QStringList{"qxlink", "--trace", ""} << O::Fail << "--trace needs a file"
+        << "";
+}
+
+void TestCommandLine::traceFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Outcome, outcome);
+    QFETCH(QString, textHas);
+    QFETCH(QString, traceFile);
+
+    const CommandLine commandLine = parseCommandLine(arguments);
+    QCOMPARE(commandLine.outcome, outcome);
+    QVERIFY2(commandLine.text.contains(textHas), qPrintable(commandLine.text));
+    QCOMPARE(commandLine.traceFile, traceFile);
 }
 
 void TestCommandLine::runDeviceStandsInForEveryPort() {
