@@ -136,6 +136,18 @@ response factors, data log, live readings, clock and memory.</source>
         <source>--port needs a device, such as /dev/ttyUSB0</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Record every byte on the serial line into FILE (a wire trace) from the start; Comm &gt; Record Wire Trace stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--trace needs a file to record into</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dat_form</name>
@@ -2116,6 +2128,41 @@ Close that program, then connect again.</source>
     <name>TimedStatusLine</name>
     <message>
         <source>Status line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WireTraceMenu</name>
+    <message>
+        <source>&amp;Record Wire Trace…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wire trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Wire Trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wire trace (*.txt)|*.txt|All files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording wire trace to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No wire trace is recorded: %1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wire trace saved in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wire trace stopped: %1 could not be written (%2). The link goes on.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -145,6 +145,18 @@ Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Spei
         <source>--port needs a device, such as /dev/ttyUSB0</source>
         <translation>--port braucht ein Gerät, etwa /dev/ttyUSB0</translation>
     </message>
+    <message>
+        <source>Record every byte on the serial line into FILE (a wire trace) from the start; Comm &gt; Record Wire Trace stops it.</source>
+        <translation>Jedes Byte auf der seriellen Leitung von Anfang an in DATEI aufzeichnen (ein Leitungsprotokoll); Comm &gt; Leitungsprotokoll aufzeichnen beendet es.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>--trace needs a file to record into</source>
+        <translation>--trace braucht eine Datei, in die aufgezeichnet wird</translation>
+    </message>
 </context>
 <context>
     <name>Dat_form</name>
@@ -2150,6 +2162,41 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     <message>
         <source>Status line</source>
         <translation>Statuszeile</translation>
+    </message>
+</context>
+<context>
+    <name>WireTraceMenu</name>
+    <message>
+        <source>&amp;Record Wire Trace…</source>
+        <translation>Leitungsprotokoll &amp;aufzeichnen…</translation>
+    </message>
+    <message>
+        <source>Wire trace</source>
+        <translation>Leitungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Record Wire Trace</source>
+        <translation>Leitungsprotokoll aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Wire trace (*.txt)|*.txt|All files (*.*)|*.*</source>
+        <translation>Leitungsprotokoll (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Recording wire trace to %1</source>
+        <translation>Leitungsprotokoll wird in %1 aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>No wire trace is recorded: %1 cannot be written (%2).</source>
+        <translation>Es wird kein Leitungsprotokoll aufgezeichnet: %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>Wire trace saved in %1.</source>
+        <translation>Leitungsprotokoll in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Wire trace stopped: %1 could not be written (%2). The link goes on.</source>
+        <translation>Leitungsprotokoll beendet: %1 konnte nicht geschrieben werden (%2). Die Verbindung besteht weiter.</translation>
     </message>
 </context>
 </TS>
