@@ -147,7 +147,7 @@ Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Spei
     </message>
     <message>
         <source>Record every byte on the serial line into FILE (a wire trace) from the start; Comm &gt; Record Wire Trace stops it.</source>
-        <translation>Jedes Byte auf der seriellen Leitung von Anfang an in DATEI aufzeichnen (ein Leitungsprotokoll); Comm &gt; Leitungsprotokoll aufzeichnen beendet es.</translation>
+        <translation>Jedes Byte auf der seriellen Leitung von Anfang an in DATEI aufzeichnen (ein Leitungsprotokoll); Verbindung Comm &gt; Leitungsprotokoll aufzeichnen beendet es.gt; Leitungsprotokoll aufzeichnen beendet es.</translation>
     </message>
     <message>
         <source>FILE</source>
