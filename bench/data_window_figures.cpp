@@ -8,6 +8,7 @@
 #include "recording_printer.h"
 #include "scripted_prompts.h"
 #include "sim_line.h"
+#include "wire_trace_port.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,14 +18,32 @@
 #include <QTemporaryDir>
 
 namespace {
-void downloadFigures(QJsonObject &figures) {
+struct Download {
+    double ratioLine = -1; // its time over its time on the wire
+    double cpu = -1;       // core fraction meanwhile
+};
+
+// The simulator's 300 KB log downloaded at 9600 baud in the data window;
+// with a `tracePath`, a wire trace of it recorded there meanwhile.
+Download download(const QString &tracePath = {}) {
     SimLine line;
     ScriptedPrompts prompts;
     RecordingPrinter printer;
     if (!line.open({QStringLiteral("--fault"), QStringLiteral("bigdump")}, 9600))
-        return;
+        return {};
+    const QString device = line.sim.devicePath();
+    WireTracePort traced(line.port, QStringLiteral("QXLink bench"),
+                         [device](int) { return device; });
+    CommandExchange tracedExchange(traced, line.pacer);
+    QString error;
+    if (!tracePath.isEmpty() &&
+        !traced.startTrace(tracePath, device, QStringLiteral("9600,n,8,1"), error))
+        return {};
+    const InstrumentLink link =
+        tracePath.isEmpty() ? line.link()
+                            : InstrumentLink{traced, line.pacer, tracedExchange, line.connected};
     const SetupRecord setup{};
-    Dat_form form(line.link(), setup, prompts, printer);
+    Dat_form form(link, setup, prompts, printer);
     form.show();
     QElapsedTimer clock;
     clock.start();
@@ -34,11 +53,19 @@ void downloadFigures(QJsonObject &figures) {
     const double cpu = cpuSeconds() - cpuBefore;
     const QByteArray text =
         form.findChild<LogTextView *>(QStringLiteral("txtoutput"))->logText().fileBytes();
-    if (!text.endsWith('#'))
-        return;
+    if (!text.endsWith('#') || (!tracePath.isEmpty() && !traced.isTracing()))
+        return {};
     const qsizetype wireBytes = 1 + text.size(); // "D", then the log
-    figures[QStringLiteral("download_cpu")] = cpu / wall;
-    figures[QStringLiteral("download_ratio_line")] = wall / (wireBytes * 10.0 / 9600);
+    return {wall / (wireBytes * 10.0 / 9600), cpu / wall};
+}
+
+void downloadFigures(QJsonObject &figures) {
+    const Download plain = download();
+    figures[QStringLiteral("download_cpu")] = plain.cpu;
+    figures[QStringLiteral("download_ratio_line")] = plain.ratioLine;
+    QTemporaryDir dir;
+    const Download traced = download(dir.filePath(QStringLiteral("trace.txt")));
+    figures[QStringLiteral("trace_download_ratio_line")] = traced.ratioLine;
 }
 
 void openFigures(QJsonObject &figures) {
@@ -73,6 +100,7 @@ void openFigures(QJsonObject &figures) {
 QJsonObject dataWindowFigures() {
     QJsonObject figures{{QStringLiteral("download_cpu"), -1},
                         {QStringLiteral("download_ratio_line"), -1},
+                        {QStringLiteral("trace_download_ratio_line"), -1},
                         {QStringLiteral("open_31mb_s"), -1},
                         {QStringLiteral("open_31mb_rss_mb"), -1}};
     downloadFigures(figures);
