@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // qxlink --trace against qx740-sim on a pseudo-terminal: the trace holds
 // exactly the bytes the simulator received and sent, and is complete on
-// disk although Exit ends the process at once.
+// disk although Exit ends the process at once; the replay's reader takes it whole.
 #include "factory_blocks.h"
 #include "sim_process.h"
 #include "trace_lines.h"
+#include "wire_trace_reader.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,6 +49,11 @@ private slots:
                  (QList<QByteArray>{"open " + sim.devicePath().toUtf8() + " 9600,n,8,1",
                                     "lines cts=1", ">", "<", ">", "<", "note trace stopped"}));
         QVERIFY(trace.timesNeverGoBack());
+
+        std::string error;
+        const auto replayed = wiretrace::readWireTraceFile(tracePath.toStdString(), error);
+        QVERIFY2(replayed, error.c_str());
+        QCOMPARE(replayed->events.size(), size_t(trace.events.size()));
     }
 };
 
