@@ -38,8 +38,16 @@ QString sha256(const QByteArray &bytes) {
 
 } // namespace
 
-bool ProgramDriver::start(const QStringList &simOptions) {
-    return m_line.start(simOptions);
+bool ProgramDriver::start(const QStringList &simOptions, const QString &traceFile) {
+    if (!m_line.sim.start(simOptions))
+        return false;
+    setPortDevice(m_line.store, 2, m_line.sim.devicePath());
+    ManFormServices services{
+        m_line.port,    m_line.pacer, m_line.store,      m_line.prompts,
+        m_line.printer, [] {},        m_line.portSource, m_line.recordsFolder.path()};
+    services.traceFile = traceFile;
+    m_line.form = std::make_unique<Man_Form>(services);
+    return true;
 }
 
 int ProgramDriver::finish() {

@@ -15,11 +15,13 @@ public:
     // What a step showed, by the keys an ".expect" file names.
     using Shown = QMap<QString, QString>;
 
-    // Starts qx740-sim with `simOptions` and opens the main window on it.
-    bool start(const QStringList &simOptions);
+    // Starts qx740-sim with `simOptions` and opens the main window on it,
+    // recording a wire trace into `traceFile` unless that is empty.
+    bool start(const QStringList &simOptions, const QString &traceFile = {});
     // False for a step it does not know.
     bool run(const QString &step, Shown &shown);
-    // Closes the main window and stops the simulator; its exit status.
+    // Closes the main window (the trace is whole then) and stops the
+    // simulator; its exit status.
     int finish();
 
     static QStringList knownSteps();

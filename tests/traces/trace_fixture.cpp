@@ -4,9 +4,12 @@
 // the replay must have gone as traced (every command, in order, none left).
 //
 //   trace_fixture NAME.trace [--print]
+//   trace_fixture NAME.trace --capture [SIMULATOR OPTION...]
 //
 // --print writes what each step showed, in the ".expect" form, to standard
-// output: the start of a new fixture's expectations, to be checked by hand.
+// output. --capture records NAME.trace anew: the same steps against a live
+// simulator started with the options given, the program recording the trace;
+// it prints what each step showed, to be checked by hand.
 #include "fixture_script.h"
 #include "program_driver.h"
 
@@ -71,12 +74,14 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || !args.first().endsWith(QStringLiteral(".trace"))) {
-        err() << "usage: trace_fixture NAME.trace [--print]" << Qt::endl;
+        err() << "usage: trace_fixture NAME.trace [--print | --capture [SIMULATOR OPTION...]]"
+              << Qt::endl;
         return 2;
     }
     const QString tracePath = args.first();
     const QString expectPath = tracePath.chopped(6) + QStringLiteral(".expect");
-    const bool printShown = args.value(1) == u"--print";
+    const bool capture = args.value(1) == u"--capture";
+    const bool printShown = capture || args.value(1) == u"--print";
     QList<FixtureStep> steps;
     if (!readScript(expectPath, steps))
         return 1;
@@ -85,10 +90,13 @@ int main(int argc, char **argv) {
         steps.removeFirst();
 
     ProgramDriver program;
-    QStringList simOptions{QStringLiteral("--replay"), tracePath};
-    if (!asTraced)
-        simOptions << QStringLiteral("--replay-fast");
-    if (!program.start(simOptions)) {
+    QStringList simOptions = args.mid(2);
+    if (!capture) {
+        simOptions = {QStringLiteral("--replay"), tracePath};
+        if (!asTraced)
+            simOptions << QStringLiteral("--replay-fast");
+    }
+    if (!program.start(simOptions, capture ? tracePath : QString())) {
         err() << "qx740-sim did not start with " << simOptions.join(u' ') << Qt::endl;
         return 1;
     }
@@ -102,9 +110,10 @@ int main(int argc, char **argv) {
         }
         if (printShown)
             print(step, shown);
-        passed = compare(expectPath, step, shown) && passed;
+        if (!capture)
+            passed = compare(expectPath, step, shown) && passed;
     }
-    if (const int status = program.finish(); status != 0) {
+    if (const int status = program.finish(); !capture && status != 0) {
         err() << tracePath << ": the replay did not go as traced (qx740-sim exit status " << status
               << ")" << Qt::endl;
         passed = false;
