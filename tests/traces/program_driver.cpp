@@ -8,6 +8,7 @@
 #include "run_form.h"
 #include "set_form.h"
 #include "setup_codec.h"
+#include "stored_events.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -100,7 +101,15 @@ bool ProgramDriver::run(const QString &step, Shown &shown) {
     }
     shown.insert(mainWindow());
     shown["message"] = newMessages();
+    QStringList kinds;
+    for (const RecordEvent &event : recordedEvents())
+        kinds << eventKindName(event.kind);
+    shown["records"] = kinds.isEmpty() ? QStringLiteral("none") : kinds.join(QStringLiteral(", "));
     return true;
+}
+
+QList<RecordEvent> ProgramDriver::recordedEvents() {
+    return storedEvents(m_line.form->records(), m_line.form->setupdef().Setup.InstID.text());
 }
 
 ProgramDriver::Shown ProgramDriver::mainWindow() const {

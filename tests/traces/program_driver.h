@@ -2,6 +2,7 @@
 #pragma once
 
 #include "real_line.h"
+#include "record_event.h"
 
 #include <QMap>
 #include <QString>
@@ -25,6 +26,8 @@ public:
     int finish();
 
     static QStringList knownSteps();
+    // What the records store holds of the meter whose settings the program has.
+    QList<RecordEvent> recordedEvents();
 
 private:
     Shown mainWindow() const;

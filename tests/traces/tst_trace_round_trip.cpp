@@ -27,8 +27,20 @@ QByteArray meterBytes(const QString &path) {
 
 struct Session {
     QList<ProgramDriver::Shown> shown;
+    QList<RecordEvent> records;
     int simulatorStatus = -1;
 };
+
+// An event as both sessions must have recorded it: not when or by whom, nor
+// the PC's clock sent to the meter or a temporary file's path.
+RecordEvent comparable(RecordEvent event) {
+    event.id = {};
+    event.at = {};
+    event.osUser.clear();
+    event.clockSent.clear();
+    event.path.clear();
+    return event;
+}
 
 Session runSteps(const QStringList &steps, const QStringList &simOptions, const QString &trace) {
     Session session;
@@ -45,6 +57,8 @@ Session runSteps(const QStringList &steps, const QStringList &simOptions, const 
             shown.remove(QStringLiteral("status"));
         session.shown << shown;
     }
+    for (const RecordEvent &event : program.recordedEvents())
+        session.records << comparable(event);
     session.simulatorStatus = program.finish();
     return session;
 }
@@ -57,26 +71,38 @@ class TestTraceRoundTrip : public QObject {
 private slots:
     void replayGivesTheProgramTheSameBytes_data() {
         QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("recorded"); // the kinds of event the records store gets
         QTest::newRow("settings") << QStringList{"connect", "retrieve settings",
-                                                 "transmit settings"};
+                                                 "transmit settings"}
+                                  << QStringList{"settings_retrieved", "settings_transmitted"};
         QTest::newRow("rf table") << QStringList{"connect", "retrieve rf table",
-                                                 "transmit rf table"};
-        QTest::newRow("clock") << QStringList{"connect", "read clock", "set clock"};
+                                                 "transmit rf table"}
+                                  << QStringList{"rf_table_retrieved", "rf_table_transmitted"};
+        QTest::newRow("clock") << QStringList{"connect", "read clock", "set clock"}
+                               << QStringList{"clock_set"};
         QTest::newRow("memory") << QStringList{"connect", "read memory", "clear memory",
-                                               "read memory"};
-        QTest::newRow("download, data base layout") << QStringList{"connect", "download log"};
-        QTest::newRow("download, standard layout") << QStringList{
-            "connect", "choose standard layout", "transmit settings", "download log"};
-        QTest::newRow("live poll") << QStringList{"connect", "poll 3"};
+                                               "read memory"}
+                                << QStringList{"memory_reset"};
+        QTest::newRow("download, data base layout")
+            << QStringList{"connect", "download log"} << QStringList{"log_downloaded"};
+        QTest::newRow("download, standard layout")
+            << QStringList{"connect", "choose standard layout", "transmit settings", "download log"}
+            << QStringList{"settings_transmitted", "log_downloaded"};
+        QTest::newRow("live poll") << QStringList{"connect", "poll 3"} << QStringList{};
     }
     void replayGivesTheProgramTheSameBytes() {
         QFETCH(QStringList, steps);
+        QFETCH(QStringList, recorded);
         QTemporaryDir dir;
         const QString captured = dir.filePath(QStringLiteral("captured.trace"));
         const QString replayed = dir.filePath(QStringLiteral("replayed.trace"));
 
         const Session live = runSteps(steps, {QStringLiteral("--log-records"), "5"}, captured);
         QCOMPARE(live.simulatorStatus, 0);
+        QStringList kinds;
+        for (const RecordEvent &event : live.records)
+            kinds << eventKindName(event.kind);
+        QCOMPARE(kinds, recorded);
         const Session replay =
             runSteps(steps, {QStringLiteral("--replay"), captured, QStringLiteral("--replay-fast")},
                      replayed);
@@ -84,6 +110,10 @@ private slots:
 
         for (int i = 0; i < steps.size(); ++i)
             QCOMPARE(replay.shown[i], live.shown[i]);
+        QCOMPARE(replay.records.size(), live.records.size());
+        for (int i = 0; i < live.records.size(); ++i)
+            QVERIFY2(replay.records[i] == live.records[i],
+                     qPrintable(eventKindName(live.records[i].kind)));
         const QByteArray sent = meterBytes(captured);
         QVERIFY(!sent.isEmpty());
         QCOMPARE(meterBytes(replayed), sent);
