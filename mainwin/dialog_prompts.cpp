@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 QMessageBox::Icon boxIcon(UserPrompts::Icon icon) {
@@ -60,6 +61,29 @@ qint16 DialogPrompts::message(const QString &text, Icon icon, Buttons buttons,
     if (buttons == Buttons::OkCancelDefaultCancel)
         box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok ? AnswerOk : AnswerCancel;
+}
+
+// The buttons keep the caller's order; only the cancelling one has a role of
+// its own, so that Escape and the close box answer with it.
+int DialogPrompts::ask(const Question &question) {
+    QMessageBox box(boxIcon(question.icon), question.title, question.text, QMessageBox::NoButton,
+                    m_parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton *> buttons;
+    for (int i = 0; i < question.buttons.size(); ++i) {
+        QPushButton *button = box.addButton(question.buttons[i].caption,
+                                            i == question.cancelIndex ? QMessageBox::RejectRole
+                                                                      : QMessageBox::ActionRole);
+        button->setEnabled(question.buttons[i].enabled);
+        buttons.append(button);
+    }
+    if (QAbstractButton *cancel = buttons.value(question.cancelIndex)) {
+        box.setEscapeButton(cancel);
+        box.setDefaultButton(qobject_cast<QPushButton *>(cancel));
+    }
+    box.exec();
+    const int chosen = int(buttons.indexOf(box.clickedButton()));
+    return chosen >= 0 ? chosen : question.cancelIndex;
 }
 
 QString DialogPrompts::openFileName(const FileRequest &request) {

@@ -12,6 +12,7 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
 
     qint16 message(const QString &text, Icon icon, Buttons buttons, const QString &title) override;
+    int ask(const Question &question) override;
     QString openFileName(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
     std::optional<QList<bool>> tickChoices(const QString &title, const QString &text,

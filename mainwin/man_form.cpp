@@ -84,6 +84,8 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     centreOnScreen(*this);
     restoreLineChoice();
     Fill_Default_Setup(m_services.store, m_setupdef);
+    m_meterCopy = MeterCopy(m_setupdef);
+    watchUnsentChanges();
     if (const QString problem = m_services.store.readProblem(); !problem.isEmpty())
         Show_Status(problem);
     if (!m_services.traceFile.isEmpty())
@@ -114,21 +116,10 @@ void Man_Form::showLineDrain(LineQuiet::Drain drain) {
 }
 
 void Man_Form::connectSettingsCommands() {
-    auto retrieve = [this] {
-        if (const auto read =
-                Retrieve_Settings(m_exchange, *this, m_services.prompts, m_setupdef)) {
-            m_retrievedSettings = RetrievedSettings{m_setupdef.Setup, QDateTime::currentDateTime()};
-            recordRetrieval(EventKind::SettingsRetrieved, *read);
-        }
-    };
-    auto transmit = [this] {
-        if (Transmit_Settings(m_exchange, *this, m_setupdef))
-            record(EventKind::SettingsTransmitted, encodeSettingsBlock(m_setupdef.Setup));
-    };
-    connect(m_buttons["btn_Retrieve"], &QPushButton::clicked, this, retrieve);
-    connect(mnuSettingsItem[5], &QAction::triggered, this, retrieve);
-    connect(m_buttons["btn_Apply"], &QPushButton::clicked, this, transmit);
-    connect(mnuSettingsItem[6], &QAction::triggered, this, transmit);
+    connect(m_buttons["btn_Retrieve"], &QPushButton::clicked, this, &Man_Form::retrieveSettings);
+    connect(mnuSettingsItem[5], &QAction::triggered, this, &Man_Form::retrieveSettings);
+    connect(m_buttons["btn_Apply"], &QPushButton::clicked, this, &Man_Form::transmitSettings);
+    connect(mnuSettingsItem[6], &QAction::triggered, this, &Man_Form::transmitSettings);
 
     connect(mnuFileItem[0], &QAction::triggered, this,
             [this] { Restore_Default_Settings(m_services.prompts, m_services.store, m_setupdef); });
@@ -140,10 +131,30 @@ void Man_Form::connectSettingsCommands() {
         if (m_connected)
             m_buttons["btn_Apply"]->setEnabled(true);
     });
-    connect(mnuFileItem[4], &QAction::triggered, this, [this] {
-        if (Save_Settings(m_services.prompts, *this, m_setupdef, m_fileName))
-            record(EventKind::SettingsFileSaved, {}, QFileInfo(m_fileName).absoluteFilePath());
-    });
+    connect(mnuFileItem[4], &QAction::triggered, this, &Man_Form::saveSettingsFile);
+}
+
+void Man_Form::retrieveSettings() {
+    if (const auto read = Retrieve_Settings(m_exchange, *this, m_services.prompts, m_setupdef)) {
+        m_retrievedSettings = RetrievedSettings{m_setupdef.Setup, QDateTime::currentDateTime()};
+        m_meterCopy.settingsExchanged(m_setupdef.Setup);
+        recordRetrieval(EventKind::SettingsRetrieved, *read);
+    }
+}
+
+bool Man_Form::transmitSettings() {
+    if (!Transmit_Settings(m_exchange, *this, m_setupdef))
+        return false;
+    m_meterCopy.settingsExchanged(m_setupdef.Setup);
+    record(EventKind::SettingsTransmitted, encodeSettingsBlock(m_setupdef.Setup));
+    return true;
+}
+
+bool Man_Form::saveSettingsFile() {
+    if (!Save_Settings(m_services.prompts, *this, m_setupdef, m_fileName))
+        return false;
+    record(EventKind::SettingsFileSaved, {}, QFileInfo(m_fileName).absoluteFilePath());
+    return true;
 }
 
 template <class Dialog> void Man_Form::showModal() {
@@ -167,25 +178,32 @@ void Man_Form::connectSettingsDialogs() {
 }
 
 void Man_Form::connectResponseFactorCommands() {
-    auto retrieve = [this] {
-        if (const auto read = Retrieve_RFtable(m_exchange, *this, m_setupdef))
-            recordRetrieval(EventKind::RFTableRetrieved, *read);
-    };
-    auto transmit = [this] {
-        if (Transmit_RFtable(m_exchange, *this, m_setupdef))
-            record(EventKind::RFTableTransmitted, encodeRFTable(m_setupdef.RFTable));
-    };
     auto edit = [this] {
         Res_form editor(m_setupdef, m_rfEditorState, m_services.prompts, this);
         recordEventsOf(editor);
         editor.exec();
     };
-    connect(m_buttons["btn_Get"], &QPushButton::clicked, this, retrieve);
-    connect(mnuRFItem[2], &QAction::triggered, this, retrieve);
-    connect(m_buttons["btn_Send"], &QPushButton::clicked, this, transmit);
-    connect(mnuRFItem[3], &QAction::triggered, this, transmit);
+    connect(m_buttons["btn_Get"], &QPushButton::clicked, this, &Man_Form::retrieveRFTable);
+    connect(mnuRFItem[2], &QAction::triggered, this, &Man_Form::retrieveRFTable);
+    connect(m_buttons["btn_Send"], &QPushButton::clicked, this, &Man_Form::transmitRFTable);
+    connect(mnuRFItem[3], &QAction::triggered, this, &Man_Form::transmitRFTable);
     connect(m_buttons["btn_RF"], &QPushButton::clicked, this, edit);
     connect(mnuRFItem[0], &QAction::triggered, this, edit);
+}
+
+void Man_Form::retrieveRFTable() {
+    if (const auto read = Retrieve_RFtable(m_exchange, *this, m_setupdef)) {
+        m_meterCopy.rfTableExchanged(m_setupdef.RFTable);
+        recordRetrieval(EventKind::RFTableRetrieved, *read);
+    }
+}
+
+bool Man_Form::transmitRFTable() {
+    if (!Transmit_RFtable(m_exchange, *this, m_setupdef))
+        return false;
+    m_meterCopy.rfTableExchanged(m_setupdef.RFTable);
+    record(EventKind::RFTableTransmitted, encodeRFTable(m_setupdef.RFTable));
+    return true;
 }
 
 void Man_Form::showDataWindow() {
@@ -330,6 +348,8 @@ void Man_Form::setHourglass(bool on) {
 }
 
 void Man_Form::Do_Exit() {
+    if (!unsentChangesSettled())
+        return;
     const std::optional<QString> lost = m_records.keepPending(QDeadlineTimer(ExitWaitMs));
     if (lost && m_services.prompts.message(
                     tr("Some records could not be kept on this PC: %1\nExit anyway? They "

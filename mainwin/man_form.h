@@ -5,6 +5,7 @@
 #include "command_exchange.h"
 #include "device_return_watch.h"
 #include "instrument_link.h"
+#include "meter_copy.h"
 #include "meter_finder.h"
 #include "port_list.h"
 #include "readings_options.h"
@@ -75,8 +76,9 @@ public:
 
     void Connect_Communication();
     void Disconnect_Communication();
-    // Ends the program once every event recorded is in the database or the
-    // local queue, waiting at most ExitWaitMs for the database.
+    // Ends the program once changes the meter lacks are sent, saved or
+    // discarded as the user answers, and every event recorded is in the
+    // database or the local queue, waiting at most ExitWaitMs for the database.
     void Do_Exit();
     static constexpr int ExitWaitMs = 1500;
 
@@ -119,9 +121,14 @@ private:
 
     // Behaviour (man_form.cpp).
     void connectSettingsCommands();
+    void retrieveSettings();
+    bool transmitSettings();
+    bool saveSettingsFile();
     void connectSettingsDialogs();
     template <class Dialog> void showModal();
     void connectResponseFactorCommands();
+    void retrieveRFTable();
+    bool transmitRFTable();
     void connectRunWindow();
     void showRunWindow(bool modal);
     void showDataWindow();
@@ -144,6 +151,15 @@ private:
     QString checkedLineSettings() const;
     // While a command waits for the meter to stop sending, the status line says so.
     void showLineDrain(LineQuiet::Drain drain);
+
+    // Changes the meter lacks: shown while they last, settled on Exit (man_form_unsent.cpp).
+    QLabel *buildUnsentNotice();
+    void watchUnsentChanges();
+    void showUnsentChanges();
+    QString unsentText() const; // empty when the meter holds what the program does
+    bool unsentChangesSettled();
+    bool transmitUnsent();
+    bool saveUnsent();
 
     // The records store: what was exchanged with the meter, and the History window.
     // An event of `kind` stamped now, for the meter and line in use (man_form_records.cpp).
@@ -169,6 +185,7 @@ private:
     CommandExchange m_exchange;
     Setupdef m_setupdef;
     RecordsStore m_records;
+    MeterCopy m_meterCopy{m_setupdef}; // taken again once the defaults are in
     bool m_connected = false;
     bool m_connecting = false;
     QString m_fileName; // the file dialog's remembered name
@@ -179,6 +196,7 @@ private:
     QString m_statusBeforeDrain;    // a standing text the drain notice covers
     StatusLine *m_status = nullptr;
     QLabel *m_recordsProblem = nullptr; // shown while the records database cannot be used
+    QLabel *m_unsentNotice = nullptr;   // shown while the meter lacks changes made here
     PortMenu *m_portMenu = nullptr;
     MeterSearch *m_meterSearch = nullptr;
     WireTraceMenu *m_wireTraceMenu = nullptr;

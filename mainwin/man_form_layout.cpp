@@ -52,6 +52,7 @@ void Man_Form::buildWindow() {
     auto *middle = new QVBoxLayout;
     middle->addWidget(new LogoWidget(surface), 0, Qt::AlignHCenter);
     middle->addWidget(m_status->sspStatus(), 1);
+    middle->addWidget(buildUnsentNotice());
     middle->addWidget(buildRecordsProblem());
 
     auto *right = new QVBoxLayout;

@@ -4,18 +4,12 @@
 #include "masked_edit.h"
 #include "rf_list_line.h"
 #include "rf_table_codec.h"
-#include "rf_table_file.h"
-#include "whole_file_save.h"
+#include "rf_table_files.h"
 #include "window_placement.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalBlocker>
-
-namespace {
-const char *const FileFilter = QT_TRANSLATE_NOOP("Res_form", "740QX RF Table|*.RFT|");
-const QString FileSuffix = QStringLiteral("RFT");
-} // namespace
 
 Res_form::Res_form(Setupdef &defs, RFEditorState &state, UserPrompts &prompts, QWidget *parent)
     : QDialog(parent, fixedDialogFlags()), m_defs(defs), m_state(state), m_prompts(prompts) {
@@ -105,40 +99,23 @@ void Res_form::fieldLostFocus(MaskedEdit *field) {
 }
 
 void Res_form::loadTable() {
-    const auto request = UserPrompts::FileRequest::toOpen(tr("Load 740QX Response Factor Table"),
-                                                          FileSuffix, tr(FileFilter));
-    const QString path = m_prompts.openFileName(request);
-    if (path.isEmpty())
+    const std::optional<ChosenRFTable> chosen = loadRFTableFile(m_prompts, m_defs.MsgAnswer);
+    if (!chosen)
         return;
-    QString problem;
-    const std::optional<RFTableArray> table = readRFTableFile(path, problem);
-    if (!table) {
-        tell(problem, UserPrompts::Icon::Warning);
-        return;
-    }
-    m_defs.RFTableEdit = *table;
+    m_defs.RFTableEdit = chosen->table;
     fillList();
     selectEntry(0);
-    emit tableFileLoaded(path);
-    tell(tr(" %1 loaded successfully.").arg(path), UserPrompts::Icon::None);
+    emit tableFileLoaded(chosen->path);
+    tell(tr(" %1 loaded successfully.").arg(chosen->path), UserPrompts::Icon::None);
 }
 
 void Res_form::saveTable() {
-    const auto request = UserPrompts::FileRequest::toSave(tr("Save 740QX Response Factor Table"),
-                                                          FileSuffix, tr(FileFilter));
-    const QString path = m_prompts.saveFileName(request);
-    if (path.isEmpty())
+    const std::optional<QString> path =
+        saveRFTableFile(m_prompts, m_defs.RFTableEdit, m_defs.MsgAnswer);
+    if (!path)
         return;
-    if (const std::optional<QString> reason =
-            saveWholeFile(path, encodeRFTable(m_defs.RFTableEdit))) {
-        tell(tr("The table could not be saved as %1: %2. An earlier file of that "
-                "name is unchanged.")
-                 .arg(path, *reason),
-             UserPrompts::Icon::Warning);
-        return;
-    }
-    emit tableFileSaved(path);
-    tell(tr(" File saved as %1.").arg(path), UserPrompts::Icon::None);
+    emit tableFileSaved(*path);
+    tell(tr(" File saved as %1.").arg(*path), UserPrompts::Icon::None);
 }
 
 void Res_form::keepTable() {

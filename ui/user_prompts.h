@@ -53,10 +53,26 @@ public:
         bool ticked = false; // at first
     };
 
+    // A question with more answers than OK and Cancel: one button each,
+    // left to right, captions with their access keys.
+    struct Question {
+        struct Button {
+            QString caption;
+            bool enabled = true; // shown, but not to be chosen now
+        };
+        QString text;
+        QList<Button> buttons;
+        int cancelIndex = 0; // Escape and the close box answer this; Enter alone too
+        Icon icon = Icon::Question;
+        QString title = QStringLiteral("QXLink");
+    };
+
     virtual ~UserPrompts() = default;
     // Returns AnswerOk or AnswerCancel. The title is "QXLink" unless given.
     virtual qint16 message(const QString &text, Icon icon, Buttons buttons,
                            const QString &title = QStringLiteral("QXLink")) = 0;
+    // The index of the button chosen.
+    virtual int ask(const Question &question) = 0;
     // The chosen full path, or an empty text when the user cancelled.
     virtual QString openFileName(const FileRequest &request) = 0;
     virtual QString saveFileName(const FileRequest &request) = 0;

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QStringList>
 
-// Answers message boxes, file dialogs and tick lists from a script and records
+// Answers message boxes, questions, file dialogs and tick lists from a script and records
 // what was asked.
 class ScriptedPrompts : public UserPrompts {
 public:
@@ -30,10 +30,22 @@ public:
     // Next tick list answers, nothing for Cancel; OK on the ticks offered when empty.
     QList<std::optional<QList<bool>>> tickAnswers;
     QList<TickRequest> tickRequests;
+    // Next answers to questions, by button index; the cancelling button when
+    // empty. A disabled button cannot be clicked: choosing one cancels.
+    QList<int> questionAnswers;
+    QList<Question> questions;
 
     qint16 message(const QString &text, Icon icon, Buttons buttons, const QString &title) override {
         messages.append({text, icon, buttons, title});
         return answers.isEmpty() ? AnswerOk : answers.takeFirst();
+    }
+    int ask(const Question &question) override {
+        questions.append(question);
+        const int answer =
+            questionAnswers.isEmpty() ? question.cancelIndex : questionAnswers.takeFirst();
+        const bool clickable =
+            answer >= 0 && answer < question.buttons.size() && question.buttons[answer].enabled;
+        return clickable ? answer : question.cancelIndex;
     }
     QString openFileName(const FileRequest &request) override {
         openRequests.append(request);
