@@ -18,7 +18,6 @@ enum ExitAnswer { Transmit, SaveToFile, Discard, Cancel };
 QLabel *Man_Form::buildUnsentNotice() {
     m_unsentNotice = new QLabel(centralWidget());
     m_unsentNotice->setObjectName(QStringLiteral("lblUnsent"));
-    m_unsentNotice->setAccessibleName(tr("Unsent changes"));
     m_unsentNotice->setAlignment(Qt::AlignCenter);
     m_unsentNotice->setWordWrap(true);
     m_unsentNotice->hide();

@@ -95,6 +95,50 @@ private slots:
             });
     }
 
+    // A question's buttons stand in the caller's order with its captions; an
+    // access key answers with its button, a disabled one does nothing, and
+    // Escape or Enter alone answer with the cancelling button.
+    void questionAnswersByButtonIndex_data() {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("access key") << QKeyCombination(Qt::AltModifier, Qt::Key_D) << 2;
+        QTest::newRow("escape") << QKeyCombination(Qt::Key_Escape) << 3;
+        QTest::newRow("enter") << QKeyCombination(Qt::Key_Return) << 3;
+    }
+    void questionAnswersByButtonIndex() {
+        QFETCH(QKeyCombination, key);
+        QFETCH(int, answer);
+        DialogPrompts screen;
+        UserPrompts::Question question;
+        question.text = QStringLiteral("<b>Unsent</b>");
+        question.buttons = {{"&Transmit", false}, {"&Save to File…"}, {"&Discard"}, {"&Cancel"}};
+        question.cancelIndex = 3;
+        const int chosen = answered(
+            [&] { return screen.ask(question); },
+            [&](QWidget *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                QVERIFY(box);
+                QTRY_VERIFY(box->isActiveWindow());
+                QCOMPARE(box->textFormat(), Qt::PlainText);
+                QCOMPARE(box->windowTitle(), QStringLiteral("QXLink"));
+                QList<QAbstractButton *> buttons = box->buttons();
+                std::sort(buttons.begin(), buttons.end(),
+                          [](QAbstractButton *a, QAbstractButton *b) {
+                              return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+                          });
+                QStringList shown;
+                for (QAbstractButton *button : buttons)
+                    shown << button->text() + (button->isEnabled() ? "" : " (disabled)");
+                QCOMPARE(shown, (QStringList{"&Transmit (disabled)", "&Save to File…", "&Discard",
+                                             "&Cancel"}));
+                QTest::keyClick(box, Qt::Key_T, Qt::AltModifier); // disabled: nothing happens
+                QVERIFY(box->isVisible());
+                QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+                QTRY_VERIFY(!box->isVisible()); // an access key clicks a moment later
+            });
+        QCOMPARE(chosen, answer);
+    }
+
     // Alt and a digit ticks or unticks a box; OK waits for a tick; Enter is OK.
     void tickListAnswersFromTheKeyboard() {
         DialogPrompts screen;
