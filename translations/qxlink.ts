@@ -1101,6 +1101,42 @@ Exit anyway? They are lost then.</source>
         <source>Records problem</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Settings and RF table changed — not sent to the 740QX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings changed — not sent to the 740QX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RF table changed — not sent to the 740QX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.
+
+Transmit the changes before exiting, save them to a file, or discard them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.
+
+There is no link to the 740QX to transmit them: save them to a file, or discard them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save to File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeterFinder</name>

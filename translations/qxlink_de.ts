@@ -1115,6 +1115,46 @@ Trotzdem beenden? Sie gehen dann verloren.</translation>
         <source>Records problem</source>
         <translation>Problem mit den Aufzeichnungen</translation>
     </message>
+    <message>
+        <source>Settings and RF table changed — not sent to the 740QX</source>
+        <translation>Einstellungen und RF-Tabelle geändert — nicht an das 740QX gesendet</translation>
+    </message>
+    <message>
+        <source>Settings changed — not sent to the 740QX</source>
+        <translation>Einstellungen geändert — nicht an das 740QX gesendet</translation>
+    </message>
+    <message>
+        <source>RF table changed — not sent to the 740QX</source>
+        <translation>RF-Tabelle geändert — nicht an das 740QX gesendet</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Transmit the changes before exiting, save them to a file, or discard them?</source>
+        <translation>%1.
+
+Die Änderungen vor dem Beenden senden, in einer Datei speichern oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>%1.
+
+There is no link to the 740QX to transmit them: save them to a file, or discard them?</source>
+        <translation>%1.
+
+Es besteht keine Verbindung zum 740QX, um sie zu senden: in einer Datei speichern oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>&amp;Save to File…</source>
+        <translation>In &amp;Datei speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>MeterFinder</name>
