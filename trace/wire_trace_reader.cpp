@@ -162,9 +162,8 @@ bool parseFirstLine(std::string_view line, int &version, std::string &error) {
         return false;
     }
     if (*number > FormatVersion) {
-        error = "the trace is in format version " + std::to_string(*number) +
-                ", newer than this program reads (" + std::to_string(FormatVersion) +
-                "): read it with a newer QXLink";
+        error = "written by a newer QXLink, format version " + std::to_string(*number) +
+                " (this one reads version " + std::to_string(FormatVersion) + ")";
         return false;
     }
     version = *number;
@@ -189,8 +188,10 @@ bool parseLine(std::string_view line, int lineNumber, WireTrace &trace, std::str
                 trace.header.push_back(std::move(*entry));
         return true;
     }
-    if (line.empty())
-        return true;
+    if (line.empty()) {
+        error = "an empty line, which no trace holds";
+        return false;
+    }
     TraceEvent event;
     event.lineNumber = lineNumber;
     if (!parseEvent(line, trace.events.empty() ? 0 : trace.events.back().micros, event, error))

@@ -270,8 +270,7 @@ void TestSim::executableRefusesABadTrace_data() {
         << ": line 9: \"4159\" is not a byte (two lower-case hex digits)\n";
     QTest::newRow("newer version")
         << QByteArray::fromStdString(Session).replace("trace 1", "trace 7")
-        << ": line 1: the trace is in format version 7, newer than this program reads (1): read "
-           "it with a newer QXLink\n";
+        << ": line 1: written by a newer QXLink, format version 7 (this one reads version 1)\n";
 }
 
 void TestSim::executableRefusesABadTrace() {

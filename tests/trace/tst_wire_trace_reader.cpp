@@ -30,7 +30,7 @@ private slots:
                                              "5 lines cts=1\n"
                                              "# a comment, not a header: key: value\n"
                                              "100 > 53\n"
-                                             "\n"
+                                             "# a comment between events\n"
                                              "900 < 00 ff 7f 80 0d 0a 23\n"
                                              "900 drop 3f\n"
                                              "950 speed 1200,n,8,1\n"
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(reply.kind, EventKind::Read);
         QCOMPARE(reply.micros, std::uint64_t(900));
         QCOMPARE(reply.bytes, std::string("\x00\xff\x7f\x80\r\n#", 7));
-        QCOMPARE(reply.lineNumber, 10); // the blank line counted
+        QCOMPARE(reply.lineNumber, 10); // the comments counted
         QCOMPARE(read->events[4].kind, EventKind::Dropped);
         QCOMPARE(read->events[5].text, std::string("1200,n,8,1"));
         QCOMPARE(baudOfLineSettings(read->events[5].text), std::optional<int>(1200));
@@ -82,8 +82,7 @@ private slots:
                                        "one\" names no format version";
         QTest::newRow("newer version")
             << QByteArray("QXLink wire trace 2\n0 > 58\n")
-            << "line 1: the trace is in format version 2, newer than this program reads (1): "
-               "read it with a newer QXLink";
+            << "line 1: written by a newer QXLink, format version 2 (this one reads version 1)";
         QTest::newRow("cut short in the first line")
             << QByteArray("QXLink wire tr")
             << "line 1: the trace ends in the middle of this line: it was cut short";
@@ -124,6 +123,8 @@ private slots:
             << "line 4: the time 19 goes back before the line above's 20";
         QTest::newRow("unknown event") << FirstLine + "10 >> 58\n"
                                        << "line 2: unknown event \">>\"";
+        QTest::newRow("empty line") << FirstLine + "10 > 58\n\n20 < 4f 4b\n"
+                                    << "line 3: an empty line, which no trace holds";
         QTest::newRow("time alone") << FirstLine + "10\n"
                                     << "line 2: no event after the time";
         QTest::newRow("modem line other than 0 or 1")
