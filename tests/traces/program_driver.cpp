@@ -70,6 +70,7 @@ QStringList ProgramDriver::knownSteps() {
             "clear memory",
             "choose standard layout",
             "choose data base layout",
+            "choose european style",
             "download log",
             "poll N"};
 }
@@ -92,6 +93,8 @@ bool ProgramDriver::run(const QString &step, Shown &shown) {
         readMemory(step == u"clear memory", shown);
     } else if (step == u"choose standard layout" || step == u"choose data base layout") {
         chooseLayout(step == u"choose standard layout" ? "IDSTD" : "IDDB", shown);
+    } else if (step == u"choose european style") {
+        chooseEuropeanStyle(shown);
     } else if (step == u"download log") {
         downloadLog(shown);
     } else if (step.startsWith(u"poll ") && step.mid(5).toInt() > 0) {
@@ -151,6 +154,17 @@ void ProgramDriver::chooseLayout(const char *option, Shown &shown) {
         *m_line.form, [&] { click(*m_line.form, "btn_Reports"); },
         [&](Rep_form &dialog) {
             click(dialog, option);
+            click(dialog, "IDEXIT");
+        });
+    shown["settings sha256"] = sha256(encodeSettingsBlock(m_line.form->setupdef().Setup));
+}
+
+// Day first and a decimal comma: a setting of the setup dialog, stored on "Ok".
+void ProgramDriver::chooseEuropeanStyle(Shown &shown) {
+    withModal<Set_form>(
+        *m_line.form, [&] { click(*m_line.form, "btn_Setup"); },
+        [&](Set_form &dialog) {
+            click(dialog, "IDEUROPEAN");
             click(dialog, "IDEXIT");
         });
     shown["settings sha256"] = sha256(encodeSettingsBlock(m_line.form->setupdef().Setup));

@@ -35,6 +35,7 @@ private:
     void readClock(bool set, Shown &shown);
     void readMemory(bool clear, Shown &shown);
     void chooseLayout(const char *option, Shown &shown);
+    void chooseEuropeanStyle(Shown &shown);
     void poll(int readings, Shown &shown);
     QString newMessages();
 
