@@ -83,6 +83,9 @@ Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
 
     centreOnScreen(*this);
     restoreLineChoice();
+    // Asked once the window is up; with --port the user named the device already.
+    if (m_services.store.isNew() && m_services.runDevice.isEmpty())
+        QTimer::singleShot(0, this, &Man_Form::offerSoleAdapter);
     Fill_Default_Setup(m_services.store, m_setupdef);
     m_meterCopy = MeterCopy(m_setupdef);
     watchUnsentChanges();
@@ -251,8 +254,7 @@ void Man_Form::restoreLineChoice() {
 }
 
 void Man_Form::choosePort(int index) {
-    for (QAction *item : std::as_const(mnuCommSetupPort))
-        item->setChecked(false);
+    // The items are one exclusive group: checking one unchecks the others.
     mnuCommSetupPort[index]->setChecked(true);
     if (!m_services.store.write(AppName, Communications, QStringLiteral("Port"),
                                 QString::number(index)))

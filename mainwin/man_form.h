@@ -146,6 +146,8 @@ private:
     std::optional<QList<PortListEntry>> devicesToSearch();
     void meterSearchEnded(const MeterFinder::Outcome &outcome);
     void offerRelink(const QString &path);
+    // First run: the one USB adapter plugged in, offered for the checked port.
+    void offerSoleAdapter();
     void showAbout();
     // The device and line settings the checked Com port and speed open with.
     QString checkedLineSettings() const;

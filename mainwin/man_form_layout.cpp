@@ -7,6 +7,7 @@
 #include "help_menu.h"
 #include "logo_widget.h"
 #include "port_menu.h"
+#include "side_note_menu.h"
 #include "window_font.h"
 #include "wire_trace_menu.h"
 
@@ -203,7 +204,8 @@ void Man_Form::buildCommMenu() {
     mnuCommItem.append(setup->menuAction());
 
     QMenu *baud = setup->addMenu(tr("&BaudRate"));
-    QMenu *port = setup->addMenu(tr("&Port"));
+    auto *port = new SideNoteMenu(tr("&Port"), setup);
+    setup->addMenu(port);
     baud->menuAction()->setObjectName(QStringLiteral("mnuCommSetupItem0"));
     port->menuAction()->setObjectName(QStringLiteral("mnuCommSetupItem1"));
     mnuCommSetupItem = {baud->menuAction(), port->menuAction()};
@@ -218,11 +220,10 @@ void Man_Form::buildCommMenu() {
         mnuCommSetupBR[i]->setCheckable(true);
         connect(mnuCommSetupBR[i], &QAction::triggered, this, [this, i] { chooseBaudRate(i); });
     }
-    for (int i = 0; i < LineChoice::PortItems; ++i) {
-        mnuCommSetupPort[i]->setCheckable(true);
+    for (int i = 0; i < LineChoice::PortItems; ++i)
         connect(mnuCommSetupPort[i], &QAction::triggered, this, [this, i] { choosePort(i); });
-    }
-    // Under the Com items: the serial devices present now.
+    // The Com items as one-of-four choices with their devices, and under them
+    // the serial devices present now.
     m_portMenu =
         new PortMenu(port, mnuCommSetupPort, m_services.store, m_services.portSource, this);
     mnuFindMeter = menu->addAction(tr("&Find 740QX"));

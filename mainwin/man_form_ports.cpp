@@ -69,6 +69,29 @@ void Man_Form::offerRelink(const QString &path) {
         Show_Status(tr("%1 is back: click Connect to link again.").arg(path));
 }
 
+// A fresh installation opens /dev/ttyS1 (Com2), which fails with no meter on
+// it; one adapter plugged in is most likely the meter's cable. Either answer
+// is stored, so the store exists from then on and the question is not asked again.
+void Man_Form::offerSoleAdapter() {
+    const std::optional<PortListEntry> adapter = soleAdapter(m_portMenu->devices());
+    const int number = checkedPortNumber();
+    const QString current = linkDevice(number);
+    if (!adapter || QFileInfo(current).canonicalFilePath() == adapter->device)
+        return;
+    UserPrompts::Question question;
+    question.text =
+        tr("One USB serial adapter is plugged in:\n\n    %1\n    %2\n\nShall Com%3 open "
+           "it? Com%3 opens %4 now.")
+            .arg(adapter->caption, adapter->path, QString::number(number), current);
+    enum { Yes, No };
+    question.buttons = {{tr("&Yes")}, {tr("&No")}};
+    question.cancelIndex = No; // Escape, the close box and Enter alone: nothing is taken
+    if (m_services.prompts.ask(question) == Yes)
+        m_portMenu->assign(*adapter);
+    else
+        choosePort(number - 1); // the port as it is
+}
+
 void Man_Form::findMeter() {
     if (m_connected || m_meterSearch->isRunning())
         return;

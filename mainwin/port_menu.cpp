@@ -5,10 +5,11 @@
 #include "plain_text.h"
 #include "port_devices.h"
 #include "settings_store.h"
+#include "side_note_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFileInfo>
-#include <QMenu>
 
 namespace {
 QString menuText(const QString &text) {
@@ -16,14 +17,20 @@ QString menuText(const QString &text) {
 }
 } // namespace
 
-PortMenu::PortMenu(QMenu *menu, const QList<QAction *> &comItems, SettingsStore &store,
+PortMenu::PortMenu(SideNoteMenu *menu, const QList<QAction *> &comItems, SettingsStore &store,
                    PortSource source, QObject *parent)
     : QObject(parent), m_menu(menu), m_comItems(comItems), m_store(store),
       m_source(std::move(source)) {
     m_menu->setToolTipsVisible(true);
-    connect(m_menu, &QMenu::aboutToShow, this, &PortMenu::refresh);
-    for (QAction *item : std::as_const(m_comItems))
+    // One port of the four, shown with radio marks.
+    auto *choice = new QActionGroup(m_menu);
+    choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction *item : std::as_const(m_comItems)) {
+        item->setCheckable(true);
+        choice->addAction(item);
         connect(item, &QAction::hovered, this, [this, item] { emit hint(item->statusTip()); });
+    }
+    connect(m_menu, &QMenu::aboutToShow, this, &PortMenu::refresh);
     refresh();
 }
 
@@ -41,6 +48,7 @@ void PortMenu::refresh() {
     for (const PortListEntry &device : present) {
         QAction *item = m_menu->addAction(menuText(device.caption));
         item->setObjectName(QStringLiteral("mnuPortDevice"));
+        m_menu->setNote(item, device.stableName);
         item->setStatusTip(tr("Let the checked port open %1").arg(device.path));
         item->setToolTip(plainToolTip(item->statusTip()));
         connect(item, &QAction::triggered, this, [this, device] { assign(device); });
@@ -49,19 +57,30 @@ void PortMenu::refresh() {
     }
 }
 
-// "Com2: FTDI USB Serial (ttyUSB0), /dev/serial/by-id/..." or "Com2: /dev/ttyS1, not found now".
+// Beside the caption: "FT232R USB UART — ttyUSB0", "ttyS1", or "ttyUSB3, not found".
+// The hint: "Com2: FTDI FT232R USB UART (ttyUSB0), /dev/serial/by-id/..." or
+// "Com2: /dev/ttyS1, not found now".
 void PortMenu::describeComItems(const QList<PortListEntry> &present) {
     for (int index = 0; index < m_comItems.size(); ++index) {
         const int number = LineChoice::portNumber(index);
         const QString path = portDevice(m_store, number);
-        const QString device = QFileInfo(path).canonicalFilePath();
-        QString text = tr("Com%1: %2, not found now").arg(number).arg(path);
+        const QFileInfo file(path);
+        const QString device = file.canonicalFilePath();
+        // A link (a stable name, or the user's own) is known by its own name.
+        const QString name = file.isSymLink() ? file.fileName() : shortDeviceName(path);
+        QString note = file.exists() ? shortDeviceName(device) : tr("%1, not found").arg(name);
+        QString hint = tr("Com%1: %2, not found now").arg(number).arg(path);
         for (const PortListEntry &entry : present) {
-            if (entry.device == device)
-                text = tr("Com%1: %2, %3").arg(number).arg(entry.caption, path);
+            if (entry.device != device)
+                continue;
+            note = entry.product.isEmpty()
+                       ? shortDeviceName(device)
+                       : tr("%1 — %2").arg(entry.product, shortDeviceName(device));
+            hint = tr("Com%1: %2, %3").arg(number).arg(entry.caption, path);
         }
-        m_comItems[index]->setStatusTip(text);
-        m_comItems[index]->setToolTip(plainToolTip(text));
+        m_menu->setNote(m_comItems[index], note);
+        m_comItems[index]->setStatusTip(hint);
+        m_comItems[index]->setToolTip(plainToolTip(hint));
     }
 }
 

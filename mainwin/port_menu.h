@@ -7,21 +7,25 @@
 #include <QObject>
 
 class QAction;
-class QMenu;
 class SettingsStore;
+class SideNoteMenu;
 
-// The Port submenu beyond its four Com items: under a separator the serial
-// devices present now, listed afresh each time the menu opens; choosing one
-// points the checked Com item at it. Each Com item's hint names its device.
+// The Port submenu: its four Com items, one of which is chosen (radio
+// marks), each showing beside its caption the device it opens; under a
+// separator the serial devices present now, each with its stable name beside
+// it, listed afresh each time the menu opens. Choosing a device points the
+// checked Com item at it.
 class PortMenu : public QObject {
     Q_OBJECT
 public:
-    PortMenu(QMenu *menu, const QList<QAction *> &comItems, SettingsStore &store, PortSource source,
-             QObject *parent);
+    PortMenu(SideNoteMenu *menu, const QList<QAction *> &comItems, SettingsStore &store,
+             PortSource source, QObject *parent);
 
     void refresh();
     QList<QAction *> deviceItems() const { return m_deviceItems; }
     QList<PortListEntry> devices() const;
+    // Points the checked Com item at `device`, as choosing it in the menu does.
+    void assign(const PortListEntry &device);
 
 signals:
     void hint(const QString &text);        // an item is hovered
@@ -29,9 +33,8 @@ signals:
 
 private:
     void describeComItems(const QList<PortListEntry> &devices);
-    void assign(const PortListEntry &device);
 
-    QMenu *m_menu;
+    SideNoteMenu *m_menu;
     QList<QAction *> m_comItems;
     SettingsStore &m_store;
     PortSource m_source;

@@ -58,6 +58,10 @@ QString IniSettingsStore::readProblem() const {
         .arg(QDir::toNativeSeparators(path), problem);
 }
 
+bool IniSettingsStore::isNew() const {
+    return !QFileInfo::exists(filePath(AppName));
+}
+
 QString IniSettingsStore::read(const QString &application, const QString &section,
                                const QString &name, const QString &defaultText) const {
     return parsed(filePath(application)).document.value(section, name).value_or(defaultText);

@@ -27,6 +27,8 @@ public:
     QString errorString() const override { return m_error; }
     // Of the program's own file, "QXLink.conf".
     QString readProblem() const override;
+    // No "QXLink.conf" yet.
+    bool isNew() const override;
 
 private:
     struct Parsed {

@@ -18,6 +18,8 @@ public:
     // Why the stored values could not be read, so that defaults stand in for
     // them; empty when they could (or there are none).
     virtual QString readProblem() const { return {}; }
+    // True while nothing was ever stored (no file yet): the program's first run.
+    virtual bool isNew() const { return false; }
 };
 
 inline const QString AppName = QStringLiteral("QXLink");

@@ -26,15 +26,22 @@ struct ManFormFixture {
     // no test talks to real hardware.
     PortSource portSource{[] { return QList<FoundPort>{}; }, {}};
     QString traceFile; // qxlink --trace
+    QString runDevice; // qxlink --port, for the tests that give it
     std::unique_ptr<Man_Form> form;
 
     explicit ManFormFixture(SettingsStore *store = nullptr) { open(store ? *store : ownStore); }
+    // The window on these serial devices, as the system reports them.
+    ManFormFixture(SettingsStore &store, PortSource ports, QString device = {})
+        : portSource(std::move(ports)), runDevice(std::move(device)) {
+        open(store);
+    }
 
     void open(SettingsStore &store) {
         ManFormServices services{meter, pacer, store, prompts, printer, [this] { ++exits; }};
         services.portSource = portSource;
         services.recordsFolder = recordsFolder.path();
         services.traceFile = traceFile;
+        services.runDevice = runDevice;
         form = std::make_unique<Man_Form>(services);
     }
     QPushButton *button(const char *name) const {

@@ -18,6 +18,7 @@ public:
         return true;
     }
     QString errorString() const override { return {}; }
+    bool isNew() const override { return m_values.isEmpty(); }
 
 private:
     static QString key(const QString &application, const QString &section, const QString &name) {
