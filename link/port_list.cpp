@@ -101,9 +101,8 @@ QList<PortListEntry> listPorts(const PortSource &source, const QStringList &conf
             continue;
         listed.append(device);
         // A link of the user's own tells more than nothing.
-        entries.append(
-            {path, device,
-             describedDevice(path != device ? QFileInfo(path).fileName() : QString(), device)});
+        const QString name = path != device ? QFileInfo(path).fileName() : QString();
+        entries.append({path, device, describedDevice(name, device), name});
     }
     return entries;
 }

@@ -27,7 +27,7 @@ struct PortListEntry {
     QString path;            // what a Com slot stores: the stable name when there is one
     QString device;          // the device node behind it
     QString caption;         // "FTDI FT232R USB UART, serial A50285BI (ttyUSB0)"
-    QString product = {};    // "FT232R USB UART", or empty when the system does not know
+    QString name = {};       // "FT232R USB UART", or the name of a link of the user's own; or empty
     QString stableName = {}; // the file name of `path` when it is a stable link, else empty
 };
 

@@ -73,9 +73,8 @@ void PortMenu::describeComItems(const QList<PortListEntry> &present) {
         for (const PortListEntry &entry : present) {
             if (entry.device != device)
                 continue;
-            note = entry.product.isEmpty()
-                       ? shortDeviceName(device)
-                       : tr("%1 — %2").arg(entry.product, shortDeviceName(device));
+            note = entry.name.isEmpty() ? shortDeviceName(device)
+                                        : tr("%1 — %2").arg(entry.name, shortDeviceName(device));
             hint = tr("Com%1: %2, %3").arg(number).arg(entry.caption, path);
         }
         m_menu->setNote(m_comItems[index], note);

@@ -2,7 +2,6 @@
 #include "side_note_menu.h"
 
 #include <QActionEvent>
-#include <QCoreApplication>
 #include <QStyleOptionMenuItem>
 
 namespace {
@@ -22,7 +21,7 @@ void SideNoteMenu::setNote(QAction *item, const QString &note) {
         m_notes.remove(item);
     else
         m_notes.insert(item, note);
-    fitNotes();
+    relayout();
 }
 
 void SideNoteMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const {
@@ -42,44 +41,47 @@ int SideNoteMenu::noteColumnWidth() const {
     return widest;
 }
 
-// QMenu makes an item as wide as its caption and shortcut; one with a note
-// needs the note column as well, so the menu gets that as its least width.
-void SideNoteMenu::fitNotes() {
-    int widest = 0;
-    for (auto note = m_notes.cbegin(); note != m_notes.cend(); ++note) {
-        QStyleOptionMenuItem option;
-        initStyleOption(&option, note.key());
-        const int caption = fontMetrics()
-                                .boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic,
-                                              note.key()->text())
-                                .width();
-        const QSize item = style()->sizeFromContents(QStyle::CT_MenuItem, &option,
-                                                     QSize(caption, fontMetrics().height()), this);
-        widest = qMax(widest, item.width());
+// The width QMenu gives the same items showing their notes as shortcuts:
+// the menu's least width, since the notes are no shortcuts to QMenu.
+void SideNoteMenu::fitNoteColumn() {
+    if (m_notes.isEmpty()) {
+        setMinimumWidth(0);
+        return;
     }
-    QStyleOption menuOption;
-    menuOption.initFrom(this);
-    const int frame =
-        2 * (style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this) +
-             style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, this)) +
-        style()->sizeFromContents(QStyle::CT_Menu, &menuOption, QSize(0, 0), this).width() +
-        contentsMargins().left() + contentsMargins().right();
-    setMinimumWidth(m_notes.isEmpty() ? 0 : widest + noteColumnWidth() + frame);
-    // The menu lays its items out again when one of them changes.
+    QMenu twin;
+    twin.setFont(font());
+    for (const QAction *action : actions()) {
+        if (action->isSeparator()) {
+            twin.addSeparator();
+            continue;
+        }
+        const QString note = m_notes.value(action);
+        QAction *item = twin.addAction(
+            action->icon(), note.isEmpty() ? action->text() : action->text() + u'\t' + shown(note));
+        item->setCheckable(action->isCheckable());
+        item->setVisible(action->isVisible());
+    }
+    setMinimumWidth(twin.sizeHint().width());
+}
+
+// The menu lays its items out again when it hears of a change to one of them.
+void SideNoteMenu::relayout() {
+    fitNoteColumn();
     if (!actions().isEmpty()) {
         QActionEvent changed(QEvent::ActionChanged, actions().constFirst());
-        QCoreApplication::sendEvent(this, &changed);
+        QMenu::actionEvent(&changed);
     }
 }
 
 void SideNoteMenu::actionEvent(QActionEvent *event) {
+    if (event->type() == QEvent::ActionRemoved)
+        m_notes.remove(event->action());
+    fitNoteColumn();
     QMenu::actionEvent(event);
-    if (event->type() == QEvent::ActionRemoved && m_notes.remove(event->action()))
-        fitNotes();
 }
 
 void SideNoteMenu::changeEvent(QEvent *event) {
     QMenu::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        fitNotes();
+        relayout();
 }

@@ -6,7 +6,7 @@
 
 // A menu whose items may show a note in the right-hand column, where a
 // shortcut would stand. The note is drawn only: the item's text() and its
-// accessible name stay its caption. For items without a shortcut.
+// accessible name stay its caption. For items without a shortcut or submenu.
 class SideNoteMenu : public QMenu {
     Q_OBJECT
 public:
@@ -23,7 +23,8 @@ protected:
 
 private:
     int noteColumnWidth() const;
-    void fitNotes();
+    void fitNoteColumn();
+    void relayout();
 
     QHash<const QAction *, QString> m_notes;
 };

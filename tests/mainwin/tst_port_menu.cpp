@@ -299,8 +299,8 @@ void TestPortMenu::comItemsAreOneOfFourChoices() {
     QCOMPARE(checked(), QStringList{"Com&1"});
 }
 
-// The style is given the note to draw in the shortcut column, and the items
-// are wide enough for caption, gap and note: nothing is cut short.
+// The notes are drawn exactly as Qt draws the same items with the notes as
+// their shortcuts: in the shortcut column, nothing cut short.
 void TestPortMenu::notesFitBesideTheirCaptions() {
     Fixture f;
     const QString longName =
@@ -308,25 +308,31 @@ void TestPortMenu::notesFitBesideTheirCaptions() {
     QVERIFY(QFile::link(f.dir.filePath("ttyACM0"), f.dir.filePath("by-id/" + longName)));
     f.store.write(AppName, "Communications", "Com1", f.dir.filePath("ttyACM0"));
     f.open();
-    const QFontMetrics metrics = f.menu.fontMetrics();
+    QCOMPARE(f.menu.note(f.ports->deviceItems().last()), longName);
+
+    QMenu shortcuts;
+    QActionGroup ports(&shortcuts);
     int noted = 0;
     for (QAction *item : f.menu.actions()) {
-        if (item->isSeparator())
+        if (item->isSeparator()) {
+            shortcuts.addSeparator();
             continue;
+        }
         const QString note = f.menu.note(item);
-        const QStyleOptionMenuItem drawn = f.menu.drawn(item);
-        QCOMPARE(drawn.text.section(u'\t', 1), note);
-        QVERIFY(drawn.reservedShortcutWidth >= metrics.horizontalAdvance(note));
-        const int caption = metrics.horizontalAdvance(QString(item->text()).remove(u'&'));
-        const QSize needed = f.menu.style()->sizeFromContents(
-            QStyle::CT_MenuItem, &drawn, QSize(caption, metrics.height()), &f.menu);
-        QVERIFY2(f.menu.actionGeometry(item).width() >=
-                     needed.width() + drawn.reservedShortcutWidth,
-                 qPrintable(item->text()));
+        QCOMPARE(f.menu.drawn(item).text.section(u'\t', 1), note);
+        QAction *twin =
+            shortcuts.addAction(note.isEmpty() ? item->text() : item->text() + u'\t' + note);
+        twin->setCheckable(item->isCheckable());
+        twin->setChecked(item->isChecked());
+        if (item->actionGroup())
+            ports.addAction(twin);
         noted += note.isEmpty() ? 0 : 1;
     }
     QCOMPARE(noted, 6); // four ports and the two devices
-    QCOMPARE(f.menu.note(f.ports->deviceItems().last()), longName);
+    QCOMPARE(f.menu.sizeHint(), shortcuts.sizeHint());
+    for (QMenu *menu : {static_cast<QMenu *>(&f.menu), &shortcuts})
+        menu->resize(menu->sizeHint());
+    QVERIFY(f.menu.grab().toImage() == shortcuts.grab().toImage());
 }
 
 QTEST_MAIN(TestPortMenu)
