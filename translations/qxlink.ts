@@ -1137,6 +1137,23 @@ There is no link to the 740QX to transmit them: save them to a file, or discard 
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>One USB serial adapter is plugged in:
+
+    %1
+    %2
+
+Shall Com%3 open it? Com%3 opens %4 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeterFinder</name>
@@ -1349,6 +1366,13 @@ Close that program, then connect again.</source>
     </message>
 </context>
 <context>
+    <name>PortList</name>
+    <message>
+        <source>serial %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PortMenu</name>
     <message>
         <source>Let the checked port open %1</source>
@@ -1364,6 +1388,14 @@ Close that program, then connect again.</source>
     </message>
     <message>
         <source>Com%1 now opens %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1155,6 +1155,28 @@ Es besteht keine Verbindung zum 740QX, um sie zu senden: in einer Datei speicher
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>One USB serial adapter is plugged in:
+
+    %1
+    %2
+
+Shall Com%3 open it? Com%3 opens %4 now.</source>
+        <translation>Ein USB-Seriell-Adapter ist angeschlossen:
+
+    %1
+    %2
+
+Soll Com%3 ihn öffnen? Com%3 öffnet zurzeit %4.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
 </context>
 <context>
     <name>MeterFinder</name>
@@ -1386,6 +1408,13 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     </message>
 </context>
 <context>
+    <name>PortList</name>
+    <message>
+        <source>serial %1</source>
+        <translation>Seriennr. %1</translation>
+    </message>
+</context>
+<context>
     <name>PortMenu</name>
     <message>
         <source>Let the checked port open %1</source>
@@ -1402,6 +1431,14 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     <message>
         <source>Com%1 now opens %2, %3.</source>
         <translation>Com%1 öffnet jetzt %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1, not found</source>
+        <translation>%1, nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
