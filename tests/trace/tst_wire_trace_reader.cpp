@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("open without a device") << FirstLine + "10 open\n"
                                                << "line 2: no line settings after the event";
         QTest::newRow("control bytes shown")
-            << FirstLine + QByteArray("10 n\x00te x\n", 12) << "line 2: unknown event \"n\\x00te\"";
+            << FirstLine + QByteArray("10 n\x00te x\n", 10) << "line 2: unknown event \"n\\x00te\"";
     }
     void refusesWhatIsNoWholeTrace() {
         QFETCH(QByteArray, trace);
