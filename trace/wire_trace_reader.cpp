@@ -200,6 +200,41 @@ bool parseLine(std::string_view line, int lineNumber, WireTrace &trace, std::str
     return true;
 }
 
+// The whole of a regular file no larger than any trace; a device, a pipe or a
+// folder is refused before anything is read from it.
+std::optional<std::string> fileText(const std::string &path, std::string &error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat status {};
+    std::string text, why;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        why = "not a file";
+    else if (static_cast<std::uint64_t>(status.st_size) > MaxFileBytes)
+        why = "larger than any wire trace (" + std::to_string(MaxFileBytes >> 20) + " MB)";
+    else
+        text.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t have = 0;
+    while (why.empty() && have < text.size()) {
+        const ssize_t count = ::read(fd, text.data() + have, text.size() - have);
+        if (count < 0 && errno != EINTR)
+            why = std::strerror(errno);
+        else if (count > 0)
+            have += static_cast<std::size_t>(count);
+        else if (count == 0)
+            break; // shorter than it was: what is there is read, and judged
+    }
+    ::close(fd);
+    if (!why.empty()) {
+        error = why;
+        return std::nullopt;
+    }
+    text.resize(have);
+    return text;
+}
+
 } // namespace
 
 std::string WireTrace::headerValue(std::string_view key) const {
@@ -237,35 +272,9 @@ std::optional<WireTrace> parseWireTrace(std::string_view text, std::string &erro
 }
 
 std::optional<WireTrace> readWireTraceFile(const std::string &path, std::string &error) {
-    const auto fail = [&](const std::string &why) {
-        error = path + ": " + why;
-        return std::nullopt;
-    };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return fail(std::strerror(errno));
-    struct stat status {};
-    std::string text;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uint64_t>(status.st_size) > MaxFileBytes) {
-        ::close(fd);
-        return fail(S_ISREG(status.st_mode) ? "larger than any wire trace (" +
-                                                  std::to_string(MaxFileBytes >> 20) + " MB)"
-                                            : "not a file");
-    }
-    text.resize(static_cast<std::size_t>(status.st_size));
-    std::size_t have = 0;
-    while (have < text.size()) {
-        const ssize_t count = ::read(fd, text.data() + have, text.size() - have);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        have += static_cast<std::size_t>(count);
-    }
-    ::close(fd);
-    text.resize(have);
-    auto trace = parseWireTrace(text, error);
+    std::optional<WireTrace> trace;
+    if (const auto text = fileText(path, error))
+        trace = parseWireTrace(*text, error);
     if (!trace)
         error = path + ": " + error;
     return trace;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace wiretrace;
 
@@ -153,6 +154,18 @@ private slots:
         QCOMPARE(error, missing + ": No such file or directory");
         QVERIFY(!readWireTraceFile(dir.path().toStdString(), error));
         QCOMPARE(error, dir.path().toStdString() + ": not a file");
+        // A named pipe with no writer would block a plain read for good.
+        const std::string pipe = dir.filePath("pipe.trace").toStdString();
+        QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
+        QVERIFY(!readWireTraceFile(pipe, error));
+        QCOMPARE(error, pipe + ": not a file");
+
+        const QString huge = dir.filePath("huge.trace"); // sparse: no disk used
+        QFile hugeFile(huge);
+        QVERIFY(hugeFile.open(QIODevice::WriteOnly) && hugeFile.resize(MaxFileBytes + 1));
+        hugeFile.close();
+        QVERIFY(!readWireTraceFile(huge.toStdString(), error));
+        QCOMPARE(error, huge.toStdString() + ": larger than any wire trace (256 MB)");
 
         const QString cut = dir.filePath("cut.trace");
         QFile file(cut);
