@@ -15,13 +15,16 @@ bool fits(QSize size, QSize room) {
     return size.width() <= room.width() && size.height() <= room.height();
 }
 
-// The room for the window itself: the system's frame goes round it.
+// The room for the window itself: the system's frame goes round it. Before
+// the window is shown its frame is unknown: room is left for a title bar and
+// a border on every side.
 QSize roomFor(const QWidget &window, const QRect &available) {
-    const QSize frame =
-        window.isVisible()
-            ? window.frameGeometry().size() - window.size()
-            : QSize(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
-    return available.size() - frame;
+    if (window.isVisible())
+        return available.size() - (window.frameGeometry().size() - window.size());
+    const QStyle *style = window.style();
+    const int border = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &window);
+    const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return available.size() - QSize(border, titleBar + border);
 }
 
 QList<QWidget *> focusChain(QWidget &window) {
