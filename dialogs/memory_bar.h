@@ -1,27 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArrayView>
+#include "memory_count.h"
+
 #include <QColor>
 #include <QRect>
-#include <QString>
 #include <QWidget>
-#include <optional>
-
-// The report dialog's picture of the meter's free logging memory.
-
-// The count that means all of the memory is free.
-inline constexpr int FullMemoryCount = 4095;
-
-// The count the meter sent in reply to "C": digits, blanks ignored, from 0 to
-// 4095. Anything else ("NOPE", "OKAY", stray bytes of another reply, a number
-// out of range) is no count.
-std::optional<int> freeMemoryCount(QByteArrayView reply);
-// The free share f = count / 4095.
-double freeShare(double count);
-// "(" + 100 x f rounded to the nearest integer, halves to even, + "%)"; a share
-// outside 0 to 1 shows as the nearer end.
-QString percentText(double share);
 
 // The picture box IDGRPH: a full-width bar standing on the bottom edge whose
 // height is the free share of the box, filled RGB(192,0,0) inside an

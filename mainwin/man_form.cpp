@@ -21,7 +21,7 @@
 #include "settings_store.h"
 #include "settings_transfer.h"
 #include "setup_codec.h"
-#include "text_to_number.h"
+#include "stored_line_choice.h"
 #include "validate_setup.h"
 #include "window_placement.h"
 #include "wire_trace_menu.h"
@@ -30,19 +30,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <array>
-#include <cmath>
 
 namespace {
-const QString Communications = QStringLiteral("Communications");
-
-// A stored menu index; one that is not a number counts as 0, and one outside
-// the menu falls back on the default, so exactly one item ends up checked.
-int storedIndex(const SettingsStore &store, const QString &name, int defaultIndex, int items) {
-    const QString text = store.read(AppName, Communications, name, QString::number(defaultIndex));
-    const double index = std::nearbyint(Text_To_Number(text.toLatin1()));
-    return index >= 0 && index < items ? int(index) : defaultIndex;
-}
-
 QString errorText(const SerialPortService::OpenError &error) {
     // A number that is not negative gets a blank in the sign position.
     const QString number =
@@ -244,26 +233,21 @@ void Man_Form::showRunWindow(bool modal) {
 }
 
 void Man_Form::restoreLineChoice() {
-    const SettingsStore &store = m_services.store;
-    mnuCommSetupPort[storedIndex(store, QStringLiteral("Port"), LineChoice::DefaultPortIndex,
-                                 LineChoice::PortItems)]
-        ->setChecked(true);
-    mnuCommSetupBR[storedIndex(store, QStringLiteral("Baud Rate"), LineChoice::DefaultBaudIndex,
-                               LineChoice::BaudItems)]
-        ->setChecked(true);
+    mnuCommSetupPort[StoredLineChoice::portIndex(m_services.store)]->setChecked(true);
+    mnuCommSetupBR[StoredLineChoice::baudIndex(m_services.store)]->setChecked(true);
 }
 
 void Man_Form::choosePort(int index) {
     // The items are one exclusive group: checking one unchecks the others.
     mnuCommSetupPort[index]->setChecked(true);
-    if (!m_services.store.write(AppName, Communications, QStringLiteral("Port"),
+    if (!m_services.store.write(AppName, StoredLineChoice::Section, StoredLineChoice::PortValue,
                                 QString::number(index)))
         Show_Status(m_services.store.errorString());
 }
 
 void Man_Form::chooseBaudRate(int index) {
     checkBaudRate(index);
-    if (!m_services.store.write(AppName, Communications, QStringLiteral("Baud Rate"),
+    if (!m_services.store.write(AppName, StoredLineChoice::Section, StoredLineChoice::BaudRateValue,
                                 QString::number(index)))
         Show_Status(m_services.store.errorString());
 }
