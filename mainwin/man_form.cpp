@@ -8,6 +8,7 @@
 #include "history_rows.h"
 #include "history_window.h"
 #include "line_choice.h"
+#include "open_error_text.h"
 #include "par_form.h"
 #include "rep_form.h"
 #include "res_form.h"
@@ -30,15 +31,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <array>
-
-namespace {
-QString errorText(const SerialPortService::OpenError &error) {
-    // A number that is not negative gets a blank in the sign position.
-    const QString number =
-        error.number >= 0 ? u' ' + QString::number(error.number) : QString::number(error.number);
-    return Man_Form::tr(" ERROR = ") + number + u' ' + error.description;
-}
-} // namespace
 
 Man_Form::Man_Form(const ManFormServices &services, QWidget *parent)
     : QMainWindow(parent), m_services(services),
@@ -280,7 +272,7 @@ void Man_Form::Connect_Communication() {
     const bool opened = port.open();
     if (!opened) {
         m_status->setTag(QStringLiteral("FALSE"));
-        Show_Status(errorText(port.openError()));
+        Show_Status(openErrorText(port.openError()));
     } else {
         m_status->setTag(QStringLiteral("FALSE"));
         if (m_exchange.Get_Comm_Data("X", 2) == "OK") {
