@@ -25,9 +25,7 @@ public:
     // Where "&Adust" reads the PC's time and date; the PC clock by default.
     void setPcClock(PcClock clock) { m_pcClock = std::move(clock); }
 
-    // Passes the meter gets after the clock block before it is asked for the
-    // new time: about 50 ms with the paced waits of the program.
-    static constexpr int SettlePasses = 500;
+    static constexpr int SettlePasses = ClockSettlePasses;
 
     void done(int result) override;
 

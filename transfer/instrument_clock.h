@@ -17,6 +17,10 @@ using PcClock = std::function<QDateTime()>;
 QString snapshotDate(QByteArrayView reply);
 QString snapshotTime(QByteArrayView reply);
 
+// Passes the meter gets after the clock block before it is asked for the
+// new time: about 50 ms with the paced waits of the program.
+inline constexpr int ClockSettlePasses = 500;
+
 // The 12 characters written after the meter's "OKAY" to "t": the time as
 // "ssnnhh" (24-hour), then the date as "ddmmyy".
 QByteArray clockBlock(const QDateTime &pcTime);
