@@ -11,7 +11,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "QXLink links a 740QX portable gas meter on a serial port: it reads, edits and\n"
        "writes back the meter's settings and response factor table and keeps them in\n"
        "files, downloads the data log, shows the live reading on a strip chart, and\n"
-       "sets the meter's clock. The meter simulator qx740-sim comes with it.")
+       "sets the meter's clock. qxlink-cli does the same chores from a script, and\n"
+       "the meter simulator qx740-sim comes with it.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

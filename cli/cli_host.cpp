@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli_host.h"
+
+#include "cli_output.h"
+
+void CliHost::setStatusText(const QString &text) {
+    m_out.status(text);
+}
+
+qint16 CliHost::message(const QString &text, Icon, Buttons buttons, const QString &) {
+    m_messages.append(text);
+    return buttons == Buttons::Ok ? AnswerOk : AnswerCancel;
+}
+
+QStringList CliHost::takeMessages() {
+    return std::exchange(m_messages, {});
+}

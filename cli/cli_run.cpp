@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli_run.h"
+
+#include "default_setup.h"
+#include "exit_code.h"
+#include "line_choice.h"
+#include "open_error.h"
+#include "open_error_text.h"
+#include "port_devices.h"
+#include "port_list.h"
+#include "records_location.h"
+#include "records_store.h"
+#include "result_word.h"
+#include "stored_line_choice.h"
+
+#include <QCoreApplication>
+
+namespace {
+// How long quitting waits for the records store before it queues the rest.
+constexpr int KeepRecordsMs = 5000;
+
+} // namespace
+
+CliRun::CliRun(const GlobalOptions &options, CliOutput &out)
+    : m_options(options), m_out(out), m_store(IniSettingsStore::defaultFolder()),
+      m_port([this](int) { return device(); }), m_pacer([this] { return m_port.handle(); }),
+      m_exchange(m_port, m_pacer) {
+    Fill_Default_Setup(m_store, m_defs);
+    if (const QString problem = m_store.readProblem(); !problem.isEmpty())
+        m_out.status(problem);
+    m_exchange.line().setNotice([this](LineQuiet::Drain drain) {
+        if (drain == LineQuiet::Drain::Started)
+            m_out.status(LineQuiet::drainingText());
+    });
+}
+
+CliRun::~CliRun() {
+    m_port.close();
+}
+
+int CliRun::portNumber() const {
+    if (m_options.comSlot > 0)
+        return m_options.comSlot;
+    return LineChoice::portNumber(StoredLineChoice::portIndex(m_store));
+}
+
+QString CliRun::device() const {
+    return portDevice(m_store, portNumber(), m_options.portDevice);
+}
+
+int CliRun::baudRate() const {
+    if (m_options.baudRate > 0)
+        return m_options.baudRate;
+    return LineChoice::baudRate(StoredLineChoice::baudIndex(m_store));
+}
+
+QString CliRun::portName() const {
+    if (!m_options.portDevice.isEmpty())
+        return m_options.portDevice;
+    return QStringLiteral("Com%1").arg(portNumber());
+}
+
+int CliRun::linkMeter() {
+    if (m_linked)
+        return ExitDone;
+    m_out.status(QStringLiteral("Attempting to establish Link!"));
+    m_port.setCommPort(portNumber());
+    m_port.setSettings(LineChoice::lineSettings(baudRate()));
+    m_port.setRtsEnable(true);
+    if (!m_port.open()) {
+        const SerialPortService::OpenError error = m_port.openError();
+        const OpenTrouble trouble = diagnoseOpenFailure(device(), error.number, error.description);
+        return fail(ExitNoAnswer,
+                    openErrorText(error) + u'\n' +
+                        openTroubleAdvice(trouble, listPorts(systemPortSource(), {})));
+    }
+    if (m_exchange.Get_Comm_Data("X", 2) != "OK") {
+        m_port.close();
+        return fail(ExitNoAnswer,
+                    m_exchange.failureWithReason(QStringLiteral(
+                        "Cannot establish connection with 740QX, check connections.")));
+    }
+    m_linked = true;
+    m_out.status(QStringLiteral("Link established."));
+    return ExitDone;
+}
+
+int CliRun::fail(int code, const QString &message) {
+    m_out.error(message);
+    return code;
+}
+
+RecordEvent CliRun::stampedEvent(EventKind kind) const {
+    return newRecordEvent(kind, m_defs.Setup, portName(), baudRate());
+}
+
+void CliRun::record(const RecordEvent &event) {
+    records().record(event);
+}
+
+void CliRun::record(EventKind kind, const QByteArray &payload, const QString &path) {
+    RecordEvent event = stampedEvent(kind);
+    event.payload = payload;
+    event.path = path;
+    record(event);
+}
+
+RecordsStore &CliRun::records() {
+    if (!m_records) {
+        m_records =
+            std::make_unique<RecordsStore>(recordsLocation(m_store, defaultRecordsFolder()));
+        // Events wait in the local queue meanwhile: worth a word, not a failure.
+        QObject::connect(m_records.get(), &RecordsStore::unavailable,
+                         [this](const QString &text) { m_out.status(text); });
+    }
+    return *m_records;
+}
+
+std::optional<QString> CliRun::keepRecords() {
+    if (!m_records)
+        return std::nullopt;
+    const std::optional<QString> problem = m_records->keepPending(QDeadlineTimer(KeepRecordsMs));
+    QCoreApplication::processEvents(); // a problem the store found meanwhile is told
+    return problem;
+}

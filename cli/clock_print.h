@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+
+class CliOutput;
+
+// The meter's clock as the Setup dialog shows the reply to "T", uninterpreted:
+// "Date: 09/24/27" and "Time: 10:50"; in JSON "date", "time" and "reply".
+void printClockSnapshot(CliOutput &out, const QByteArray &reply);

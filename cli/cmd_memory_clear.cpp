@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// memory clear: the meter's logging memory cleared, only when asked for with --yes.
+#include "cli_command.h"
+#include "cli_run.h"
+#include "exit_code.h"
+#include "free_memory_read.h"
+#include "memory_count.h"
+#include "memory_print.h"
+#include "meter_steps.h"
+#include "result_word.h"
+
+namespace {
+const QString Yes = QStringLiteral("yes");
+
+QString checkArguments(const ParsedOptions &options) {
+    if (!options.isSet(Yes))
+        return QStringLiteral("memory clear erases the meter's logged data, its only copy: "
+                              "give --yes to clear it");
+    return {};
+}
+
+// As the Report dialog's "&Reset", with --yes for its question.
+int memoryClear(CliRun &run, const ParsedOptions &) {
+    if (run.logDownload() == CliRun::LogDownload::CutShort)
+        return run.fail(ExitNoAnswer,
+                        QStringLiteral("The log download of this run did not reach its end "
+                                       "mark: the memory is not cleared."));
+    identifyMeter(run);
+    const QByteArray reply = run.exchange().exchangeWhenFree("M", 4);
+    if (reply != ResultWord::Okay) {
+        const bool linkFailed = reply == ResultWord::CtsTimeout ||
+                                reply == ResultWord::WaitExceeded || reply == ResultWord::Busy;
+        return run.fail(ExitNoAnswer,
+                        linkFailed ? run.exchange().failureWithReason(
+                                         QStringLiteral("Problem... %1 while clearing the 740QX's "
+                                                        "memory. Memory NOT Reset!")
+                                             .arg(QString::fromLatin1(reply)))
+                                   : QStringLiteral("Memory NOT Reset!"));
+    }
+    run.record(EventKind::MemoryReset);
+    run.out().status(QStringLiteral("The 740QX's memory is cleared."));
+    run.out().document().insert(QStringLiteral("cleared"), true);
+    // "NOPE" here reads as an empty memory, as the dialog shows it.
+    const QByteArray answer = run.exchange().exchangeWhenFree("C", 4);
+    if (answer == "NOPE")
+        printFreeMemory(run.out(), 0);
+    else if (const std::optional<int> count = freeMemoryCount(answer))
+        printFreeMemory(run.out(), *count);
+    return ExitDone;
+}
+
+const CliCommandRegistration registration{{
+    .words = {QStringLiteral("memory"), QStringLiteral("clear")},
+    .synopsis = QStringLiteral("--yes"),
+    .summary = QStringLiteral("Clear the meter's logging memory: its logged data is lost."),
+    .description =
+        QStringLiteral("Refuses without --yes. After a log download earlier in the same run\n"
+                       "(\"log download -o a.txt + memory clear --yes\") it clears only when that\n"
+                       "download reached the log's end mark."),
+    .options = {{{Yes}, {}, QStringLiteral("Clear it: the logged data is lost.")}},
+    .run = memoryClear,
+    .check = checkArguments,
+}};
+} // namespace

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// rf put: a ".RFT" file to the meter, read back and compared.
+#include "cli_command.h"
+#include "cli_run.h"
+#include "exit_code.h"
+#include "meter_steps.h"
+#include "rf_table_codec.h"
+#include "rf_table_file.h"
+
+#include <QFileInfo>
+
+namespace {
+// The entries whose name or factor the meter does not hold as sent.
+QStringList entriesNotTaken(const RFTableArray &sent, const RFTableArray &held) {
+    QStringList entries;
+    for (int i = 0; i < RFEntryCount; ++i)
+        if (sent[i].Name != held[i].Name || sent[i].Value != held[i].Value ||
+            sent[i].ValueWire != held[i].ValueWire)
+            entries.append(QString::number(i));
+    return entries;
+}
+
+int rfPut(CliRun &run, const ParsedOptions &options) {
+    const QString path = options.positional.constFirst();
+    identifyMeter(run);
+    QString problem;
+    const std::optional<RFTableArray> table = readRFTableFile(path, problem);
+    if (!table)
+        return run.fail(ExitFileOrData, problem);
+    run.defs().RFTable = *table;
+    run.record(EventKind::RFTableFileLoaded, {}, QFileInfo(path).absoluteFilePath());
+    run.out().document().insert(QStringLiteral("file"), path);
+    if (!transmitRFTable(run))
+        return ExitNoAnswer;
+    const auto back = retrieveRFTable(run);
+    if (!back)
+        return ExitNoAnswer;
+    const QStringList notTaken = entriesNotTaken(*table, run.defs().RFTable);
+    if (!notTaken.isEmpty())
+        return run.fail(ExitNoAnswer,
+                        QStringLiteral("The 740QX does not hold what was transmitted: entries %1.")
+                            .arg(notTaken.join(QStringLiteral(", "))));
+    return ExitDone;
+}
+
+const CliCommandRegistration registration{{
+    .words = {QStringLiteral("rf"), QStringLiteral("put")},
+    .synopsis = QStringLiteral("FILE.RFT"),
+    .summary = QStringLiteral("Transmit an .RFT file, read it back and compare."),
+    .minArguments = 1,
+    .maxArguments = 1,
+    .run = rfPut,
+}};
+} // namespace

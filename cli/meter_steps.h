@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "checked_block_read.h"
+
+#include <QString>
+#include <optional>
+
+class CliRun;
+
+// The window's transfers and file procedures as the commands run them: each
+// recorded as the window records it, its failure printed in the window's words.
+
+// Retrieve_Settings into the run's settings; nothing on a failure (printed).
+std::optional<CheckedBlock> retrieveSettings(CliRun &run);
+// Transmit_Settings of the run's settings; false on a failure (printed).
+bool transmitSettings(CliRun &run);
+std::optional<CheckedBlock> retrieveRFTable(CliRun &run);
+bool transmitRFTable(CliRun &run);
+
+// Load_Settings and Save_Settings on the file the command line named; the
+// error is printed on a failure.
+bool loadSettingsFile(CliRun &run, const QString &path);
+bool saveSettingsFile(CliRun &run, const QString &path);
+
+// Reads the meter's identifiers into the run's settings, once, so that the
+// events of a command that retrieves no settings (clock, memory) are recorded
+// under the meter they concern. Not recorded itself; a failed read leaves the
+// identifiers as they were.
+void identifyMeter(CliRun &run);

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "setup_record.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One setting two records hold differently, by the dialogs' names.
+struct SettingsDifference {
+    QString name;
+    QString first;
+    QString second;
+};
+
+// The settings the dialogs show that `first` and `second` hold differently,
+// in the dialogs' order, leaving out those `ignored` names (the view's names).
+QList<SettingsDifference> settingsDifferences(const SetupRecord &first, const SetupRecord &second,
+                                              const QStringList &ignored = {});
+
+// The record's fields of the block (separators aside) that differ, by the
+// record's names: also what no dialog shows, such as a wire value.
+QStringList blockFieldDifferences(const QByteArray &firstBlock, const QByteArray &secondBlock);

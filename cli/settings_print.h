@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "setup_record.h"
+
+class CliOutput;
+
+// The settings as lines "Peak Alarm: 0050", or as the JSON document's
+// "fields": [{"name", "record", "value"}, ...] in the dialogs' order.
+void printSettings(CliOutput &out, const SetupRecord &setup);

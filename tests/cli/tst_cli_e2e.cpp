@@ -1,0 +1,453 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// qxlink-cli end to end: the executable against qx740-sim on pseudo-terminals,
+// each run in a throwaway home of its own (settings store, records store).
+#include "cli_process.h"
+#include "records_location.h"
+#include "records_store.h"
+#include "rf_table_codec.h"
+#include "setup_fixture.h"
+#include "sim_process.h"
+#include "stored_events.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QTest>
+
+namespace {
+const int Ok = 0, Differs = 1, Usage = 2, NoAnswer = 3, FileProblem = 4;
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The hand-made block under another instrument ID (8 characters).
+QByteArray blockOf(const QByteArray &instrumentId) {
+    QByteArray block = handMadeBlock();
+    block.replace(84, 8, instrumentId.leftJustified(8, ' '));
+    return block;
+}
+
+// A table with a factor of its own in every entry, texts and values agreeing.
+QByteArray handMadeTable() {
+    RFTableArray table;
+    for (int i = 0; i < RFEntryCount; ++i) {
+        table[i].Name.assign(QByteArray("GAS") + QByteArray::number(i));
+        setRFValue(table[i], QByteArray::number(10 + i) + ".50");
+    }
+    return encodeRFTable(table);
+}
+
+// qx740-sim holding `block` and a table, its state kept in a folder the test reads.
+struct SimMeter {
+    QTemporaryDir state;
+    SimProcess sim;
+
+    bool start(const QByteArray &block = handMadeBlock(), const QStringList &options = {}) {
+        return writeFile(state.path() + QStringLiteral("/settings.bin"), block) &&
+               writeFile(state.path() + QStringLiteral("/rftable.bin"), handMadeTable()) &&
+               sim.start(QStringList{QStringLiteral("--state"), state.path()} + options);
+    }
+    QString device() const { return sim.devicePath(); }
+    QByteArray settings() const {
+        return fileBytes(state.path() + QStringLiteral("/settings.bin"));
+    }
+    QByteArray table() const { return fileBytes(state.path() + QStringLiteral("/rftable.bin")); }
+};
+
+QStringList on(const SimMeter &meter, const QStringList &command) {
+    return QStringList{QStringLiteral("--port"), meter.device()} + command;
+}
+
+QList<RecordEvent> recordedEvents(const CliHome &home, const QByteArray &instrumentId) {
+    RecordsStore store(localRecordsLocation(home.recordsFolder()));
+    return storedEvents(store, instrumentId.leftJustified(8, ' '));
+}
+
+QList<EventKind> kindsOf(const QList<RecordEvent> &events) {
+    QList<EventKind> kinds;
+    for (const RecordEvent &event : events)
+        kinds.append(event.kind);
+    return kinds;
+}
+
+QString fieldValue(const QJsonObject &document, const QString &name) {
+    for (const QJsonValue &field : document.value(QStringLiteral("fields")).toArray())
+        if (field[QStringLiteral("name")].toString() == name)
+            return field[QStringLiteral("value")].toString();
+    return {};
+}
+} // namespace
+
+class TestCliE2e : public QObject {
+    Q_OBJECT
+private slots:
+    void settingsGet() {
+        SimMeter meter;
+        QVERIFY(meter.start());
+        CliHome home;
+        const QString saved = home.path() + QStringLiteral("/meter.740");
+        const CliResult text = runCli(home, on(meter, {"settings", "get", "-o", saved}));
+        QCOMPARE(text.exitCode, Ok);
+        const QList<QByteArray> lines = text.out.split('\n');
+        QVERIFY(lines.contains("Peak Alarm: 0123"));
+        QVERIFY(lines.contains("Auto Log Interval (mm:ss): 10:15"));
+        QVERIFY(lines.contains("Speaker: Off")); // 5: not 0, so off
+        QVERIFY(lines.contains("Instrument ID: QX740A01"));
+        QVERIFY(text.err.contains("Settings retrieved successfully."));
+        // The file as the window's Save writes it: the record, its last byte the program's own.
+        QCOMPARE(fileBytes(saved).first(113), handMadeBlock());
+        QCOMPARE(fileBytes(saved).size(), 114);
+
+        const CliResult json = runCli(home, on(meter, {"--quiet", "--json", "settings", "get"}));
+        QCOMPARE(json.exitCode, Ok);
+        QVERIFY(json.err.isEmpty());
+        QCOMPARE(json.documents().size(), 1);
+        const QJsonObject document = json.documents().constFirst();
+        QCOMPARE(document[QStringLiteral("command")].toString(), QStringLiteral("settings get"));
+        QCOMPARE(document[QStringLiteral("exit")].toInt(), Ok);
+        QCOMPARE(document[QStringLiteral("fields")].toArray().size(), 21);
+        QCOMPARE(fieldValue(document, QStringLiteral("STEL Alarm")), QStringLiteral("0045"));
+        QCOMPARE(fieldValue(document, QStringLiteral("Lamp eV")), QStringLiteral("10.6"));
+
+        const QList<RecordEvent> events = recordedEvents(home, "QX740A01");
+        QCOMPARE(kindsOf(events),
+                 (QList<EventKind>{EventKind::SettingsRetrieved, EventKind::SettingsFileSaved,
+                                   EventKind::SettingsRetrieved}));
+        QCOMPARE(events[0].payload, handMadeBlock());
+        QCOMPARE(events[0].port, meter.device());
+        QCOMPARE(events[0].baud, 9600);
+        QCOMPARE(events[1].path, saved);
+    }
+
+    // The named setting changes on the meter and nothing else does: the
+    // simulator's own copy of the block, read byte for byte, differs from
+    // before exactly at the setting's text and its wire value.
+    void settingsPutOnly_data() {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QList<int>>("changedBytes");
+        QTest::addColumn<QByteArray>("newBytes");
+        QTest::newRow("alarm") << QStringList{"--only", "Peak Alarm=0060"}
+                               << QList<int>{3, 4, 5, 6, 8, 9, 10, 11}
+                               << QByteArray("0060") + QByteArray::fromHex("42700000");
+        QTest::newRow("option, record name")
+            << QStringList{"--only", "speaker=on"} << QList<int>{77} << QByteArray(1, '\0');
+        QTest::newRow("interval and ID")
+            << QStringList{"--only", "LogInterval=01:30", "--only", "Instrument ID=ab12"}
+            << QList<int>{39, 40, 41, 42, 43, 45, 46, 47, 48, 84, 85, 86, 87, 88, 89, 90, 91}
+            << QByteArray("01:30") + QByteArray::fromHex("42b40000") + "AB12    ";
+    }
+    void settingsPutOnly() {
+        QFETCH(QStringList, changes);
+        QFETCH(QList<int>, changedBytes);
+        QFETCH(QByteArray, newBytes);
+        SimMeter meter;
+        QVERIFY(meter.start());
+        CliHome home;
+        const CliResult put =
+            runCli(home, on(meter, QStringList{"--json", "settings", "put"} + changes));
+        QVERIFY2(put.exitCode == Ok, put.err.constData());
+        const QByteArray before = handMadeBlock();
+        const QByteArray after = meter.settings();
+        QCOMPARE(after.size(), before.size());
+        QByteArray changedNow;
+        for (int i = 0; i < before.size(); ++i) {
+            if (changedBytes.contains(i))
+                changedNow += after[i];
+            else
+                QVERIFY2(after[i] == before[i], qPrintable(QStringLiteral("byte %1").arg(i)));
+        }
+        QCOMPARE(changedNow, newBytes);
+        QVERIFY(!put.documents().constFirst()[QStringLiteral("changed")].toArray().isEmpty());
+        // Read back through the program as well: every other setting as it was.
+        const CliResult get = runCli(home, on(meter, {"--json", "settings", "get"}));
+        const QJsonArray fields = get.documents().constFirst()[QStringLiteral("fields")].toArray();
+        QCOMPARE(fields.size(), 21);
+    }
+
+    void settingsFileAndDiff() {
+        SimMeter meter;
+        QVERIFY(meter.start());
+        CliHome home;
+        // The same settings as the meter's: no difference.
+        const QString same = home.path() + QStringLiteral("/same.740");
+        QVERIFY(writeFile(same, handMadeRecord()));
+        QCOMPARE(runCli(home, on(meter, {"settings", "diff", same})).exitCode, Ok);
+
+        QByteArray standard = handMadeRecord();
+        standard.replace(3, 4, "0200"); // Peak Alarm
+        standard.replace(84, 8, "FLEETSTD");
+        const QString file = home.path() + QStringLiteral("/fleet.740");
+        QVERIFY(writeFile(file, standard));
+        const CliResult diff = runCli(home, on(meter, {"settings", "diff", file}));
+        QCOMPARE(diff.exitCode, Differs);
+        QCOMPARE(diff.out, QByteArray("Peak Alarm: meter 0123, file 0200\n"
+                                      "Instrument ID: meter QX740A01, file FLEETSTD\n"));
+        const CliResult ignoring =
+            runCli(home, on(meter, {"--json", "settings", "diff", file, "--ignore", "instid"}));
+        QCOMPARE(ignoring.exitCode, Differs);
+        const QJsonObject document = ignoring.documents().constFirst();
+        QCOMPARE(document[QStringLiteral("differ")].toBool(), true);
+        QCOMPARE(document[QStringLiteral("differences")].toArray().size(), 1);
+
+        // The file goes to the meter as it is, and the meter then holds it.
+        const CliResult put = runCli(home, on(meter, {"settings", "put", file}));
+        QVERIFY2(put.exitCode == Ok, put.err.constData());
+        QCOMPARE(meter.settings(), standard.first(113));
+        QCOMPARE(runCli(home, on(meter, {"settings", "diff", file})).exitCode, Ok);
+
+        // A file too short to be settings changes nothing on the meter.
+        const QString shortFile = home.path() + QStringLiteral("/short.740");
+        QVERIFY(writeFile(shortFile, standard.first(50)));
+        for (const QString &command : {QStringLiteral("put"), QStringLiteral("diff")}) {
+            const CliResult bad = runCli(home, on(meter, {"settings", command, shortFile}));
+            QCOMPARE(bad.exitCode, FileProblem);
+            QVERIFY2(bad.err.contains("could not be loaded"), bad.err.constData());
+        }
+        const CliResult missing = runCli(home, on(meter, {"settings", "put", "/nonexistent.740"}));
+        QCOMPARE(missing.exitCode, FileProblem);
+        QCOMPARE(meter.settings(), standard.first(113));
+    }
+
+    // A meter that holds another value than it was sent: the change is an
+    // error, naming what did not take. The simulator flips a bit of the
+    // instrument ID in every block it sends, so the ID sent back differs.
+    void settingNotTaken() {
+        SimMeter meter;
+        QVERIFY(meter.start(handMadeBlock(), {"--fault", "flip=85"}));
+        CliHome home;
+        const CliResult put =
+            runCli(home, on(meter, {"--json", "settings", "put", "--only", "Peak Alarm=0070"}));
+        QCOMPARE(put.exitCode, NoAnswer);
+        QVERIFY2(put.err.contains("does not hold what was transmitted: InstID"),
+                 put.err.constData());
+        QCOMPARE(put.documents().constFirst()[QStringLiteral("notTaken")].toArray(),
+                 QJsonArray{QStringLiteral("InstID")});
+    }
+
+    void responseFactors() {
+        SimMeter meter;
+        QVERIFY(meter.start());
+        CliHome home;
+        const QString saved = home.path() + QStringLiteral("/meter.RFT");
+        const CliResult get = runCli(home, on(meter, {"rf", "get", "-o", saved}));
+        QCOMPARE(get.exitCode, Ok);
+        QCOMPARE(fileBytes(saved), handMadeTable());
+        const QList<QByteArray> lines = get.out.split('\n');
+        QCOMPARE(lines.value(0), QByteArray(" 0  GAS0          10.50"));
+        QCOMPARE(lines.value(19), QByteArray("19  GAS19         29.50"));
+
+        QByteArray changed = handMadeTable();
+        changed.replace(0, 12, "BENZENE     ");
+        const QString file = home.path() + QStringLiteral("/new.RFT");
+        QVERIFY(writeFile(file, changed));
+        const CliResult put = runCli(home, on(meter, {"--json", "rf", "put", file}));
+        QVERIFY2(put.exitCode == Ok, put.err.constData());
+        QCOMPARE(meter.table(), changed);
+        const CliResult json = runCli(home, on(meter, {"--json", "rf", "get"}));
+        const QJsonArray entries =
+            json.documents().constFirst()[QStringLiteral("entries")].toArray();
+        QCOMPARE(entries.size(), 20);
+        QCOMPARE(entries[0][QStringLiteral("name")].toString(), QStringLiteral("BENZENE     "));
+
+        const QString shortFile = home.path() + QStringLiteral("/short.RFT");
+        QVERIFY(writeFile(shortFile, changed.first(459)));
+        QCOMPARE(runCli(home, on(meter, {"rf", "put", shortFile})).exitCode, FileProblem);
+        QCOMPARE(meter.table(), changed);
+
+        // Recorded under the meter's own ID, read for them.
+        QCOMPARE(kindsOf(recordedEvents(home, "QX740A01")),
+                 (QList<EventKind>{EventKind::RFTableRetrieved, EventKind::RFTableFileSaved,
+                                   EventKind::RFTableFileLoaded, EventKind::RFTableTransmitted,
+                                   EventKind::RFTableRetrieved, EventKind::RFTableRetrieved}));
+    }
+
+    void clock() {
+        SimMeter meter;
+        QVERIFY(meter.start());
+        CliHome home;
+        const CliResult set =
+            runCli(home, on(meter, {"--json", "clock", "set", "--to", "2027-09-24 14:05:09"}));
+        QVERIFY2(set.exitCode == Ok, set.err.constData());
+        const QJsonObject document = set.documents().constFirst();
+        QCOMPARE(document[QStringLiteral("sent")].toString(), QStringLiteral("090514240927"));
+        // The hand-made settings are European: day first.
+        QCOMPARE(document[QStringLiteral("date")].toString(), QStringLiteral("24/09/27"));
+        QCOMPARE(document[QStringLiteral("time")].toString(), QStringLiteral("14:05"));
+
+        const CliResult get = runCli(home, on(meter, {"clock", "get"}));
+        QCOMPARE(get.exitCode, Ok);
+        QVERIFY2(get.out.startsWith("Date: 24/09/27\nTime: 14:0"), get.out.constData());
+
+        // Recorded under the meter's own ID, read for it.
+        const QList<RecordEvent> events = recordedEvents(home, "QX740A01");
+        QCOMPARE(kindsOf(events), QList<EventKind>{EventKind::ClockSet});
+        QCOMPARE(events[0].clockSent, QByteArray("090514240927"));
+        QCOMPARE(events[0].clockRead, QByteArray("2409271405"));
+    }
+
+    void memory() {
+        SimMeter meter;
+        QTemporaryDir folder;
+        const QString heard = folder.path() + QStringLiteral("/heard");
+        QVERIFY(meter.start(handMadeBlock(), {"--log-records", "1000", "--record", heard}));
+        CliHome home;
+        const CliResult status = runCli(home, on(meter, {"--json", "memory", "status"}));
+        QCOMPARE(status.exitCode, Ok);
+        const QJsonObject document = status.documents().constFirst();
+        QCOMPARE(document[QStringLiteral("free")].toInt(), 3095);
+        QCOMPARE(document[QStringLiteral("percent")].toInt(), 76);
+
+        // Refused before the meter hears a byte.
+        const QByteArray heardBefore = fileBytes(heard);
+        const CliResult refused = runCli(home, on(meter, {"memory", "clear"}));
+        QCOMPARE(refused.exitCode, Usage);
+        QVERIFY(refused.err.contains("give --yes"));
+        QCOMPARE(fileBytes(heard), heardBefore);
+
+        const CliResult clear = runCli(home, on(meter, {"memory", "clear", "--yes"}));
+        QVERIFY2(clear.exitCode == Ok, clear.err.constData());
+        QCOMPARE(clear.out, QByteArray("Memory space free: (100%), 4095 of 4095\n"));
+        QCOMPARE(kindsOf(recordedEvents(home, "QX740A01")),
+                 QList<EventKind>{EventKind::MemoryReset});
+    }
+
+    void meterThatRefuses() {
+        SimMeter meter;
+        QVERIFY(meter.start(handMadeBlock(), {"--fault", "nope"}));
+        CliHome home;
+        const CliResult status = runCli(home, on(meter, {"memory", "status"}));
+        QCOMPARE(status.exitCode, NoAnswer);
+        QVERIFY2(status.err.contains("answered \"NOPE\""), status.err.constData());
+        const CliResult clear = runCli(home, on(meter, {"--json", "memory", "clear", "--yes"}));
+        QCOMPARE(clear.exitCode, NoAnswer);
+        QCOMPARE(clear.documents().constFirst()[QStringLiteral("error")].toString(),
+                 QStringLiteral("Memory NOT Reset!"));
+        const CliResult set = runCli(home, on(meter, {"clock", "set"}));
+        QCOMPARE(set.exitCode, NoAnswer);
+        QVERIFY(set.err.contains("There was a problem while adjusting time."));
+        QVERIFY(recordedEvents(home, "QX740A01").isEmpty());
+    }
+
+    void meterThatDoesNotAnswer() {
+        SimMeter meter;
+        QVERIFY(meter.start(handMadeBlock(), {"--fault", "silent"}));
+        CliHome home;
+        const CliResult text = runCli(home, on(meter, {"settings", "get"}));
+        QCOMPARE(text.exitCode, NoAnswer);
+        QVERIFY(text.out.isEmpty());
+        QVERIFY2(text.err.contains(
+                     "qxlink-cli: Cannot establish connection with 740QX, check connections."),
+                 text.err.constData());
+        const CliResult json = runCli(home, on(meter, {"--json", "clock", "get"}));
+        QCOMPARE(json.exitCode, NoAnswer);
+        const QJsonObject document = json.documents().constFirst();
+        QCOMPARE(document[QStringLiteral("exit")].toInt(), NoAnswer);
+        QVERIFY(document[QStringLiteral("error")].toString().startsWith(
+            QStringLiteral("Cannot establish connection with 740QX")));
+
+        const CliResult gone =
+            runCli(home, {"--port", home.path() + QStringLiteral("/no-such-device"), "rf", "get"});
+        QCOMPARE(gone.exitCode, NoAnswer);
+        QVERIFY2(gone.err.contains(" ERROR = "), gone.err.constData());
+    }
+
+    void usageErrors() {
+        CliHome home;
+        const CliResult unknown = runCli(home, {"settings", "fetch"});
+        QCOMPARE(unknown.exitCode, Usage);
+        QVERIFY(unknown.err.contains("Try 'qxlink-cli --help'"));
+        const CliResult json = runCli(home, {"--json", "--baud", "1000", "settings", "get"});
+        QCOMPARE(json.exitCode, Usage);
+        QCOMPARE(json.documents().constFirst()[QStringLiteral("exit")].toInt(), Usage);
+        const CliResult help = runCli(home, {"settings", "put", "--help"});
+        QCOMPARE(help.exitCode, Ok);
+        QVERIFY(help.out.startsWith("Usage: qxlink-cli [global options] settings put"));
+    }
+
+    // The port and speed the window would use, from its settings store, which
+    // stays byte for byte as it was.
+    void portFromSettingsStore() {
+        SimMeter meter;
+        QVERIFY(meter.start(handMadeBlock(), {"--baud", "1200", "--only-baud"}));
+        CliHome home;
+        const QByteArray store =
+            "; hand-written\n[Communications]\nCom3=" + meter.device().toUtf8() +
+            "\nPort=2\nBaud Rate=3\n";
+        home.writeStore(store);
+        QCOMPARE(runCli(home, {"settings", "get"}).exitCode, Ok);
+        QCOMPARE(runCli(home, {"--com", "3", "--baud", "1200", "clock", "get"}).exitCode, Ok);
+        const CliResult wrongSpeed = runCli(home, {"--baud", "9600", "clock", "get"});
+        QCOMPARE(wrongSpeed.exitCode, NoAnswer);
+        const CliResult otherSlot = runCli(home, {"--com", "1", "clock", "get"});
+        QCOMPARE(otherSlot.exitCode, NoAnswer);
+        QCOMPARE(fileBytes(home.storeFile()), store);
+        const QList<RecordEvent> events = recordedEvents(home, "QX740A01");
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0].port, QStringLiteral("Com3"));
+        QCOMPARE(events[0].baud, 1200);
+    }
+
+    // Two runs at once on two meters, both writing one records store.
+    void twoMetersOneStore() {
+        SimMeter first, second;
+        QVERIFY(first.start(blockOf("METER001")));
+        QVERIFY(second.start(blockOf("METER002")));
+        CliHome home;
+        QProcess a, b;
+        for (auto [process, meter] : {std::pair{&a, &first}, std::pair{&b, &second}}) {
+            process->setProcessEnvironment(home.environment());
+            process->start(QStringLiteral(QXLINK_CLI_PATH),
+                           on(*meter, {"settings", "get", "+", "clock", "set", "+", "rf", "get",
+                                       "+", "settings", "put", "--only", "Peak Alarm=0099"}));
+        }
+        QVERIFY(a.waitForFinished(120000));
+        QVERIFY(b.waitForFinished(120000));
+        QCOMPARE(a.exitCode(), Ok);
+        QCOMPARE(b.exitCode(), Ok);
+        const QList<EventKind> expected{
+            EventKind::SettingsRetrieved,   EventKind::ClockSet,
+            EventKind::RFTableRetrieved,    EventKind::SettingsRetrieved,
+            EventKind::SettingsTransmitted, EventKind::SettingsRetrieved};
+        QCOMPARE(kindsOf(recordedEvents(home, "METER001")), expected);
+        QCOMPARE(kindsOf(recordedEvents(home, "METER002")), expected);
+
+        const CliResult list = runCli(home, {"--json", "records", "list"});
+        QCOMPARE(list.exitCode, Ok);
+        const QJsonArray instruments =
+            list.documents().constFirst()[QStringLiteral("instruments")].toArray();
+        QCOMPARE(instruments.size(), 2);
+        const CliResult events = runCli(home, {"records", "list", "--instrument", "METER002"});
+        QCOMPARE(events.out.count('\n'), 6);
+        const QString csv = home.path() + QStringLiteral("/records.csv");
+        QCOMPARE(runCli(home, {"records", "export", "-o", csv}).exitCode, Ok);
+        const QList<QByteArray> rows = fileBytes(csv).split('\n');
+        QCOMPARE(rows.size(), 1 + 12 + 1); // header, 12 events, the empty end
+        QVERIFY(rows[0].startsWith("id,"));
+        const CliResult one = runCli(home, {"records", "export", "--instrument", "METER001"});
+        QCOMPARE(one.out.count('\n'), 1 + 6);
+    }
+
+    void find() {
+        SimMeter meter;
+        QVERIFY(meter.start(handMadeBlock(), {"--baud", "2400", "--only-baud"}));
+        SimMeter silent;
+        QVERIFY(silent.start(handMadeBlock(), {"--fault", "silent"}));
+        CliHome home;
+        const CliResult found = runCli(home, {"find", silent.device(), meter.device()});
+        QVERIFY2(found.exitCode == Ok, found.err.constData());
+        QCOMPARE(found.out, meter.device().toUtf8() + " 2400\n");
+        const CliResult none = runCli(home, {"--json", "find", silent.device()});
+        QCOMPARE(none.exitCode, NoAnswer);
+        QVERIFY(none.documents().constFirst()[QStringLiteral("error")].toString().contains(
+            silent.device()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliE2e)
+#include "tst_cli_e2e.moc"

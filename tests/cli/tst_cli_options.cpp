@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// qxlink-cli's command lines: what each good one asks for, and that each bad
+// one is refused before anything runs.
+#include "invocation.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+QStringList words(const char *line) {
+    return QProcess::splitCommand(QString::fromUtf8(line));
+}
+
+Invocation parsed(const char *line) {
+    return parseInvocation(words(line), cliCommands());
+}
+} // namespace
+
+class TestCliOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void goodLines_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("commands"); // the commands it runs, in order
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("com");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<bool>("quiet");
+        QTest::addColumn<QStringList>("positional"); // of the last command
+        QTest::addColumn<QString>("option");         // an option of the last command
+        QTest::addColumn<QStringList>("values");     // and its values
+
+        const QString none;
+        QTest::newRow("one command")
+            << "settings get" << QStringList{"settings get"} << none << 0 << 0 << false << false
+            << QStringList{} << "o" << QStringList{};
+        QTest::newRow("globals, output file")
+            << "--json --quiet --port /dev/ttyUSB0 --baud 1200 settings get -o a.740"
+            << QStringList{"settings get"} << "/dev/ttyUSB0" << 0 << 1200 << true << true
+            << QStringList{} << "o" << QStringList{"a.740"};
+        QTest::newRow("long option with =")
+            << "--com 3 settings get --output=b.740" << QStringList{"settings get"} << none << 3
+            << 0 << false << false << QStringList{} << "o" << QStringList{"b.740"};
+        QTest::newRow("short option joined")
+            << "records export -ox.csv" << QStringList{"records export"} << none << 0 << 0 << false
+            << false << QStringList{} << "o" << QStringList{"x.csv"};
+        QTest::newRow("option before the file")
+            << "settings diff --ignore \"Instrument ID\" std.740 --ignore UserID"
+            << QStringList{"settings diff"} << none << 0 << 0 << false << false
+            << QStringList{"std.740"} << "ignore" << QStringList{"Instrument ID", "UserID"};
+        QTest::newRow("repeated --only")
+            << "settings put --only \"Peak Alarm=0060\" --only Speaker=off"
+            << QStringList{"settings put"} << none << 0 << 0 << false << false << QStringList{}
+            << "only" << QStringList{"Peak Alarm=0060", "Speaker=off"};
+        QTest::newRow("an ID of blanks")
+            << "settings put --only UserID=" << QStringList{"settings put"} << none << 0 << 0
+            << false << false << QStringList{} << "only" << QStringList{"UserID="};
+        QTest::newRow("a file named like an option after --")
+            << "rf put -- -odd.RFT" << QStringList{"rf put"} << none << 0 << 0 << false << false
+            << QStringList{"-odd.RFT"} << "o" << QStringList{};
+        QTest::newRow("clock to a given time")
+            << "clock set --to \"2027-09-24 14:05:09\"" << QStringList{"clock set"} << none << 0
+            << 0 << false << false << QStringList{} << "to" << QStringList{"2027-09-24 14:05:09"};
+        QTest::newRow("several commands")
+            << "--com 1 settings get + clock set + memory clear --yes"
+            << QStringList{"settings get", "clock set", "memory clear"} << none << 1 << 0 << false
+            << false << QStringList{} << "yes" << QStringList{""};
+        QTest::newRow("find on devices")
+            << "find /dev/ttyUSB0 /dev/ttyACM0" << QStringList{"find"} << none << 0 << 0 << false
+            << false << QStringList{"/dev/ttyUSB0", "/dev/ttyACM0"} << "o" << QStringList{};
+        QTest::newRow("slowest speed")
+            << "--baud 150 memory status" << QStringList{"memory status"} << none << 0 << 150
+            << false << false << QStringList{} << "o" << QStringList{};
+    }
+    void goodLines() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, commands);
+        const Invocation invocation = parsed(line.toUtf8().constData());
+        QVERIFY2(invocation.error.isEmpty(), qPrintable(invocation.error));
+        QVERIFY(invocation.helpText.isEmpty());
+        QStringList names;
+        for (const CommandCall &call : invocation.calls)
+            names.append(call.command->name());
+        QCOMPARE(names, commands);
+        QTEST(invocation.global.portDevice, "port");
+        QTEST(invocation.global.comSlot, "com");
+        QTEST(invocation.global.baudRate, "baud");
+        QTEST(invocation.global.json, "json");
+        QTEST(invocation.global.quiet, "quiet");
+        const ParsedOptions &last = invocation.calls.constLast().options;
+        QTEST(last.positional, "positional");
+        QFETCH(QString, option);
+        QTEST(last.values.value(option), "values");
+    }
+
+    void badLines_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("error"); // part of the message
+        QTest::newRow("nothing") << ""
+                                 << "no command given";
+        QTest::newRow("only globals") << "--json --quiet"
+                                      << "no command given";
+        QTest::newRow("unknown command") << "frobnicate"
+                                         << "unknown command 'frobnicate'";
+        QTest::newRow("group without command") << "settings"
+                                               << "'settings' needs one of";
+        QTest::newRow("unknown subcommand") << "settings fetch"
+                                            << "unknown command";
+        QTest::newRow("extra argument") << "settings get now"
+                                        << "unexpected argument 'now'";
+        QTest::newRow("missing value") << "settings get -o"
+                                       << "-o needs FILE.740";
+        QTest::newRow("unknown option") << "settings get -x"
+                                        << "unknown option '-x'";
+        QTest::newRow("another command's option") << "memory status --yes"
+                                                  << "unknown option '--yes'";
+        QTest::newRow("option twice") << "settings get -o a.740 -o b.740"
+                                      << "-o given twice";
+        QTest::newRow("switch with a value") << "--quiet=1 settings get"
+                                             << "--quiet takes no value";
+        QTest::newRow("one dash long option") << "-json settings get"
+                                              << "unknown option '-json'";
+        QTest::newRow("com out of range") << "--com 5 settings get"
+                                          << "--com takes 1, 2, 3 or 4";
+        QTest::newRow("com not a number") << "--com two settings get"
+                                          << "--com takes";
+        QTest::newRow("com signed") << "--com +1 settings get"
+                                    << "--com takes";
+        QTest::newRow("speed not on the menu") << "--baud 1000 settings get"
+                                               << "--baud takes";
+        QTest::newRow("port and com") << "--port /dev/ttyS0 --com 1 settings get"
+                                      << "cannot be given together";
+        QTest::newRow("empty port") << "--port= settings get"
+                                    << "--port needs a device";
+        QTest::newRow("put without anything") << "settings put"
+                                              << "give either FILE.740 or --only";
+        QTest::newRow("put file and fields") << "settings put a.740 --only Speaker=On"
+                                             << "give either FILE.740 or --only";
+        QTest::newRow("put unknown field") << "settings put --only Colour=red"
+                                           << "no setting is called 'Colour'";
+        QTest::newRow("put without =") << "settings put --only PeakAlarm"
+                                       << "FIELD=VALUE";
+        QTest::newRow("put short alarm") << "settings put --only \"Peak Alarm=60\""
+                                         << "Peak Alarm takes the form 9999";
+        QTest::newRow("put interval shape") << "settings put --only LogInterval=1:30"
+                                            << "takes the form 99:99";
+        QTest::newRow("put option caption") << "settings put --only Speaker=loud"
+                                            << "Speaker is \"Off\" or \"On\"";
+        QTest::newRow("put long ID") << "settings put --only \"Instrument ID=ABCDEFGHI\""
+                                     << "up to 8 letters and digits";
+        QTest::newRow("put ID punctuation") << "settings put --only UserID=a-b"
+                                            << "letters and digits";
+        QTest::newRow("diff without file") << "settings diff"
+                                           << "missing FILE.740";
+        QTest::newRow("diff ignoring nothing known") << "settings diff a.740 --ignore Colour"
+                                                     << "no setting is called 'Colour'";
+        QTest::newRow("clock to a day only") << "clock set --to 2027-09-24"
+                                             << "--to takes";
+        QTest::newRow("clock to no such day") << "clock set --to \"2027-02-30 10:00:00\""
+                                              << "--to takes";
+        QTest::newRow("clear without --yes") << "memory clear"
+                                             << "give --yes";
+        QTest::newRow("rf put without file") << "rf put"
+                                             << "missing FILE.RFT";
+        QTest::newRow("empty command after +") << "settings get +"
+                                               << "no command given";
+        QTest::newRow("bad command after good") << "settings get + memory clear"
+                                                << "give --yes";
+    }
+    void badLines() {
+        QFETCH(QString, line);
+        QFETCH(QString, error);
+        const Invocation invocation = parsed(line.toUtf8().constData());
+        QVERIFY2(invocation.error.contains(error), qPrintable(invocation.error));
+        QVERIFY(invocation.calls.isEmpty() || !invocation.error.isEmpty());
+    }
+
+    // --help anywhere answers without running anything.
+    void help() {
+        const Invocation general = parsed("--help");
+        QVERIFY(general.error.isEmpty());
+        for (const CliCommand &command : cliCommands())
+            QVERIFY2(general.helpText.contains(QStringLiteral("  ") + command.name()),
+                     qPrintable(command.name()));
+        QVERIFY(general.helpText.contains(QStringLiteral("--port DEVICE")));
+
+        const Invocation one = parsed("--json settings get -o x.740 --help");
+        QVERIFY(one.error.isEmpty());
+        QVERIFY(one.helpText.startsWith(
+            QStringLiteral("Usage: qxlink-cli [global options] settings get [-o FILE.740]\n")));
+        QVERIFY(one.helpText.contains(QStringLiteral("-o, --output FILE.740")));
+
+        const Invocation group = parsed("rf --help");
+        QVERIFY(group.helpText.contains(QStringLiteral("rf get")));
+        QVERIFY(group.helpText.contains(QStringLiteral("rf put")));
+        QVERIFY(!group.helpText.contains(QStringLiteral("settings get")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliOptions)
+#include "tst_cli_options.moc"
