@@ -15,7 +15,7 @@ const QString Ignore = QStringLiteral("ignore");
 
 QString checkArguments(const ParsedOptions &options) {
     for (const QString &name : options.values.value(Ignore))
-        if (!settingsFieldName(name))
+        if (!settingsFieldKey(name))
             return QStringLiteral("no setting is called '%1'").arg(name);
     return {};
 }
@@ -33,7 +33,7 @@ int settingsDiff(CliRun &run, const ParsedOptions &options) {
 
     QStringList ignored;
     for (const QString &name : options.values.value(Ignore))
-        ignored.append(*settingsFieldName(name));
+        ignored.append(*settingsFieldKey(name));
     const QList<SettingsDifference> differences = settingsDifferences(meter, file, ignored);
     QJsonArray fields;
     for (const SettingsDifference &difference : differences) {

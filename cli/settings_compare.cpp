@@ -2,16 +2,16 @@
 #include "settings_compare.h"
 
 #include "settings_snapshot.h"
-#include "settings_view.h"
+#include "shown_settings.h"
 
 QList<SettingsDifference> settingsDifferences(const SetupRecord &first, const SetupRecord &second,
                                               const QStringList &ignored) {
-    const QList<SettingsFieldView> a = settingsFieldViews(first);
-    const QList<SettingsFieldView> b = settingsFieldViews(second);
+    const QList<ShownSetting> a = shownSettings(first);
+    const QList<ShownSetting> b = shownSettings(second);
     QList<SettingsDifference> differences;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i].shown != b[i].shown && !ignored.contains(a[i].name))
-            differences.append({a[i].name, a[i].shown, b[i].shown});
+        if (a[i].value != b[i].value && !ignored.contains(a[i].key))
+            differences.append({a[i].name, a[i].value, b[i].value});
     return differences;
 }
 

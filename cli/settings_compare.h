@@ -15,7 +15,7 @@ struct SettingsDifference {
 };
 
 // The settings the dialogs show that `first` and `second` hold differently,
-// in the dialogs' order, leaving out those `ignored` names (the view's names).
+// in the dialogs' order, leaving out the records' names `ignored`.
 QList<SettingsDifference> settingsDifferences(const SetupRecord &first, const SetupRecord &second,
                                               const QStringList &ignored = {});
 

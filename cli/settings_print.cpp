@@ -2,17 +2,17 @@
 #include "settings_print.h"
 
 #include "cli_output.h"
-#include "settings_view.h"
+#include "shown_settings.h"
 
 #include <QJsonArray>
 
 void printSettings(CliOutput &out, const SetupRecord &setup) {
     QJsonArray fields;
-    for (const SettingsFieldView &field : settingsFieldViews(setup)) {
-        out.text(field.name + QStringLiteral(": ") + field.shown);
-        fields.append(QJsonObject{{QStringLiteral("name"), field.name},
-                                  {QStringLiteral("record"), field.record},
-                                  {QStringLiteral("value"), field.shown}});
+    for (const ShownSetting &setting : shownSettings(setup)) {
+        out.text(setting.name + QStringLiteral(": ") + setting.value);
+        fields.append(QJsonObject{{QStringLiteral("name"), setting.name},
+                                  {QStringLiteral("record"), setting.key},
+                                  {QStringLiteral("value"), setting.value}});
     }
     out.document().insert(QStringLiteral("fields"), fields);
 }

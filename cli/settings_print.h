@@ -6,5 +6,6 @@
 class CliOutput;
 
 // The settings as lines "Peak Alarm: 0050", or as the JSON document's
-// "fields": [{"name", "record", "value"}, ...] in the dialogs' order.
+// "fields": [{"name", "record", "value"}, ...], as settings/shown_settings
+// names and shows them, in the dialogs' order.
 void printSettings(CliOutput &out, const SetupRecord &setup);

@@ -111,7 +111,7 @@ private slots:
         const QJsonObject document = json.documents().constFirst();
         QCOMPARE(document[QStringLiteral("command")].toString(), QStringLiteral("settings get"));
         QCOMPARE(document[QStringLiteral("exit")].toInt(), Ok);
-        QCOMPARE(document[QStringLiteral("fields")].toArray().size(), 21);
+        QCOMPARE(document[QStringLiteral("fields")].toArray().size(), 22);
         QCOMPARE(fieldValue(document, QStringLiteral("STEL Alarm")), QStringLiteral("0045"));
         QCOMPARE(fieldValue(document, QStringLiteral("Lamp eV")), QStringLiteral("10.6"));
 
@@ -167,7 +167,7 @@ private slots:
         // Read back through the program as well: every other setting as it was.
         const CliResult get = runCli(home, on(meter, {"--json", "settings", "get"}));
         const QJsonArray fields = get.documents().constFirst()[QStringLiteral("fields")].toArray();
-        QCOMPARE(fields.size(), 21);
+        QCOMPARE(fields.size(), 22);
     }
 
     void settingsFileAndDiff() {

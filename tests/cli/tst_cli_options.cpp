@@ -142,15 +142,19 @@ private slots:
         QTest::newRow("put without =") << "settings put --only PeakAlarm"
                                        << "FIELD=VALUE";
         QTest::newRow("put short alarm") << "settings put --only \"Peak Alarm=60\""
-                                         << "Peak Alarm takes the form 9999";
+                                         << "Peak Alarm takes a value as its dialog shows it";
         QTest::newRow("put interval shape") << "settings put --only LogInterval=1:30"
-                                            << "takes the form 99:99";
+                                            << "Auto Log Interval (mm:ss) takes a value";
         QTest::newRow("put option caption") << "settings put --only Speaker=loud"
                                             << "Speaker is \"Off\" or \"On\"";
+        QTest::newRow("put a setting no dialog changes") << "settings put --only RFIndex=3"
+                                                         << "is not changed by any dialog";
+        QTest::newRow("put letters for digits") << "settings put --only \"Peak Alarm=00a0\""
+                                                << "takes a value";
         QTest::newRow("put long ID") << "settings put --only \"Instrument ID=ABCDEFGHI\""
-                                     << "up to 8 letters and digits";
+                                     << "Instrument ID takes a value";
         QTest::newRow("put ID punctuation") << "settings put --only UserID=a-b"
-                                            << "letters and digits";
+                                            << "User ID takes a value";
         QTest::newRow("diff without file") << "settings diff"
                                            << "missing FILE.740";
         QTest::newRow("diff ignoring nothing known") << "settings diff a.740 --ignore Colour"
