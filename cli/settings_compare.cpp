@@ -18,7 +18,7 @@ QList<SettingsDifference> settingsDifferences(const SetupRecord &first, const Se
 QStringList blockFieldDifferences(const QByteArray &firstBlock, const QByteArray &secondBlock) {
     QStringList names;
     for (const SettingsFieldChange &change : diffSettingsBlocks(firstBlock, secondBlock))
-        if (change.differs && !change.name.endsWith(QStringLiteral("Sep")))
+        if (change.differs)
             names.append(change.name);
     return names;
 }

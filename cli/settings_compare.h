@@ -19,6 +19,6 @@ struct SettingsDifference {
 QList<SettingsDifference> settingsDifferences(const SetupRecord &first, const SetupRecord &second,
                                               const QStringList &ignored = {});
 
-// The record's fields of the block (separators aside) that differ, by the
-// record's names: also what no dialog shows, such as a wire value.
+// The settings of two blocks whose bytes differ, by the dialogs' names: a
+// wire value or separator counts, though no dialog shows it.
 QStringList blockFieldDifferences(const QByteArray &firstBlock, const QByteArray &secondBlock);

@@ -224,10 +224,10 @@ private slots:
         const CliResult put =
             runCli(home, on(meter, {"--json", "settings", "put", "--only", "Peak Alarm=0070"}));
         QCOMPARE(put.exitCode, NoAnswer);
-        QVERIFY2(put.err.contains("does not hold what was transmitted: InstID"),
+        QVERIFY2(put.err.contains("does not hold what was transmitted: Instrument ID."),
                  put.err.constData());
         QCOMPARE(put.documents().constFirst()[QStringLiteral("notTaken")].toArray(),
-                 QJsonArray{QStringLiteral("InstID")});
+                 QJsonArray{QStringLiteral("Instrument ID")});
     }
 
     void responseFactors() {
