@@ -12,6 +12,11 @@ qint16 CliHost::message(const QString &text, Icon, Buttons buttons, const QStrin
     return buttons == Buttons::Ok ? AnswerOk : AnswerCancel;
 }
 
+int CliHost::ask(const Question &question) {
+    m_messages.append(question.text);
+    return question.cancelIndex;
+}
+
 QStringList CliHost::takeMessages() {
     return std::exchange(m_messages, {});
 }

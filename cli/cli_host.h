@@ -24,6 +24,8 @@ public:
 
     qint16 message(const QString &text, Icon icon, Buttons buttons,
                    const QString &title = QStringLiteral("QXLink")) override;
+    // The answer Escape would give: nothing is chosen for the user.
+    int ask(const Question &question) override;
     QString openFileName(const FileRequest &) override { return m_chosenFile; }
     QString saveFileName(const FileRequest &) override { return m_chosenFile; }
     std::optional<QList<bool>> tickChoices(const QString &, const QString &,
