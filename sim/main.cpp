@@ -95,10 +95,14 @@ int main(int argc, char **argv) {
         });
     }
     std::optional<TraceReplayer> replayer;
+    int baud = options->baud;
     if (options->replayPath) {
         const auto trace = wiretrace::readWireTraceFile(*options->replayPath, error);
         if (!trace)
             return fail(error);
+        // The traced meter's line, unless told otherwise.
+        if (!options->baudGiven)
+            baud = tracedBaud(*trace).value_or(baud);
         replayer.emplace(replayScript(*trace),
                          options->replayFast ? TraceReplayer::Pace::Fast
                                              : TraceReplayer::Pace::AsTraced,
@@ -108,9 +112,8 @@ int main(int argc, char **argv) {
     if (options->recordPath && !recorder.open(*options->recordPath, error))
         return fail(error);
 
-    auto line = options->devicePath
-                    ? SerialEndpoint::openDevice(*options->devicePath, options->baud, error)
-                    : SerialEndpoint::openPseudoTerminal(error);
+    auto line = options->devicePath ? SerialEndpoint::openDevice(*options->devicePath, baud, error)
+                                    : SerialEndpoint::openPseudoTerminal(error);
     if (!line)
         return fail(error);
     DeviceLink link;
@@ -120,16 +123,15 @@ int main(int argc, char **argv) {
     std::cout << line->devicePath() << std::endl;
 
     const bool slow = options->fault.kind == FaultKind::Slow;
-    PacedOutput output(options->baud,
-                       slow ? std::optional(PacedOutput::Bursts{16, options->slowPause})
-                            : std::nullopt);
+    PacedOutput output(baud, slow ? std::optional(PacedOutput::Bursts{16, options->slowPause})
+                                  : std::nullopt);
     ModelPeer meter(model);
     if (replayer)
         replayer->start(PacedOutput::Clock::now(), output);
     LineSession session(*line, replayer ? static_cast<LinePeer &>(*replayer) : meter, output,
                         recorder);
     if (options->onlyAtBaud)
-        session.answerOnlyAt(options->baud);
+        session.answerOnlyAt(baud);
     if (options->fault.kind == FaultKind::Hangup)
         session.hangUpAfter(options->fault.hangupAfterBytes);
     if (options->fault.kind == FaultKind::Flood)

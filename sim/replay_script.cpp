@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay_script.h"
 
+#include "serial_endpoint.h"
+
 #include <algorithm>
 
 namespace qx740sim {
@@ -28,6 +30,11 @@ std::size_t leadingClockDigits(const ReplayExchange &before, const std::string &
 }
 
 } // namespace
+
+std::optional<int> tracedBaud(const wiretrace::WireTrace &trace) {
+    const auto baud = wiretrace::baudOfLineSettings(trace.headerValue("speed"));
+    return baud && isMeterBaudRate(*baud) ? baud : std::nullopt;
+}
 
 std::vector<ReplayExchange> replayScript(const wiretrace::WireTrace &trace) {
     std::vector<ReplayExchange> script;

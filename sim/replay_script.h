@@ -4,6 +4,7 @@
 #include "wire_trace_reader.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct ReplayExchange {
 // device ends the script; the other events (open, speed, modem lines, notes)
 // are not replayed.
 std::vector<ReplayExchange> replayScript(const wiretrace::WireTrace &trace);
+
+// The meter's rate in the trace's header ("# speed: 1200,n,8,1"), if it is one.
+std::optional<int> tracedBaud(const wiretrace::WireTrace &trace);
 
 // Length of the clock the program sends after "t": "ssnnhhddmmyy".
 inline constexpr std::size_t ClockDigits = 12;

@@ -26,6 +26,7 @@ bool applyOption(SimOptions &options, const std::string &name, const std::string
             return false;
         }
         options.baud = *baud;
+        options.baudGiven = true;
     } else if (name == "--fault") {
         const auto fault = parseFaultMode(value);
         if (!fault) {
@@ -120,8 +121,9 @@ Simulates a 740QX gas meter on a serial line. Without --device it creates a
 pseudo-terminal and prints the device to open as the first line of output.
 
 Options:
-  --baud N        line rate: 150, 300, 600, 1200, 2400, 4800 or 9600 (default 9600);
-                  replies are paced at 10 bit times a byte
+  --baud N        line rate: 150, 300, 600, 1200, 2400, 4800 or 9600 (default 9600,
+                  or the traced one with --replay); replies are paced at 10 bit
+                  times a byte
   --link PATH     place a symbolic link to the pseudo-terminal at PATH (removed on exit)
   --device PATH   serve a real serial port instead (raw 8N1 at --baud, RTS held up)
   --fault MODE    misbehave: silent, partial, garbage, extra, slow, nope, lamp,

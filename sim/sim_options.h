@@ -13,6 +13,7 @@ namespace qx740sim {
 
 struct SimOptions {
     int baud = 9600;
+    bool baudGiven = false; // --baud on the command line: a replay keeps to it
     std::optional<std::string> linkPath;
     std::optional<std::string> devicePath;
     std::optional<std::string> recordPath;

@@ -8,6 +8,7 @@
 #include "sim_process.h"
 #include "trace_replayer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -318,4 +319,29 @@ void TestSim::replayHangsUpWhereTheDeviceWasLost() {
     QCOMPARE(QString::fromLocal8Bit(sim.readAllStandardError()),
              QStringLiteral("qx740-sim: replay: hung up where the trace lost the device (line 6)\n"
                             "qx740-sim: replay: 2 of 2 commands answered\n"));
+}
+
+// Without --baud a replay goes at the traced meter's rate, never faster.
+void TestSim::replayKeepsToTheTracedRate() {
+    const std::string trace = "QXLink wire trace 1\n"
+                              "# program: QXLink 1.0.0\n"
+                              "# device: /dev/ttyS0\n"
+                              "# speed: 150,n,8,1\n"
+                              "0 > 54\n"
+                              "900000 < 30 39 32 34 32 37 31 34 30 35\n";
+    QTemporaryDir dir;
+    QProcess sim;
+    sim.start(SimProcess::executable(), {"--replay", traceFile(dir, trace), "--replay-fast"});
+    QVERIFY(sim.waitForReadyRead(HangMs) && sim.canReadLine());
+    PtyClient port;
+    QVERIFY(port.open(QString::fromLocal8Bit(sim.readLine()).trimmed()));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(port.write("T"));
+    QCOMPARE(port.read(10, HangMs), QByteArray("0924271405"));
+    // 10 bytes of 10 bits at 150 baud: 0.67 s on the line.
+    QVERIFY2(clock.elapsed() >= 660, qPrintable(QString::number(clock.elapsed())));
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(HangMs));
+    QCOMPARE(sim.exitCode(), 0);
 }

@@ -68,6 +68,7 @@ private slots:
     void executableRefusesABadTrace_data();
     void executableRefusesABadTrace();
     void replayHangsUpWhereTheDeviceWasLost();
+    void replayKeepsToTheTracedRate();
 
     // executable_tests.cpp
     void executableServesPseudoTerminal();
