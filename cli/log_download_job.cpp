@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "log_download_job.h"
+
+#include "box_appender.h"
+#include "result_word.h"
+#include "stop_signals.h"
+#include "text_to_number.h"
+
+namespace {
+// The free-memory count's scale: this many means the memory is empty.
+constexpr int MemoryUnits = 4095;
+} // namespace
+
+LogDownloadJob::LogDownloadJob(SerialPortService &port, PassPacer &pacer, CommandExchange &exchange,
+                               int idlePolls)
+    : m_port(port), m_pacer(pacer), m_exchange(exchange), m_idlePolls(idlePolls) {}
+
+qint64 LogDownloadJob::expectedLines(CommandExchange &exchange) {
+    const QByteArray reply = exchange.Get_Comm_Data(QByteArrayLiteral("C"), 4);
+    for (const QByteArray &failure :
+         {ResultWord::Busy, ResultWord::CtsTimeout, ResultWord::WaitExceeded, QByteArray("NOPE")}) {
+        if (reply == failure)
+            return 0;
+    }
+    const double free = Text_To_Number(reply);
+    if (free < 0 || free > MemoryUnits)
+        return 0;
+    return MemoryUnits - qint64(free);
+}
+
+LogDownloadJob::Outcome LogDownloadJob::run(DownloadProgress::Style style, FILE *progressStream) {
+    StopSignals stopSignals;
+    Outcome outcome;
+    LogFetch fetch(m_port, m_pacer, m_exchange, m_idlePolls);
+    QObject::connect(&stopSignals, &StopSignals::stopAsked, [&](int signal) {
+        outcome.stopSignal = signal;
+        fetch.stop(); // before "D" is sent, it is not sent at all
+    });
+    DownloadProgress progress(style, progressStream, expectedLines(m_exchange));
+    BoxAppender box([&](const QByteArray &bytes) {
+        m_text.append(bytes);
+        progress.update(fetch.received().size(), m_text.lineCount() - 1);
+    });
+    const LogFetch::Outcome fetched = fetch.run(box);
+    box.finish();
+    m_received = fetch.received();
+    if (const auto *refusal = std::get_if<LogFetch::Refusal>(&fetched)) {
+        outcome.refusal = *refusal;
+        return outcome;
+    }
+    outcome.end = std::get<DownloadEnd>(fetched);
+    progress.finish(outcome.end == DownloadEnd::EndMark);
+    // Still inside the stop signals: a second Ctrl+C cannot cut the wait short.
+    if (m_exchange.line().isDirty())
+        outcome.lineQuiet = m_exchange.line().drain();
+    return outcome;
+}
