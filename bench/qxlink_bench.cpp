@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the command exchange over a real serial path: qx740-sim on a
 // pseudo-terminal, QXLink's own port, pacing and Get_Comm_Data.
+#include "cli_figures.h"
 #include "data_window_figures.h"
 #include "fault_figures.h"
 #include "link_figures.h"
@@ -71,31 +72,43 @@ double uiLagMilliseconds() {
     probe.stop();
     return reply.size() == 460 ? probe.longestLateMs() : -1;
 }
+
+// The exchange's own figures.
+QJsonObject exchangeFigures() {
+    QJsonObject figures;
+    for (int baud : {9600, 1200, 150})
+        figures[QStringLiteral("ratio_line_%1").arg(baud)] = ratioLine(baud);
+    const Wait wait = silentWait();
+    figures["cpu_wait"] = wait.cpuPerWall;
+    figures["wait_exceeded_s"] = wait.wallSeconds;
+    figures["ui_lag_ms"] = uiLagMilliseconds();
+    return figures;
+}
 } // namespace
 
+// With names of groups (`qxlink-bench cli records`), only those run.
 int main(int argc, char *argv[]) {
     // The link-down figure, the readings chart and the data window need widgets, but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QList<std::pair<QString, QJsonObject (*)()>> groups{
+        {QStringLiteral("exchange"), exchangeFigures},
+        {QStringLiteral("link"), linkFigures},
+        {QStringLiteral("records"), recordsFigures},
+        {QStringLiteral("data_window"), dataWindowFigures},
+        {QStringLiteral("readings"), readingsFigures},
+        {QStringLiteral("log_parse"), logParseFigures},
+        {QStringLiteral("readings_window"), readingsWindowFigures},
+        {QStringLiteral("fault"), faultFigures},
+        {QStringLiteral("cli"), cliFigures}};
+    const QStringList chosen = app.arguments().mid(1);
     QJsonObject figures;
     std::printf("%-28s %12s\n", "figure", "value");
-    for (int baud : {9600, 1200, 150}) {
-        const double ratio = ratioLine(baud);
-        figures[QStringLiteral("ratio_line_%1").arg(baud)] = ratio;
-        std::printf("%-28s %12.3f\n", qPrintable(QStringLiteral("ratio_line_%1").arg(baud)), ratio);
-    }
-    const Wait wait = silentWait();
-    figures["cpu_wait"] = wait.cpuPerWall;
-    figures["wait_exceeded_s"] = wait.wallSeconds;
-    std::printf("%-28s %12.3f\n%-28s %12.3f\n", "cpu_wait", wait.cpuPerWall, "wait_exceeded_s",
-                wait.wallSeconds);
-    const double lag = uiLagMilliseconds();
-    figures["ui_lag_ms"] = lag;
-    std::printf("%-28s %12.3f\n", "ui_lag_ms", lag);
-    for (const QJsonObject &group :
-         {linkFigures(), recordsFigures(), dataWindowFigures(), readingsFigures(),
-          logParseFigures(), readingsWindowFigures(), faultFigures()}) {
+    for (const auto &[name, measure] : groups) {
+        if (!chosen.isEmpty() && !chosen.contains(name))
+            continue;
+        const QJsonObject group = measure();
         for (auto figure = group.begin(); figure != group.end(); ++figure) {
             figures[figure.key()] = figure.value();
             std::printf("%-28s %12.3f\n", qPrintable(figure.key()), figure.value().toDouble());

@@ -37,9 +37,11 @@ LogDownloadJob::Outcome LogDownloadJob::run(DownloadProgress::Style style, FILE 
         fetch.stop(); // before "D" is sent, it is not sent at all
     });
     DownloadProgress progress(style, progressStream, expectedLines(m_exchange));
+    qint64 bytesShown = 0;
     BoxAppender box([&](const QByteArray &bytes) {
         m_text.append(bytes);
-        progress.update(fetch.received().size(), m_text.lineCount() - 1);
+        bytesShown += bytes.size();
+        progress.update(bytesShown, m_text.lineCount() - 1);
     });
     const LogFetch::Outcome fetched = fetch.run(box);
     box.finish();

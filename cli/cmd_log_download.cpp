@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// log download: the meter's data log as the data window downloads it, saved
+// as its Save, Export CSV… and Report… save it, recorded as it records it.
+#include "cli_command.h"
+#include "cli_run.h"
+#include "exit_code.h"
+#include "log_download_event.h"
+#include "log_download_files.h"
+#include "log_download_job.h"
+#include "stop_signals.h"
+#include "whole_file_save.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+
+namespace {
+const QString Output = QStringLiteral("o");
+const QString Csv = QStringLiteral("csv");
+const QString Report = QStringLiteral("report");
+
+// The command's steps, in a class only for the context of their texts.
+struct LogDownloadCommand {
+    Q_DECLARE_TR_FUNCTIONS(LogDownloadCommand)
+
+public:
+    static int run(CliRun &run, const ParsedOptions &options);
+
+private:
+    static QString cutShortText(const LogDownloadJob::Outcome &outcome, qsizetype received);
+    static int refused(CliRun &run, LogFetch::Refusal refusal);
+    static bool saveReadingsFile(CliRun &run, const QString &path, const QByteArray &bytes);
+    static int finishWholeLog(CliRun &run, const ParsedOptions &options, const LogDownloadJob &job);
+    static bool keepText(CliRun &run, const ParsedOptions &options, const LogDownloadJob &job);
+};
+
+QString endName(DownloadEnd end) {
+    switch (end) {
+    case DownloadEnd::EndMark:
+        return QStringLiteral("end mark");
+    case DownloadEnd::Silence:
+        return QStringLiteral("silence");
+    case DownloadEnd::PortClosed:
+        return QStringLiteral("link lost");
+    case DownloadEnd::Stopped:
+        return QStringLiteral("stopped");
+    }
+    return {};
+}
+
+// Why a log that did not reach its end mark is not the whole log.
+QString LogDownloadCommand::cutShortText(const LogDownloadJob::Outcome &outcome,
+                                         qsizetype received) {
+    switch (outcome.end) {
+    case DownloadEnd::Stopped:
+        return tr("Download stopped.");
+    case DownloadEnd::PortClosed:
+        return tr("The link to the 740QX was lost during the download.");
+    default:
+        return received == 0 ? tr("The 740QX sent no data.")
+                             : tr("The 740QX stopped sending before the end of its log.");
+    }
+}
+
+int LogDownloadCommand::refused(CliRun &run, LogFetch::Refusal refusal) {
+    run.setLogDownload(CliRun::LogDownload::CutShort);
+    switch (refusal) {
+    case LogFetch::Refusal::Busy:
+        return run.fail(ExitNoAnswer, CommandExchange::busyMessage());
+    case LogFetch::Refusal::NotQuiet:
+        return run.fail(ExitNoAnswer, tr("740QX not ready.") + u' ' + LineQuiet::notQuietReason());
+    case LogFetch::Refusal::NotReady:
+        break;
+    }
+    return run.fail(ExitNoAnswer, tr("740QX not ready."));
+}
+
+// A readings file (CSV, report) saved as the window saves it.
+bool LogDownloadCommand::saveReadingsFile(CliRun &run, const QString &path,
+                                          const QByteArray &bytes) {
+    const std::optional<QString> problem = bytes.isEmpty()
+                                               ? std::optional(tr("the file could not be made"))
+                                               : saveWholeFile(path, bytes);
+    if (problem)
+        run.out().error(tr("The readings could not be saved as %1: %2. An earlier file of that "
+                           "name is unchanged.")
+                            .arg(path, *problem));
+    return !problem;
+}
+
+// What only a log that reached its end mark gets: its event, the CSV and the report.
+int LogDownloadCommand::finishWholeLog(CliRun &run, const ParsedOptions &options,
+                                       const LogDownloadJob &job) {
+    const QDate today = QDate::currentDate();
+    const RecordEvent event =
+        logDownloadedEvent(run.stampedEvent(EventKind::LogDownloaded), job.received(), today);
+    run.record(event);
+    run.setLogDownload(CliRun::LogDownload::ReachedEndMark);
+    QJsonObject &document = run.out().document();
+    document.insert(QStringLiteral("readings"), event.recordCount.value_or(0));
+    bool saved = true;
+    if (options.isSet(Csv)) {
+        saved =
+            saveReadingsFile(run, options.value(Csv), logReadingsCsv(job.text(), today)) && saved;
+        document.insert(QStringLiteral("csv"), options.value(Csv));
+    }
+    if (options.isSet(Report)) {
+        saved = saveReadingsFile(run, options.value(Report),
+                                 logReadingsReport(job.text(), run.defs().Setup, today)) &&
+                saved;
+        document.insert(QStringLiteral("report"), options.value(Report));
+    }
+    return saved ? ExitDone : ExitFileOrData;
+}
+
+// The raw text: into the -o file, or onto standard output.
+bool LogDownloadCommand::keepText(CliRun &run, const ParsedOptions &options,
+                                  const LogDownloadJob &job) {
+    if (!options.isSet(Output)) {
+        if (run.out().json()) {
+            run.out().document().insert(QStringLiteral("text"),
+                                        QString::fromLatin1(job.text().fileBytes()));
+        } else {
+            const QByteArray bytes = job.text().fileBytes();
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+            std::fflush(stdout);
+        }
+        return true;
+    }
+    // A meter that sent nothing leaves an earlier file of that name alone.
+    if (job.received().isEmpty())
+        return true;
+    const QString path = options.value(Output);
+    if (const std::optional<QString> problem = saveLogText(path, job.text())) {
+        run.out().error(*problem);
+        return false;
+    }
+    run.out().document().insert(QStringLiteral("output"), path);
+    return true;
+}
+
+int LogDownloadCommand::run(CliRun &run, const ParsedOptions &options) {
+    LogDownloadJob job(run.port(), run.pacer(), run.exchange());
+    const LogDownloadJob::Outcome outcome =
+        job.run(DownloadProgress::styleFor(stderr, run.out().quiet()), stderr);
+    if (outcome.refusal)
+        return refused(run, *outcome.refusal);
+    QJsonObject &document = run.out().document();
+    document.insert(QStringLiteral("bytes"), job.received().size());
+    document.insert(QStringLiteral("end"), endName(outcome.end));
+    if (!outcome.lineQuiet)
+        run.out().status(LineQuiet::notQuietReason());
+    const bool kept = keepText(run, options, job);
+    if (outcome.end != DownloadEnd::EndMark) {
+        run.setLogDownload(CliRun::LogDownload::CutShort);
+        QString message = cutShortText(outcome, job.received().size());
+        if (options.isSet(Output) && !job.received().isEmpty() && kept)
+            message +=
+                u' ' + tr("The text received so far is kept in %1.").arg(options.value(Output));
+        run.out().error(message);
+        if (outcome.stopSignal != 0)
+            return StopSignals::exitStatus(outcome.stopSignal);
+        return kept ? int(ExitNoAnswer) : int(ExitFileOrData);
+    }
+    const int code = finishWholeLog(run, options, job);
+    return kept ? code : int(ExitFileOrData);
+}
+
+const CliCommandRegistration registration{{
+    {QStringLiteral("log"), QStringLiteral("download")},
+    QStringLiteral("[-o RAW.txt] [--csv F.csv] [--report F.pdf]"),
+    QStringLiteral("Download the meter's data log."),
+    QStringLiteral("The raw text goes to standard output, or with -o into a file byte for byte\n"
+                   "as the Data Window's Save writes it. Progress is shown on standard error: a\n"
+                   "bar on a terminal, a line at every tenth otherwise, nothing with --quiet; its\n"
+                   "total is the meter's used memory, asked first (\"C\"). A log that reached its\n"
+                   "end mark is recorded as the window records it. Ctrl+C or SIGTERM stops the\n"
+                   "download: what was received is kept with -o, the line is waited out until\n"
+                   "the meter stops sending (at most 10 s), and the status is 130 (SIGTERM: 143).\n"
+                   "A log cut short or ended by silence gets no CSV or report and status 3."),
+    {{{Output, QStringLiteral("output")},
+      QStringLiteral("RAW.txt"),
+      QStringLiteral("Save the raw text in this file instead of printing it.")},
+     {{Csv}, QStringLiteral("F.csv"), QStringLiteral("Also export the readings as CSV.")},
+     {{Report}, QStringLiteral("F.pdf"), QStringLiteral("Also save the PDF report.")}},
+    0,
+    0,
+    true,
+    LogDownloadCommand::run,
+}};
+} // namespace

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// poll: the live reading as the run window polls it, as CSV lines on
+// standard output as they come.
+#include "cli_command.h"
+#include "cli_run.h"
+#include "exit_code.h"
+#include "poll_job.h"
+#include "run_csv_file.h"
+#include "stop_signals.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cmath>
+
+namespace {
+const QString Count = QStringLiteral("count");
+const QString Interval = QStringLiteral("interval");
+// Not faster than the meter answers at 150 baud, nor slower than an hour.
+constexpr double ShortestInterval = 0.1;
+constexpr double LongestInterval = 3600;
+
+// The command's steps, in a class only for the context of their texts.
+struct PollCommand {
+    Q_DECLARE_TR_FUNCTIONS(PollCommand)
+
+public:
+    static int run(CliRun &run, const ParsedOptions &options);
+};
+
+// A row of the run window's CSV as a line of standard output: its fields,
+// without the file's CR LF.
+QList<QByteArray> rowFields(const QDateTime &polledAt, float value) {
+    return runCsvRow(polledAt, value).trimmed().split(',');
+}
+
+int PollCommand::run(CliRun &run, const ParsedOptions &options) {
+    bool countOk = true;
+    const int count = options.isSet(Count) ? options.value(Count).toInt(&countOk) : 0;
+    if (!countOk || (options.isSet(Count) && count < 1))
+        return run.fail(
+            ExitUsage,
+            tr("--count takes a whole number of readings, not %1.").arg(options.value(Count)));
+    bool intervalOk = true;
+    const double seconds =
+        options.isSet(Interval) ? options.value(Interval).toDouble(&intervalOk) : 1;
+    if (!intervalOk || !(seconds >= ShortestInterval && seconds <= LongestInterval))
+        return run.fail(ExitUsage, tr("--interval takes seconds from %1 to %2, not %3.")
+                                       .arg(ShortestInterval)
+                                       .arg(LongestInterval)
+                                       .arg(options.value(Interval)));
+    CliOutput &out = run.out();
+    out.text(QString::fromLatin1(runCsvHeader().trimmed()));
+    QJsonArray readings;
+    PollJob job(run.exchange(), count, std::chrono::milliseconds(std::llround(seconds * 1000)));
+    const PollJob::Outcome outcome = job.run([&](const QDateTime &polledAt, float value) {
+        const QList<QByteArray> fields = rowFields(polledAt, value);
+        out.text(QString::fromLatin1(fields.join(',')));
+        readings.append(QJsonObject{{QStringLiteral("time"), QString::fromLatin1(fields[0])},
+                                    {QStringLiteral("ppm"), fields[1].toDouble()}});
+    });
+    out.document().insert(QStringLiteral("readings"), readings);
+    if (outcome.failure)
+        return run.fail(ExitNoAnswer, *outcome.failure);
+    if (outcome.stopSignal != 0)
+        return StopSignals::exitStatus(outcome.stopSignal);
+    return ExitDone;
+}
+
+const CliCommandRegistration registration{{
+    {QStringLiteral("poll")},
+    QStringLiteral("[--count N] [--interval S]"),
+    QStringLiteral("Print the live reading as CSV lines until stopped or N readings."),
+    QStringLiteral("Asks the meter for its reading (\"P\") at once and then every S seconds\n"
+                   "(default 1, as the Run Window), and prints a header line, then a line per\n"
+                   "reading: the PC's local time in ISO 8601 with its UTC offset, and the value\n"
+                   "in ppm, as the Run Window's Export CSV writes them. A reply that stops the\n"
+                   "window's poll (\"QX is not in the run screen!\", a meter that does not\n"
+                   "answer) ends it with status 3. Ctrl+C or SIGTERM ends it after the reading\n"
+                   "on its way, with status 130 (SIGTERM: 143)."),
+    {{{Count}, QStringLiteral("N"), QStringLiteral("Stop after N readings.")},
+     {{Interval},
+      QStringLiteral("S"),
+      QStringLiteral("Seconds between polls, from 0.1 to 3600 (default 1).")}},
+    0,
+    0,
+    true,
+    PollCommand::run,
+}};
+} // namespace
