@@ -14,8 +14,6 @@
 // still sending: the line is waited out before the job returns, so that the
 // next command, in this run or the next, gets its own reply.
 class LogDownloadJob {
-    Q_DECLARE_TR_FUNCTIONS(LogDownloadJob)
-
 public:
     LogDownloadJob(SerialPortService &port, PassPacer &pacer, CommandExchange &exchange,
                    int idlePolls = LogDownload::IdlePolls);
