@@ -8,10 +8,9 @@
 
 namespace {
 bool makesReport(const Invocation &invocation) {
-    return std::any_of(invocation.calls.cbegin(), invocation.calls.cend(),
-                       [](const CommandCall &call) {
-                           return call.options.isSet(QStringLiteral("report"));
-                       });
+    return std::any_of(
+        invocation.calls.cbegin(), invocation.calls.cend(),
+        [](const CommandCall &call) { return call.options.isSet(QStringLiteral("report")); });
 }
 } // namespace
 

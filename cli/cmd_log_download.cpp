@@ -166,25 +166,25 @@ int LogDownloadCommand::run(CliRun &run, const ParsedOptions &options) {
 }
 
 const CliCommandRegistration registration{{
-    {QStringLiteral("log"), QStringLiteral("download")},
-    QStringLiteral("[-o RAW.txt] [--csv F.csv] [--report F.pdf]"),
-    QStringLiteral("Download the meter's data log."),
-    QStringLiteral("The raw text goes to standard output, or with -o into a file byte for byte\n"
-                   "as the Data Window's Save writes it. Progress is shown on standard error: a\n"
-                   "bar on a terminal, a line at every tenth otherwise, nothing with --quiet; its\n"
-                   "total is the meter's used memory, asked first (\"C\"). A log that reached its\n"
-                   "end mark is recorded as the window records it. Ctrl+C or SIGTERM stops the\n"
-                   "download: what was received is kept with -o, the line is waited out until\n"
-                   "the meter stops sending (at most 10 s), and the status is 130 (SIGTERM: 143).\n"
-                   "A log cut short or ended by silence gets no CSV or report and status 3."),
-    {{{Output, QStringLiteral("output")},
-      QStringLiteral("RAW.txt"),
-      QStringLiteral("Save the raw text in this file instead of printing it.")},
-     {{Csv}, QStringLiteral("F.csv"), QStringLiteral("Also export the readings as CSV.")},
-     {{Report}, QStringLiteral("F.pdf"), QStringLiteral("Also save the PDF report.")}},
-    0,
-    0,
-    true,
-    LogDownloadCommand::run,
+    .words = {QStringLiteral("log"), QStringLiteral("download")},
+    .synopsis = QStringLiteral("[-o RAW.txt] [--csv F.csv] [--report F.pdf]"),
+    .summary = QStringLiteral("Download the meter's data log."),
+    .description = QStringLiteral(
+        "The raw text goes to standard output, or with -o into a file byte for byte\n"
+        "as the Data Window's Save writes it. Progress is shown on standard error: a\n"
+        "bar on a terminal, a line at every tenth otherwise, nothing with --quiet; its\n"
+        "total is the meter's used memory, asked first (\"C\"). A log that reached its\n"
+        "end mark is recorded as the window records it. Ctrl+C or SIGTERM stops the\n"
+        "download: what was received is kept with -o, the line is waited out until\n"
+        "the meter stops sending (at most 10 s), and the status is 130 (SIGTERM: 143).\n"
+        "A log cut short or ended by silence gets no CSV or report and status 3."),
+    .options = {{{Output, QStringLiteral("output")},
+                 QStringLiteral("RAW.txt"),
+                 QStringLiteral("Save the raw text in this file instead of printing it.")},
+                {{Csv},
+                 QStringLiteral("F.csv"),
+                 QStringLiteral("Also export the readings as CSV.")},
+                {{Report}, QStringLiteral("F.pdf"), QStringLiteral("Also save the PDF report.")}},
+    .run = LogDownloadCommand::run,
 }};
 } // namespace

@@ -25,6 +25,12 @@ struct PollCommand {
     Q_DECLARE_TR_FUNCTIONS(PollCommand)
 
 public:
+    struct Schedule {
+        int count = 0; // 0: until stopped
+        std::chrono::milliseconds interval{1000};
+        QString error; // a usage error, or empty
+    };
+    static Schedule schedule(const ParsedOptions &options);
     static int run(CliRun &run, const ParsedOptions &options);
 };
 
@@ -34,25 +40,35 @@ QList<QByteArray> rowFields(const QDateTime &polledAt, float value) {
     return runCsvRow(polledAt, value).trimmed().split(',');
 }
 
-int PollCommand::run(CliRun &run, const ParsedOptions &options) {
+PollCommand::Schedule PollCommand::schedule(const ParsedOptions &options) {
+    Schedule schedule;
     bool countOk = true;
-    const int count = options.isSet(Count) ? options.value(Count).toInt(&countOk) : 0;
-    if (!countOk || (options.isSet(Count) && count < 1))
-        return run.fail(
-            ExitUsage,
-            tr("--count takes a whole number of readings, not %1.").arg(options.value(Count)));
+    if (options.isSet(Count))
+        schedule.count = options.value(Count).toInt(&countOk);
+    if (!countOk || (options.isSet(Count) && schedule.count < 1)) {
+        schedule.error =
+            tr("--count takes a whole number of readings, not %1.").arg(options.value(Count));
+        return schedule;
+    }
     bool intervalOk = true;
     const double seconds =
         options.isSet(Interval) ? options.value(Interval).toDouble(&intervalOk) : 1;
     if (!intervalOk || !(seconds >= ShortestInterval && seconds <= LongestInterval))
-        return run.fail(ExitUsage, tr("--interval takes seconds from %1 to %2, not %3.")
-                                       .arg(ShortestInterval)
-                                       .arg(LongestInterval)
-                                       .arg(options.value(Interval)));
+        schedule.error = tr("--interval takes seconds from %1 to %2, not %3.")
+                             .arg(ShortestInterval)
+                             .arg(LongestInterval)
+                             .arg(options.value(Interval));
+    else
+        schedule.interval = std::chrono::milliseconds(std::llround(seconds * 1000));
+    return schedule;
+}
+
+int PollCommand::run(CliRun &run, const ParsedOptions &options) {
+    const Schedule schedule = PollCommand::schedule(options);
     CliOutput &out = run.out();
     out.text(QString::fromLatin1(runCsvHeader().trimmed()));
     QJsonArray readings;
-    PollJob job(run.exchange(), count, std::chrono::milliseconds(std::llround(seconds * 1000)));
+    PollJob job(run.exchange(), schedule.count, schedule.interval);
     const PollJob::Outcome outcome = job.run([&](const QDateTime &polledAt, float value) {
         const QList<QByteArray> fields = rowFields(polledAt, value);
         out.text(QString::fromLatin1(fields.join(',')));
@@ -68,23 +84,22 @@ int PollCommand::run(CliRun &run, const ParsedOptions &options) {
 }
 
 const CliCommandRegistration registration{{
-    {QStringLiteral("poll")},
-    QStringLiteral("[--count N] [--interval S]"),
-    QStringLiteral("Print the live reading as CSV lines until stopped or N readings."),
-    QStringLiteral("Asks the meter for its reading (\"P\") at once and then every S seconds\n"
-                   "(default 1, as the Run Window), and prints a header line, then a line per\n"
-                   "reading: the PC's local time in ISO 8601 with its UTC offset, and the value\n"
-                   "in ppm, as the Run Window's Export CSV writes them. A reply that stops the\n"
-                   "window's poll (\"QX is not in the run screen!\", a meter that does not\n"
-                   "answer) ends it with status 3. Ctrl+C or SIGTERM ends it after the reading\n"
-                   "on its way, with status 130 (SIGTERM: 143)."),
-    {{{Count}, QStringLiteral("N"), QStringLiteral("Stop after N readings.")},
-     {{Interval},
-      QStringLiteral("S"),
-      QStringLiteral("Seconds between polls, from 0.1 to 3600 (default 1).")}},
-    0,
-    0,
-    true,
-    PollCommand::run,
+    .words = {QStringLiteral("poll")},
+    .synopsis = QStringLiteral("[--count N] [--interval S]"),
+    .summary = QStringLiteral("Print the live reading as CSV lines until stopped or N readings."),
+    .description = QStringLiteral(
+        "Asks the meter for its reading (\"P\") at once and then every S seconds\n"
+        "(default 1, as the Run Window), and prints a header line, then a line per\n"
+        "reading: the PC's local time in ISO 8601 with its UTC offset, and the value\n"
+        "in ppm, as the Run Window's Export CSV writes them. A reply that stops the\n"
+        "window's poll (\"QX is not in the run screen!\", a meter that does not\n"
+        "answer) ends it with status 3. Ctrl+C or SIGTERM ends it after the reading\n"
+        "on its way, with status 130 (SIGTERM: 143)."),
+    .options = {{{Count}, QStringLiteral("N"), QStringLiteral("Stop after N readings.")},
+                {{Interval},
+                 QStringLiteral("S"),
+                 QStringLiteral("Seconds between polls, from 0.1 to 3600 (default 1).")}},
+    .run = PollCommand::run,
+    .check = [](const ParsedOptions &options) { return PollCommand::schedule(options).error; },
 }};
 } // namespace

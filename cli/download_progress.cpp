@@ -63,11 +63,10 @@ QString DownloadProgress::barText() const {
         return tr("Log download: %1 lines, %2").arg(m_lines).arg(size);
     const int filled = percent() * BarWidth / 100;
     const QString bar = QString(filled, u'#') + QString(BarWidth - filled, u'.');
-    return tr("Log download: %1% [%2] %3 of %4 lines, %5")
+    return tr("Log download: %1% [%2] %3 lines, %4")
         .arg(percent(), 3)
         .arg(bar)
         .arg(m_lines)
-        .arg(m_expected)
         .arg(size);
 }
 

@@ -2,30 +2,16 @@
 #include "log_download_job.h"
 
 #include "box_appender.h"
-#include "result_word.h"
+#include "memory_count.h"
 #include "stop_signals.h"
-#include "text_to_number.h"
-
-namespace {
-// The free-memory count's scale: this many means the memory is empty.
-constexpr int MemoryUnits = 4095;
-} // namespace
 
 LogDownloadJob::LogDownloadJob(SerialPortService &port, PassPacer &pacer, CommandExchange &exchange,
                                int idlePolls)
     : m_port(port), m_pacer(pacer), m_exchange(exchange), m_idlePolls(idlePolls) {}
 
 qint64 LogDownloadJob::expectedLines(CommandExchange &exchange) {
-    const QByteArray reply = exchange.Get_Comm_Data(QByteArrayLiteral("C"), 4);
-    for (const QByteArray &failure :
-         {ResultWord::Busy, ResultWord::CtsTimeout, ResultWord::WaitExceeded, QByteArray("NOPE")}) {
-        if (reply == failure)
-            return 0;
-    }
-    const double free = Text_To_Number(reply);
-    if (free < 0 || free > MemoryUnits)
-        return 0;
-    return MemoryUnits - qint64(free);
+    const std::optional<int> free = freeMemoryCount(exchange.Get_Comm_Data("C", 4));
+    return free ? FullMemoryCount - *free : 0;
 }
 
 LogDownloadJob::Outcome LogDownloadJob::run(DownloadProgress::Style style, FILE *progressStream) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli_application.h"
 #include "cli_output.h"
 #include "invocation.h"
 #include "run_invocation.h"
@@ -6,14 +7,14 @@
 #include <QCoreApplication>
 
 int main(int argc, char *argv[]) {
-    // The command line is the program's own: Qt is given none of it to interpret.
-    int qtArgc = 1;
-    QCoreApplication app(qtArgc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("QXLink"));
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const Invocation invocation = parseInvocation(arguments, cliCommands());
+    // The command line is the program's own: Qt is given none of it to interpret.
+    int qtArgc = 1;
+    const std::unique_ptr<QCoreApplication> app = cliApplication(qtArgc, argv, invocation);
+    QCoreApplication::setApplicationName(QStringLiteral("QXLink"));
     CliOutput out(invocation.global.json, invocation.global.quiet);
     return runInvocation(invocation, out);
 }

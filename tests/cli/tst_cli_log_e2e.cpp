@@ -4,16 +4,16 @@
 // writes them for the same log, the records store, a meter that does not
 // answer, and Ctrl+C in the middle of either.
 #include "cli_process.h"
+#include "command_exchange.h"
 #include "dat_form.h"
+#include "event_loop_pacer.h"
 #include "log_text_view.h"
+#include "qt_serial_port.h"
+#include "recording_printer.h"
 #include "records_location.h"
 #include "records_store.h"
-#include "recording_printer.h"
 #include "scripted_prompts.h"
 #include "setup_fixture.h"
-#include "command_exchange.h"
-#include "event_loop_pacer.h"
-#include "qt_serial_port.h"
 #include "sim_process.h"
 #include "stored_events.h"
 
@@ -43,17 +43,16 @@ QByteArray fileBytes(const QString &path) {
 }
 
 // The simulator with its state in `home`, holding `records` log records.
-bool startSim(SimProcess &sim, const CliHome &home, int records,
-              const QStringList &more = {}) {
+bool startSim(SimProcess &sim, const CliHome &home, int records, const QStringList &more = {}) {
     const QString state = home.path() + QStringLiteral("/meter");
     QDir().mkpath(state);
     QFile settings(state + QStringLiteral("/settings.bin"));
     if (!settings.open(QIODevice::WriteOnly) || settings.write(notLogging()) != 113)
         return false;
     settings.close();
-    return sim.start(QStringList{"--baud", "9600", "--state", state, "--log-records",
-                                 QString::number(records)} +
-                     more);
+    return sim.start(
+        QStringList{"--baud", "9600", "--state", state, "--log-records", QString::number(records)} +
+        more);
 }
 
 QStringList on(const SimProcess &sim, const QStringList &command) {
@@ -115,8 +114,8 @@ QList<RecordEvent> recordedLogs(const CliHome &home) {
     return logs;
 }
 
-const QRegularExpression CsvReading(
-    QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d,-?\\d+(\\.\\d+)?$"));
+const QRegularExpression CsvReading(QStringLiteral(
+    "^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d),-?\\d+(\\.\\d+)?$"));
 } // namespace
 
 class TestCliLogEndToEnd : public QObject {
@@ -156,8 +155,8 @@ private slots:
         const QString raw = home.path() + "/raw.txt";
         const QString csv = home.path() + "/cli.csv";
         const QString pdf = home.path() + "/report.pdf";
-        const CliResult result = runCli(
-            home, on(sim, {"log", "download", "-o", raw, "--csv", csv, "--report", pdf}));
+        const CliResult result =
+            runCli(home, on(sim, {"log", "download", "-o", raw, "--csv", csv, "--report", pdf}));
         QVERIFY2(result.exitCode == 0, result.err.constData());
         QCOMPARE(fileBytes(raw), fileBytes(windowRaw));
         QCOMPARE(fileBytes(csv), fileBytes(windowCsv));
@@ -206,7 +205,7 @@ private slots:
         const QString raw = home.path() + "/raw.txt";
         for (const QStringList &command :
              {QStringList{"log", "download", "-o", raw}, QStringList{"poll", "--count", "2"}}) {
-            const CliResult result = runCli(home, on(sim, {"--json"} + command));
+            const CliResult result = runCli(home, on(sim, QStringList{"--json"} + command));
             QCOMPARE(result.exitCode, 3);
             QVERIFY2(result.err.contains("Cannot establish connection with 740QX"),
                      result.err.constData());
