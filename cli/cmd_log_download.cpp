@@ -10,28 +10,12 @@
 #include "stop_signals.h"
 #include "whole_file_save.h"
 
-#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace {
 const QString Output = QStringLiteral("o");
 const QString Csv = QStringLiteral("csv");
 const QString Report = QStringLiteral("report");
-
-// The command's steps, in a class only for the context of their texts.
-struct LogDownloadCommand {
-    Q_DECLARE_TR_FUNCTIONS(LogDownloadCommand)
-
-public:
-    static int run(CliRun &run, const ParsedOptions &options);
-
-private:
-    static QString cutShortText(const LogDownloadJob::Outcome &outcome, qsizetype received);
-    static int refused(CliRun &run, LogFetch::Refusal refusal);
-    static bool saveReadingsFile(CliRun &run, const QString &path, const QByteArray &bytes);
-    static int finishWholeLog(CliRun &run, const ParsedOptions &options, const LogDownloadJob &job);
-    static bool keepText(CliRun &run, const ParsedOptions &options, const LogDownloadJob &job);
-};
 
 QString endName(DownloadEnd end) {
     switch (end) {
@@ -48,48 +32,48 @@ QString endName(DownloadEnd end) {
 }
 
 // Why a log that did not reach its end mark is not the whole log.
-QString LogDownloadCommand::cutShortText(const LogDownloadJob::Outcome &outcome,
-                                         qsizetype received) {
+QString cutShortText(const LogDownloadJob::Outcome &outcome, qsizetype received) {
     switch (outcome.end) {
     case DownloadEnd::Stopped:
-        return tr("Download stopped.");
+        return QStringLiteral("Download stopped.");
     case DownloadEnd::PortClosed:
-        return tr("The link to the 740QX was lost during the download.");
+        return QStringLiteral("The link to the 740QX was lost during the download.");
     default:
-        return received == 0 ? tr("The 740QX sent no data.")
-                             : tr("The 740QX stopped sending before the end of its log.");
+        return received == 0
+                   ? QStringLiteral("The 740QX sent no data.")
+                   : QStringLiteral("The 740QX stopped sending before the end of its log.");
     }
 }
 
-int LogDownloadCommand::refused(CliRun &run, LogFetch::Refusal refusal) {
+int refused(CliRun &run, LogFetch::Refusal refusal) {
     run.setLogDownload(CliRun::LogDownload::CutShort);
     switch (refusal) {
     case LogFetch::Refusal::Busy:
         return run.fail(ExitNoAnswer, CommandExchange::busyMessage());
     case LogFetch::Refusal::NotQuiet:
-        return run.fail(ExitNoAnswer, tr("740QX not ready.") + u' ' + LineQuiet::notQuietReason());
+        return run.fail(ExitNoAnswer,
+                        QStringLiteral("740QX not ready.") + u' ' + LineQuiet::notQuietReason());
     case LogFetch::Refusal::NotReady:
         break;
     }
-    return run.fail(ExitNoAnswer, tr("740QX not ready."));
+    return run.fail(ExitNoAnswer, QStringLiteral("740QX not ready."));
 }
 
 // A readings file (CSV, report) saved as the window saves it.
-bool LogDownloadCommand::saveReadingsFile(CliRun &run, const QString &path,
-                                          const QByteArray &bytes) {
-    const std::optional<QString> problem = bytes.isEmpty()
-                                               ? std::optional(tr("the file could not be made"))
-                                               : saveWholeFile(path, bytes);
+bool saveReadingsFile(CliRun &run, const QString &path, const QByteArray &bytes) {
+    const std::optional<QString> problem =
+        bytes.isEmpty() ? std::optional(QStringLiteral("the file could not be made"))
+                        : saveWholeFile(path, bytes);
     if (problem)
-        run.out().error(tr("The readings could not be saved as %1: %2. An earlier file of that "
+        run.out().error(
+            QStringLiteral("The readings could not be saved as %1: %2. An earlier file of that "
                            "name is unchanged.")
-                            .arg(path, *problem));
+                .arg(path, *problem));
     return !problem;
 }
 
 // What only a log that reached its end mark gets: its event, the CSV and the report.
-int LogDownloadCommand::finishWholeLog(CliRun &run, const ParsedOptions &options,
-                                       const LogDownloadJob &job) {
+int finishWholeLog(CliRun &run, const ParsedOptions &options, const LogDownloadJob &job) {
     const QDate today = QDate::currentDate();
     const RecordEvent event =
         logDownloadedEvent(run.stampedEvent(EventKind::LogDownloaded), job.received(), today);
@@ -113,8 +97,7 @@ int LogDownloadCommand::finishWholeLog(CliRun &run, const ParsedOptions &options
 }
 
 // The raw text: into the -o file, or onto standard output.
-bool LogDownloadCommand::keepText(CliRun &run, const ParsedOptions &options,
-                                  const LogDownloadJob &job) {
+bool keepText(CliRun &run, const ParsedOptions &options, const LogDownloadJob &job) {
     if (!options.isSet(Output)) {
         if (run.out().json()) {
             run.out().document().insert(QStringLiteral("text"),
@@ -138,7 +121,7 @@ bool LogDownloadCommand::keepText(CliRun &run, const ParsedOptions &options,
     return true;
 }
 
-int LogDownloadCommand::run(CliRun &run, const ParsedOptions &options) {
+int logDownload(CliRun &run, const ParsedOptions &options) {
     LogDownloadJob job(run.port(), run.pacer(), run.exchange());
     const LogDownloadJob::Outcome outcome =
         job.run(DownloadProgress::styleFor(stderr, run.out().quiet()), stderr);
@@ -154,8 +137,8 @@ int LogDownloadCommand::run(CliRun &run, const ParsedOptions &options) {
         run.setLogDownload(CliRun::LogDownload::CutShort);
         QString message = cutShortText(outcome, job.received().size());
         if (options.isSet(Output) && !job.received().isEmpty() && kept)
-            message +=
-                u' ' + tr("The text received so far is kept in %1.").arg(options.value(Output));
+            message += u' ' + QStringLiteral("The text received so far is kept in %1.")
+                                  .arg(options.value(Output));
         run.out().error(message);
         if (outcome.stopSignal != 0)
             return StopSignals::exitStatus(outcome.stopSignal);
@@ -185,6 +168,6 @@ const CliCommandRegistration registration{{
                  QStringLiteral("F.csv"),
                  QStringLiteral("Also export the readings as CSV.")},
                 {{Report}, QStringLiteral("F.pdf"), QStringLiteral("Also save the PDF report.")}},
-    .run = LogDownloadCommand::run,
+    .run = logDownload,
 }};
 } // namespace

@@ -8,7 +8,6 @@
 #include "run_csv_file.h"
 #include "stop_signals.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
@@ -20,18 +19,10 @@ const QString Interval = QStringLiteral("interval");
 constexpr double ShortestInterval = 0.1;
 constexpr double LongestInterval = 3600;
 
-// The command's steps, in a class only for the context of their texts.
-struct PollCommand {
-    Q_DECLARE_TR_FUNCTIONS(PollCommand)
-
-public:
-    struct Schedule {
-        int count = 0; // 0: until stopped
-        std::chrono::milliseconds interval{1000};
-        QString error; // a usage error, or empty
-    };
-    static Schedule schedule(const ParsedOptions &options);
-    static int run(CliRun &run, const ParsedOptions &options);
+struct Schedule {
+    int count = 0; // 0: until stopped
+    std::chrono::milliseconds interval{1000};
+    QString error; // a usage error, or empty
 };
 
 // A row of the run window's CSV as a line of standard output: its fields,
@@ -40,21 +31,21 @@ QList<QByteArray> rowFields(const QDateTime &polledAt, float value) {
     return runCsvRow(polledAt, value).trimmed().split(',');
 }
 
-PollCommand::Schedule PollCommand::schedule(const ParsedOptions &options) {
+Schedule pollSchedule(const ParsedOptions &options) {
     Schedule schedule;
     bool countOk = true;
     if (options.isSet(Count))
         schedule.count = options.value(Count).toInt(&countOk);
     if (!countOk || (options.isSet(Count) && schedule.count < 1)) {
-        schedule.error =
-            tr("--count takes a whole number of readings, not %1.").arg(options.value(Count));
+        schedule.error = QStringLiteral("--count takes a whole number of readings, not %1.")
+                             .arg(options.value(Count));
         return schedule;
     }
     bool intervalOk = true;
     const double seconds =
         options.isSet(Interval) ? options.value(Interval).toDouble(&intervalOk) : 1;
     if (!intervalOk || !(seconds >= ShortestInterval && seconds <= LongestInterval))
-        schedule.error = tr("--interval takes seconds from %1 to %2, not %3.")
+        schedule.error = QStringLiteral("--interval takes seconds from %1 to %2, not %3.")
                              .arg(ShortestInterval)
                              .arg(LongestInterval)
                              .arg(options.value(Interval));
@@ -63,8 +54,8 @@ PollCommand::Schedule PollCommand::schedule(const ParsedOptions &options) {
     return schedule;
 }
 
-int PollCommand::run(CliRun &run, const ParsedOptions &options) {
-    const Schedule schedule = PollCommand::schedule(options);
+int poll(CliRun &run, const ParsedOptions &options) {
+    const Schedule schedule = pollSchedule(options);
     CliOutput &out = run.out();
     out.text(QString::fromLatin1(runCsvHeader().trimmed()));
     QJsonArray readings;
@@ -99,7 +90,7 @@ const CliCommandRegistration registration{{
                 {{Interval},
                  QStringLiteral("S"),
                  QStringLiteral("Seconds between polls, from 0.1 to 3600 (default 1).")}},
-    .run = PollCommand::run,
-    .check = [](const ParsedOptions &options) { return PollCommand::schedule(options).error; },
+    .run = poll,
+    .check = [](const ParsedOptions &options) { return pollSchedule(options).error; },
 }};
 } // namespace

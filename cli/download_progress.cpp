@@ -34,11 +34,12 @@ void DownloadProgress::update(qint64 bytes, qint64 lines) {
             const int step = percent() / 10;
             if (step > m_shownStep) {
                 m_shownStep = step;
-                print(tr("Log download: %1%").arg(step * 10), false);
+                print(QStringLiteral("Log download: %1%").arg(step * 10), false);
             }
         } else if (lines / LinesBetween > m_shownStep) {
             m_shownStep = int(lines / LinesBetween);
-            print(tr("Log download: %1 lines received").arg(m_shownStep * LinesBetween), false);
+            print(QStringLiteral("Log download: %1 lines received").arg(m_shownStep * LinesBetween),
+                  false);
         }
         return;
     }
@@ -50,8 +51,8 @@ void DownloadProgress::finish(bool complete) {
         print(barText(), true);
         std::fputc('\n', m_stream);
     } else if (m_style == Style::Lines && complete) {
-        print(m_expected > 0 ? tr("Log download: %1%").arg(100)
-                             : tr("Log download: %1 lines received").arg(m_lines),
+        print(m_expected > 0 ? QStringLiteral("Log download: %1%").arg(100)
+                             : QStringLiteral("Log download: %1 lines received").arg(m_lines),
               false);
     }
     std::fflush(m_stream);
@@ -60,10 +61,10 @@ void DownloadProgress::finish(bool complete) {
 QString DownloadProgress::barText() const {
     const QString size = QLocale::c().formattedDataSize(m_bytes, 1, QLocale::DataSizeSIFormat);
     if (m_expected == 0)
-        return tr("Log download: %1 lines, %2").arg(m_lines).arg(size);
+        return QStringLiteral("Log download: %1 lines, %2").arg(m_lines).arg(size);
     const int filled = percent() * BarWidth / 100;
     const QString bar = QString(filled, u'#') + QString(BarWidth - filled, u'.');
-    return tr("Log download: %1% [%2] %3 lines, %4")
+    return QStringLiteral("Log download: %1% [%2] %3 lines, %4")
         .arg(percent(), 3)
         .arg(bar)
         .arg(m_lines)

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <cstdio>
 
 // The progress of a log download on standard error: a bar redrawn in place on
 // a terminal, a line at every tenth otherwise (a log file, a pipe), nothing
 // with --quiet. The share is of the lines the meter said it holds; without
-// that count the lines received are shown.
+// that count the lines received are shown. Not translated, as all of the
+// command line's output: scripts read it.
 class DownloadProgress {
-    Q_DECLARE_TR_FUNCTIONS(DownloadProgress)
-
 public:
     enum class Style { Bar, Lines, Off };
     static constexpr int BarWidth = 30;
