@@ -39,8 +39,8 @@ void prepare(QProcess &cli, const QTemporaryDir &home, const QString &device,
 void downloadFigures(QJsonObject &figures) {
     QTemporaryDir home;
     SimProcess sim;
-    if (!sim.start({QStringLiteral("--baud"), QString::number(Baud), QStringLiteral("--log-records"),
-                    QStringLiteral("4095")}))
+    if (!sim.start({QStringLiteral("--baud"), QString::number(Baud),
+                    QStringLiteral("--log-records"), QStringLiteral("4095")}))
         return;
     const QString raw = home.filePath(QStringLiteral("log.txt"));
     QProcess cli;
@@ -66,8 +66,8 @@ double startMilliseconds() {
     QTemporaryDir home;
     const QString record = home.filePath(QStringLiteral("received.bin"));
     SimProcess sim;
-    if (!sim.start({QStringLiteral("--baud"), QString::number(Baud), QStringLiteral("--record"),
-                    record}))
+    if (!sim.start(
+            {QStringLiteral("--baud"), QString::number(Baud), QStringLiteral("--record"), record}))
         return -1;
     QProcess cli;
     prepare(cli, home, sim.devicePath(), {QStringLiteral("settings"), QStringLiteral("get")});

@@ -92,9 +92,8 @@ private slots:
         QVERIFY(text.endsWith('\n'));
         const QList<QByteArray> drawn = text.chopped(1).split('\r');
         QCOMPARE(drawn.size(), 4); // nothing before the first carriage return
-        QVERIFY2(
-            drawn[1].contains(" 50% [###############...............] 100 lines, 4.0 kB"),
-            drawn[1].constData());
+        QVERIFY2(drawn[1].contains(" 50% [###############...............] 100 lines, 4.0 kB"),
+                 drawn[1].constData());
         QVERIFY2(drawn[2].contains(" 99% ["), drawn[2].constData()); // not yet at the end mark
         QVERIFY2(drawn[3].contains("100% [" + QByteArray(30, '#') + "]"), drawn[3].constData());
     }
