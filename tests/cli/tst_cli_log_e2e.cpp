@@ -215,6 +215,45 @@ private slots:
         QVERIFY(recordedLogs(home).isEmpty());
     }
 
+    // A log without its end mark is kept as it came, with status 3 and no
+    // record; a whole log whose file cannot be written is recorded all the
+    // same, with status 4.
+    void downloadEndsBadly_data() {
+        QTest::addColumn<QStringList>("fault");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<int>("recorded");
+        QTest::newRow("no end mark")
+            << QStringList{"--fault", "nohash"} << QStringLiteral("raw.txt") << 3
+            << QByteArray("The 740QX stopped sending before the end of its log. The text "
+                          "received so far is kept in")
+            << 0;
+        QTest::newRow("no such folder") << QStringList{} << QStringLiteral("missing/raw.txt") << 4
+                                        << QByteArray("The text could not be saved as") << 1;
+    }
+    void downloadEndsBadly() {
+        QFETCH(QStringList, fault);
+        QFETCH(QString, output);
+        QFETCH(int, status);
+        QFETCH(QByteArray, message);
+        QFETCH(int, recorded);
+        CliHome home;
+        SimProcess sim;
+        QVERIFY(startSim(sim, home, 20, fault));
+        const QString raw = home.path() + u'/' + output;
+        const QString csv = home.path() + "/readings.csv";
+        const CliResult result =
+            runCli(home, on(sim, {"log", "download", "-o", raw, "--csv", csv}));
+        QCOMPARE(result.exitCode, status);
+        QVERIFY2(result.err.contains(message), result.err.constData());
+        QCOMPARE(recordedLogs(home).size(), recorded);
+        if (status == 3) {
+            QVERIFY(fileBytes(raw).endsWith("\r\n"));
+            QVERIFY(!QFile::exists(csv)); // no readings of a log cut short
+        }
+    }
+
     // Ctrl+C halfway: the text so far kept, the rest of the log waited out,
     // so that the next command on the same meter gets its own reply.
     void ctrlCMidDownload() {
