@@ -28,6 +28,10 @@ void CliOutput::error(const QString &message) {
         m_document.insert(QStringLiteral("error"), message.trimmed());
 }
 
+void CliOutput::warning(const QString &message) {
+    write(m_err, QStringLiteral("qxlink-cli: ") + message.trimmed());
+}
+
 void CliOutput::finishCommand(const QString &command, int exitCode) {
     if (m_json) {
         QJsonObject document = m_document;

@@ -21,6 +21,8 @@ public:
     void status(const QString &line);
     // Always shown; also the JSON document's "error".
     void error(const QString &message);
+    // Always shown, but no command's error: the run goes on as before.
+    void warning(const QString &message);
 
     // The current command's JSON document, filled as it runs.
     QJsonObject &document() { return m_document; }

@@ -24,7 +24,9 @@ constexpr int KeepRecordsMs = 5000;
 CliRun::CliRun(const GlobalOptions &options, CliOutput &out)
     : m_options(options), m_out(out), m_store(IniSettingsStore::defaultFolder()),
       m_port([this](int) { return device(); }), m_pacer([this] { return m_port.handle(); }),
-      m_exchange(m_port, m_pacer) {
+      m_tracedPort(m_port, QStringLiteral("QXLink " QXLINK_VERSION),
+                   [this](int) { return device(); }),
+      m_exchange(m_tracedPort, m_pacer) {
     Fill_Default_Setup(m_store, m_defs);
     if (const QString problem = m_store.readProblem(); !problem.isEmpty())
         m_out.status(problem);
@@ -32,10 +34,25 @@ CliRun::CliRun(const GlobalOptions &options, CliOutput &out)
         if (drain == LineQuiet::Drain::Started)
             m_out.status(LineQuiet::drainingText());
     });
+    if (!m_options.traceFile.isEmpty())
+        startTrace();
 }
 
 CliRun::~CliRun() {
-    m_port.close();
+    m_tracedPort.close();
+}
+
+// A trace that cannot be written is said once; the run goes on unrecorded.
+void CliRun::startTrace() {
+    const QString path = m_options.traceFile;
+    m_tracedPort.setTraceFailureHandler([this, path](const QString &reason) {
+        m_out.warning(
+            QStringLiteral("Wire trace stopped: %1 could not be written (%2).").arg(path, reason));
+    });
+    QString error;
+    if (!m_tracedPort.startTrace(path, device(), LineChoice::lineSettings(baudRate()), error))
+        m_out.warning(QStringLiteral("No wire trace is recorded: %1 cannot be written (%2).")
+                          .arg(path, error));
 }
 
 int CliRun::portNumber() const {
@@ -64,18 +81,18 @@ int CliRun::linkMeter() {
     if (m_linked)
         return ExitDone;
     m_out.status(QStringLiteral("Attempting to establish Link!"));
-    m_port.setCommPort(portNumber());
-    m_port.setSettings(LineChoice::lineSettings(baudRate()));
-    m_port.setRtsEnable(true);
-    if (!m_port.open()) {
-        const SerialPortService::OpenError error = m_port.openError();
+    m_tracedPort.setCommPort(portNumber());
+    m_tracedPort.setSettings(LineChoice::lineSettings(baudRate()));
+    m_tracedPort.setRtsEnable(true);
+    if (!m_tracedPort.open()) {
+        const SerialPortService::OpenError error = m_tracedPort.openError();
         const OpenTrouble trouble = diagnoseOpenFailure(device(), error.number, error.description);
         return fail(ExitNoAnswer,
                     openErrorText(error) + u'\n' +
                         openTroubleAdvice(trouble, listPorts(systemPortSource(), {})));
     }
     if (m_exchange.Get_Comm_Data("X", 2) != "OK") {
-        m_port.close();
+        m_tracedPort.close();
         return fail(ExitNoAnswer,
                     m_exchange.failureWithReason(QStringLiteral(
                         "Cannot establish connection with 740QX, check connections.")));

@@ -10,6 +10,7 @@
 #include "qt_serial_port.h"
 #include "record_event.h"
 #include "setupdef.h"
+#include "wire_trace_port.h"
 
 #include <memory>
 #include <optional>
@@ -34,7 +35,7 @@ public:
     CliHost &host() { return m_host; }
     const SettingsStore &store() const { return m_store; }
     Setupdef &defs() { return m_defs; }
-    SerialPortService &port() { return m_port; }
+    SerialPortService &port() { return m_tracedPort; }
     PassPacer &pacer() { return m_pacer; }
     CommandExchange &exchange() { return m_exchange; }
 
@@ -70,6 +71,7 @@ public:
 
 private:
     int portNumber() const;
+    void startTrace();
 
     const GlobalOptions m_options;
     CliOutput &m_out;
@@ -78,6 +80,7 @@ private:
     Setupdef m_defs;
     QtSerialPort m_port;
     EventLoopPacer m_pacer;
+    WireTracePort m_tracedPort; // every exchange goes through it: --trace records them
     CommandExchange m_exchange;
     std::unique_ptr<RecordsStore> m_records;
     bool m_linked = false;

@@ -33,6 +33,9 @@ QList<OptionSpec> globalOptionSpecs() {
         {{QStringLiteral("baud")},
          QStringLiteral("RATE"),
          QStringLiteral("Line speed: 9600, 4800, 2400, 1200, 600, 300 or 150.")},
+        {{QStringLiteral("trace")},
+         QStringLiteral("FILE"),
+         QStringLiteral("Record every byte on the serial line into FILE (a wire trace).")},
         {{QStringLiteral("json")}, {}, QStringLiteral("Print one JSON document per command.")},
         {{QStringLiteral("quiet")},
          {},
@@ -58,6 +61,9 @@ GlobalOptions parseGlobalOptions(const QStringList &arguments) {
     options.portDevice = parsed.value(QStringLiteral("port"));
     if (parsed.isSet(QStringLiteral("port")) && options.portDevice.isEmpty())
         options.error = QStringLiteral("--port needs a device, such as /dev/ttyUSB0");
+    options.traceFile = parsed.value(QStringLiteral("trace"));
+    if (parsed.isSet(QStringLiteral("trace")) && options.traceFile.isEmpty())
+        options.error = QStringLiteral("--trace needs a file to record into");
     if (parsed.isSet(QStringLiteral("com"))) {
         options.comSlot = wholeNumber(parsed.value(QStringLiteral("com")));
         if (options.comSlot < 1 || options.comSlot > LineChoice::PortItems)

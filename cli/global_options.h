@@ -11,6 +11,7 @@ struct GlobalOptions {
     QString portDevice; // --port DEVICE
     int comSlot = 0;    // --com N: 1 to 4, 0 when not given
     int baudRate = 0;   // --baud RATE: 0 when not given
+    QString traceFile;  // --trace FILE: a wire trace of the run recorded into it
     bool json = false;
     bool quiet = false;
     bool help = false;

@@ -8,6 +8,7 @@
 #include "setup_fixture.h"
 #include "sim_process.h"
 #include "stored_events.h"
+#include "trace_lines.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -431,6 +432,35 @@ private slots:
         QVERIFY(rows[0].startsWith("id,"));
         const CliResult one = runCli(home, {"records", "export", "--instrument", "METER001"});
         QCOMPARE(one.out.count('\n'), 1 + 6);
+    }
+
+    // --trace: exactly the bytes the simulator received and sent; a trace
+    // file that cannot be written is said once, and the run goes on.
+    void wireTrace() {
+        QTemporaryDir dir;
+        const QString received = dir.filePath(QStringLiteral("received.bin"));
+        SimMeter meter;
+        QVERIFY(meter.start(handMadeBlock(), {"--record", received}));
+        CliHome home;
+        const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+        const CliResult run = runCli(home, on(meter, {"--trace", trace, "settings", "get"}));
+        QVERIFY2(run.exitCode == Ok, run.err.constData());
+        const TraceLines lines = TraceLines::read(trace);
+        QVERIFY(lines.wellFormed);
+        QCOMPARE(lines.header.value(2), "# device: " + meter.device().toUtf8());
+        QCOMPARE(lines.header.value(3), QByteArray("# speed: 9600,n,8,1"));
+        QCOMPARE(lines.bytes(">"), fileBytes(received));
+        QCOMPARE(lines.bytes(">"), QByteArray("XS"));
+        QCOMPARE(lines.bytes("<"), "OK" + handMadeBlock());
+        QCOMPARE(lines.outline().mid(lines.outline().size() - 2),
+                 (QList<QByteArray>{"close", "note trace stopped"}));
+
+        const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/trace.txt"));
+        const CliResult untraced =
+            runCli(home, on(meter, {"--trace", unwritable, "--json", "settings", "get"}));
+        QCOMPARE(untraced.exitCode, Ok);
+        QCOMPARE(untraced.err.count("No wire trace is recorded: " + unwritable.toUtf8()), 1);
+        QVERIFY(!untraced.documents().constFirst().contains(QStringLiteral("error")));
     }
 
     void find() {

@@ -94,6 +94,13 @@ private slots:
         QTEST(last.values.value(option), "values");
     }
 
+    void traceFile() {
+        QCOMPARE(parsed("--trace t.txt --port /dev/pts/2 settings get").global.traceFile,
+                 QStringLiteral("t.txt"));
+        QCOMPARE(parsed("--port /dev/pts/2 settings get").global.traceFile, QString());
+        QVERIFY(generalHelp(cliCommands()).contains(QStringLiteral("--trace FILE")));
+    }
+
     void badLines_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("error"); // part of the message
@@ -133,6 +140,8 @@ private slots:
                                       << "cannot be given together";
         QTest::newRow("empty port") << "--port= settings get"
                                     << "--port needs a device";
+        QTest::newRow("empty trace") << "--trace= settings get"
+                                     << "--trace needs a file";
         QTest::newRow("put without anything") << "settings put"
                                               << "give either FILE.740 or --only";
         QTest::newRow("put file and fields") << "settings put a.740 --only Speaker=On"
