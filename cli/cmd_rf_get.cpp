@@ -4,10 +4,7 @@
 #include "cli_run.h"
 #include "exit_code.h"
 #include "meter_steps.h"
-#include "rf_table_codec.h"
-#include "whole_file_save.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 
 namespace {
@@ -24,18 +21,6 @@ void printTable(CliOutput &out, const RFTableArray &table) {
     out.document().insert(QStringLiteral("entries"), entries);
 }
 
-int saveTable(CliRun &run, const QString &path) {
-    if (const std::optional<QString> reason =
-            saveWholeFile(path, encodeRFTable(run.defs().RFTable)))
-        return run.fail(ExitFileOrData, QStringLiteral("The table could not be saved as %1: %2. An "
-                                                       "earlier file of that name is unchanged.")
-                                            .arg(path, *reason));
-    run.record(EventKind::RFTableFileSaved, {}, QFileInfo(path).absoluteFilePath());
-    run.out().status(QStringLiteral(" File saved as %1.").arg(path));
-    run.out().document().insert(QStringLiteral("file"), path);
-    return ExitDone;
-}
-
 int rfGet(CliRun &run, const ParsedOptions &options) {
     identifyMeter(run);
     const auto read = retrieveRFTable(run);
@@ -45,8 +30,13 @@ int rfGet(CliRun &run, const ParsedOptions &options) {
         run.out().document().insert(QStringLiteral("disagreements"),
                                     QJsonArray::fromStringList(read->disagreements));
     printTable(run.out(), run.defs().RFTable);
-    if (options.isSet(QStringLiteral("o")))
-        return saveTable(run, options.value(QStringLiteral("o")));
+    if (!options.isSet(QStringLiteral("o")))
+        return ExitDone;
+    const QString path = options.value(QStringLiteral("o"));
+    if (!saveTableFile(run, path))
+        return ExitFileOrData;
+    run.out().status(QStringLiteral(" File saved as %1.").arg(path));
+    run.out().document().insert(QStringLiteral("file"), path);
     return ExitDone;
 }
 

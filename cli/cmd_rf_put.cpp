@@ -4,10 +4,6 @@
 #include "cli_run.h"
 #include "exit_code.h"
 #include "meter_steps.h"
-#include "rf_table_codec.h"
-#include "rf_table_file.h"
-
-#include <QFileInfo>
 
 namespace {
 // The entries whose name or factor the meter does not hold as sent.
@@ -23,12 +19,10 @@ QStringList entriesNotTaken(const RFTableArray &sent, const RFTableArray &held) 
 int rfPut(CliRun &run, const ParsedOptions &options) {
     const QString path = options.positional.constFirst();
     identifyMeter(run);
-    QString problem;
-    const std::optional<RFTableArray> table = readRFTableFile(path, problem);
+    const std::optional<RFTableArray> table = loadTableFile(run, path);
     if (!table)
-        return run.fail(ExitFileOrData, problem);
+        return ExitFileOrData;
     run.defs().RFTable = *table;
-    run.record(EventKind::RFTableFileLoaded, {}, QFileInfo(path).absoluteFilePath());
     run.out().document().insert(QStringLiteral("file"), path);
     if (!transmitRFTable(run))
         return ExitNoAnswer;

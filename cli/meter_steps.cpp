@@ -4,6 +4,7 @@
 #include "block_agreement.h"
 #include "cli_run.h"
 #include "rf_table_codec.h"
+#include "rf_table_files.h"
 #include "rf_transfer.h"
 #include "settings_files.h"
 #include "settings_transfer.h"
@@ -28,13 +29,17 @@ template <typename Outcome> Outcome reported(CliRun &run, Outcome outcome) {
     return outcome;
 }
 
-// A file procedure's outcome: its message boxes are the error.
+// A file procedure's message boxes are its errors.
+void reportMessages(CliRun &run) {
+    for (const QString &message : run.host().takeMessages())
+        run.out().error(message);
+}
+
+// A settings file procedure's outcome: on the status line when it worked.
 bool fileReported(CliRun &run, bool done) {
-    const QStringList messages = run.host().takeMessages();
+    reportMessages(run);
     if (done)
         run.out().status(run.host().lastStatus());
-    for (const QString &message : messages)
-        run.out().error(message);
     return done;
 }
 } // namespace
@@ -102,4 +107,24 @@ void identifyMeter(CliRun &run) {
     run.defs().Setup.InstID = meter.InstID;
     run.defs().Setup.UserID = meter.UserID;
     run.setMeterIdentified();
+}
+
+std::optional<RFTableArray> loadTableFile(CliRun &run, const QString &path) {
+    run.host().chooseFile(path);
+    const std::optional<ChosenRFTable> chosen = loadRFTableFile(run.host(), run.defs().MsgAnswer);
+    reportMessages(run);
+    if (!chosen)
+        return std::nullopt;
+    run.record(EventKind::RFTableFileLoaded, {}, QFileInfo(path).absoluteFilePath());
+    return chosen->table;
+}
+
+bool saveTableFile(CliRun &run, const QString &path) {
+    run.host().chooseFile(path);
+    const std::optional<QString> saved =
+        saveRFTableFile(run.host(), run.defs().RFTable, run.defs().MsgAnswer);
+    reportMessages(run);
+    if (saved)
+        run.record(EventKind::RFTableFileSaved, {}, QFileInfo(path).absoluteFilePath());
+    return saved.has_value();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "checked_block_read.h"
+#include "setup_record.h"
 
 #include <QString>
 #include <optional>
@@ -22,6 +23,11 @@ bool transmitRFTable(CliRun &run);
 // error is printed on a failure.
 bool loadSettingsFile(CliRun &run, const QString &path);
 bool saveSettingsFile(CliRun &run, const QString &path);
+// The RF table editor's file procedures on the file the command line named:
+// the table read, nothing on a failure (printed); whether the run's table was
+// saved.
+std::optional<RFTableArray> loadTableFile(CliRun &run, const QString &path);
+bool saveTableFile(CliRun &run, const QString &path);
 
 // Reads the meter's identifiers into the run's settings, once, so that the
 // events of a command that retrieves no settings (clock, memory) are recorded
