@@ -13,9 +13,10 @@
 // How many passes each wait of an exchange lasts at most. End-to-end tests
 // shorten them to give up on a silent meter sooner; the program uses these.
 struct ExchangePassLimits {
-    int cts = 32000;        // CTS before the command is written
-    int ctsLoss = 32000;    // CTS lost while the reply arrives
-    int noProgress = 25000; // no new byte
+    int cts = 32000;                    // CTS before the command is written
+    int ctsLoss = 32000;                // CTS lost while the reply arrives
+    int noProgress = 25000;             // no new byte
+    int drain = LineQuiet::DrainPasses; // a dirty line not going quiet
 };
 
 // The one command/reply primitive with the meter, and the busy flag that keeps
@@ -79,7 +80,7 @@ private:
     SerialPortService &m_port;
     PassPacer &m_pacer;
     const ExchangePassLimits m_limits;
-    LineQuiet m_line{m_port, m_pacer};
+    LineQuiet m_line{m_port, m_pacer, m_limits.drain};
     bool m_busy = false;
     bool m_heldBack = false; // the last exchange found the line never quiet
 };

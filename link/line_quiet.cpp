@@ -3,10 +3,6 @@
 
 #include "line_choice.h"
 
-namespace {
-constexpr int LimitPasses = int(LineQuiet::DrainLimit / PassPacer::Slice);
-} // namespace
-
 bool LineQuiet::drain() {
     if (!m_dirty || !m_port.isOpen())
         return true;
@@ -15,7 +11,7 @@ bool LineQuiet::drain() {
     m_port.discardInput();
     const int needed = quietPasses();
     int quiet = 0;
-    for (int pass = 0; pass < LimitPasses && quiet < needed && m_port.isOpen(); ++pass) {
+    for (int pass = 0; pass < m_drainPasses && quiet < needed && m_port.isOpen(); ++pass) {
         m_pacer.pass();
         if (m_port.inBufferCount() > 0) {
             m_port.discardInput();

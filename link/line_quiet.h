@@ -26,11 +26,16 @@ public:
     // A meter still sending a long log would otherwise hold the command up
     // for minutes; past this the command fails and the line stays dirty.
     static constexpr std::chrono::seconds DrainLimit{10};
+    // The same in passes: what the program waits; end-to-end tests may give up
+    // sooner. QuietTime stays: it tells a pause inside a stream from its end,
+    // and a simulator short of CPU pauses as long as a slow meter.
+    static constexpr int DrainPasses = int(DrainLimit / PassPacer::Slice);
 
     enum class Drain { Started, Ended, GaveUp };
     using Notice = std::function<void(Drain)>;
 
-    LineQuiet(SerialPortService &port, PassPacer &pacer) : m_port(port), m_pacer(pacer) {}
+    LineQuiet(SerialPortService &port, PassPacer &pacer, int drainPasses = DrainPasses)
+        : m_port(port), m_pacer(pacer), m_drainPasses(drainPasses) {}
 
     void markDirty() { m_dirty = true; }
     bool isDirty() const { return m_dirty; }
@@ -39,8 +44,8 @@ public:
 
     // On a dirty line, drops every byte until none has come for QuietTime and
     // one character time, serving events on every pass. False, the line still
-    // dirty, when it was not quiet within DrainLimit. A closed port has
-    // nothing to drain: it stays dirty for the next time it opens.
+    // dirty, when it was not quiet within the drain passes given (DrainLimit).
+    // A closed port has nothing to drain: it stays dirty for the next time it opens.
     bool drain();
 
     static QString drainingText() { return tr("Waiting for the 740QX to stop sending..."); }
@@ -55,6 +60,7 @@ private:
 
     SerialPortService &m_port;
     PassPacer &m_pacer;
+    const int m_drainPasses;
     bool m_dirty = false;
     Notice m_notice;
 };

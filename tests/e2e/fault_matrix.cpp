@@ -227,8 +227,8 @@ RowLoad measureLoad(const std::function<void()> &work) {
 
 RowOutcome runMatrixRow(const MatrixPath &path, const MatrixFault &fault, int waitDivisor) {
     const ExchangePassLimits real;
-    Meter meter(
-        {real.cts / waitDivisor, real.ctsLoss / waitDivisor, real.noProgress / waitDivisor});
+    Meter meter({real.cts / waitDivisor, real.ctsLoss / waitDivisor, real.noProgress / waitDivisor,
+                 real.drain / waitDivisor});
     meter.stopDownloadAfterMs = fault.neverEnds ? 1000 : 0;
     meter.downloadIdlePolls = LogDownload::IdlePolls / waitDivisor;
     const QStringList slowPause{QStringLiteral("--slow-pause"),

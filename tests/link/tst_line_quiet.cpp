@@ -19,7 +19,7 @@ struct DirtyLine : MemoryLine {
     QList<LineQuiet::Drain> notices;
     int writtenAt = -1; // first pass after the command went out
 
-    explicit DirtyLine(CutShort how) {
+    explicit DirtyLine(CutShort how, ExchangePassLimits limits = {}) : MemoryLine(limits) {
         meter.setSettings("9600,n,8,1");
         exchange.line().setNotice([this](LineQuiet::Drain drain) { notices << drain; });
         switch (how) {
@@ -65,6 +65,7 @@ private slots:
     void nextCommandWaitsOutWhatIsStillComing();
     void completeExchangesLeaveTheLineClean_data();
     void completeExchangesLeaveTheLineClean();
+    void lineThatNeverGoesQuietFailsTheCommand_data();
     void lineThatNeverGoesQuietFailsTheCommand();
     void portClosedWhileDrainingFailsAsAClosedPort();
 };
@@ -131,18 +132,28 @@ void TestLineQuiet::completeExchangesLeaveTheLineClean() {
     QCOMPARE(line.pacer.passes - start, 2); // one for CTS, one for the reply
 }
 
+void TestLineQuiet::lineThatNeverGoesQuietFailsTheCommand_data() {
+    QTest::addColumn<int>("limitPasses");
+    QTest::newRow("the program's limit") << LimitPasses;
+    QTest::newRow("an end-to-end test's shorter one") << 2000;
+}
+
 // A meter that goes on sending (a long log after Stop) holds the command back
 // for the drain's limit only; the command fails as the exchange's callers know
 // it, with the reason to add, and the line stays dirty until it does go quiet.
 void TestLineQuiet::lineThatNeverGoesQuietFailsTheCommand() {
-    DirtyLine line(CutShort::Silence);
+    QFETCH(int, limitPasses);
+    ExchangePassLimits limits;
+    if (limitPasses != LimitPasses)
+        limits.drain = limitPasses;
+    DirtyLine line(CutShort::Silence, limits);
     line.meter.replyTo("S", QByteArray(113, 'B'));
     const int start = line.pacer.passes;
-    const int streamPasses = LimitPasses + 5000;
+    const int streamPasses = limitPasses + 5000;
     line.meter.arrive(QByteArray(streamPasses / 100, 'L'), 0, 100);
 
     QCOMPARE(line.exchange.Get_Comm_Data("S", 113), ResultWord::WaitExceeded);
-    QCOMPARE(line.pacer.passes - start, LimitPasses);
+    QCOMPARE(line.pacer.passes - start, limitPasses);
     QVERIFY(line.meter.written.isEmpty());
     QVERIFY(line.exchange.line().isDirty());
     QVERIFY(!line.exchange.CommBusy());

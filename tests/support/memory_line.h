@@ -11,9 +11,11 @@
 struct MemoryLine {
     TestMeter meter;
     CountingPacer pacer{&meter};
-    CommandExchange exchange{meter, pacer};
+    CommandExchange exchange;
     bool connected = true;
 
-    MemoryLine() { meter.open(); }
+    explicit MemoryLine(ExchangePassLimits limits = {}) : exchange(meter, pacer, limits) {
+        meter.open();
+    }
     InstrumentLink link() { return {meter, pacer, exchange, connected}; }
 };
