@@ -198,12 +198,15 @@ void TestManForm::timedMessageStandsFromTheLatestCall() {
     ManFormFixture f;
     QTimer *timer = f.form->statusLine().tmrStatus();
     f.form->Show_Status(QStringLiteral("first"));
-    QTest::qWait(1000);
+    // Restarted, not left running: the timer stops and starts again, so the
+    // second message gets its full time, not what was left of the first.
+    QList<bool> active;
+    const QPropertyNotifier watch =
+        timer->bindableActive().addNotifier([&] { active << timer->isActive(); });
     f.form->Show_Status(QStringLiteral("second"));
     QCOMPARE(f.status(), QStringLiteral("second"));
-    QVERIFY(timer->isActive());
+    QCOMPARE(active, (QList<bool>{false, true}));
     QCOMPARE(timer->interval(), 5000);
-    QVERIFY(timer->remainingTime() > 4500); // restarted: not what was left of the first
 
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); // as if 5000 ms had passed
     QVERIFY(f.status().isEmpty());
