@@ -135,7 +135,7 @@ void TestLineQuiet::completeExchangesLeaveTheLineClean() {
 void TestLineQuiet::lineThatNeverGoesQuietFailsTheCommand_data() {
     QTest::addColumn<int>("limitPasses");
     QTest::newRow("the program's limit") << LimitPasses;
-    QTest::newRow("an end-to-end test's shorter one") << 2000;
+    QTest::newRow("an end-to-end test's shorter one") << 10000; // still longer than the quiet time
 }
 
 // A meter that goes on sending (a long log after Stop) holds the command back

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProperty>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,8 +202,7 @@ void TestManForm::timedMessageStandsFromTheLatestCall() {
     // Restarted, not left running: the timer stops and starts again, so the
     // second message gets its full time, not what was left of the first.
     QList<bool> active;
-    const QPropertyNotifier watch =
-        timer->bindableActive().addNotifier([&] { active << timer->isActive(); });
+    const auto watch = timer->bindableActive().addNotifier([&] { active << timer->isActive(); });
     f.form->Show_Status(QStringLiteral("second"));
     QCOMPARE(f.status(), QStringLiteral("second"));
     QCOMPARE(active, (QList<bool>{false, true}));
