@@ -53,8 +53,13 @@ QPushButton *control(QWidget &window, const char *name) {
 void typeInto(QWidget &window, const char *field, const QString &keys) {
     auto *edit = window.findChild<QLineEdit *>(QLatin1String(field));
     QVERIFY(edit);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    edit->setFocus(Qt::TabFocusReason);
+    // A masked field puts its cursor at the start only on focus-in, and the
+    // main window's own late activation may take the focus back meanwhile.
+    QTRY_VERIFY([&] {
+        window.activateWindow();
+        edit->setFocus(Qt::TabFocusReason);
+        return edit->hasFocus();
+    }());
     QTest::keyClicks(edit, keys);
     QTest::keyClick(edit, Qt::Key_Tab);
 }
