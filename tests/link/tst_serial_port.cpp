@@ -100,8 +100,9 @@ void TestSerialPort::restingPortIsNotWokenByEveryByte_data() {
     QTest::addColumn<long>("fewestWakeUps");
     QTest::addColumn<long>("mostWakeUps");
     // Listening, each byte wakes the thread; at rest only the hang-up check and
-    // the test's own timer do.
-    QTest::newRow("listening") << false << 200L << 100000L;
+    // the test's own timer do. The listening floor is only a control that the
+    // count sees wake-ups: on a busy machine the trickle itself sends fewer.
+    QTest::newRow("listening") << false << 90L << 100000L;
     QTest::newRow("at rest") << true << 0L << 30L;
 }
 
