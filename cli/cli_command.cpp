@@ -46,7 +46,7 @@ QString CliCommand::help() const {
     QString text = QStringLiteral("Usage: %1\n").arg(usage()) + summary + u'\n';
     if (!description.isEmpty())
         text += u'\n' + description + u'\n';
-    QList<OptionSpec> all = options;
+    QList<OptionRule> all = options;
     all.append({{QStringLiteral("h"), QStringLiteral("help")},
                 {},
                 QStringLiteral("Show this help and exit.")});

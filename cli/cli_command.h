@@ -17,7 +17,7 @@ struct CliCommand {
     QString synopsis{};    // what follows the words: "[-o FILE.740]"
     QString summary{};     // one line for the command list
     QString description{}; // the command's --help, after its usage line
-    QList<OptionSpec> options{};
+    QList<OptionRule> options{};
     int minArguments = 0; // words besides the options
     int maxArguments = 0;
     bool needsMeter = true; // links the meter before it runs

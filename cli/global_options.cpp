@@ -22,7 +22,7 @@ int wholeNumber(const QString &text) {
 }
 } // namespace
 
-QList<OptionSpec> globalOptionSpecs() {
+QList<OptionRule> globalOptionRules() {
     return {
         {{QStringLiteral("port")},
          QStringLiteral("DEVICE"),
@@ -49,7 +49,7 @@ QList<OptionSpec> globalOptionSpecs() {
 
 GlobalOptions parseGlobalOptions(const QStringList &arguments) {
     GlobalOptions options;
-    const ParsedOptions parsed = parseOptions(arguments, globalOptionSpecs(), StopAt::FirstWord);
+    const ParsedOptions parsed = parseOptions(arguments, globalOptionRules(), StopAt::FirstWord);
     options.error = parsed.error;
     options.commandWords = parsed.positional;
     if (!options.error.isEmpty())

@@ -22,7 +22,7 @@ struct GlobalOptions {
 
 // The table of global options, for parsing and for --help; a new global
 // option is one more row here and one more field above.
-QList<OptionSpec> globalOptionSpecs();
+QList<OptionRule> globalOptionRules();
 
 // Reads the global options up to the command's first word.
 GlobalOptions parseGlobalOptions(const QStringList &arguments);

@@ -116,7 +116,7 @@ QString generalHelp(const QList<CliCommand> &commands) {
                "clock, memory, records.\n"
                "Ports and speeds come from QXLink's settings store unless given here.\n\n"
                "Global options:\n") +
-           optionsHelp(globalOptionSpecs()) + QStringLiteral("\nCommands:\n") +
+           optionsHelp(globalOptionRules()) + QStringLiteral("\nCommands:\n") +
            commandList(commands) +
            QStringLiteral("\n'qxlink-cli COMMAND --help' tells more of each.\n"
                           "Exit status: 0 done, 1 a difference found (settings diff), 2 usage, "

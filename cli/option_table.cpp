@@ -5,10 +5,10 @@
 #include <optional>
 
 namespace {
-const OptionSpec *findSpec(const QList<OptionSpec> &specs, const QString &name) {
-    for (const OptionSpec &spec : specs)
-        if (spec.names.contains(name))
-            return &spec;
+const OptionRule *findRule(const QList<OptionRule> &rules, const QString &name) {
+    for (const OptionRule &rule : rules)
+        if (rule.names.contains(name))
+            return &rule;
     return nullptr;
 }
 
@@ -18,7 +18,7 @@ QString spelled(const QString &name) {
 
 // Reads one option word at `i` (and its value after it, when it takes one).
 // Returns false with `out.error` set when the word cannot be taken.
-bool takeOption(const QStringList &arguments, qsizetype &i, const QList<OptionSpec> &specs,
+bool takeOption(const QStringList &arguments, qsizetype &i, const QList<OptionRule> &rules,
                 ParsedOptions &out) {
     const QString &word = arguments[i];
     QString name;
@@ -35,17 +35,17 @@ bool takeOption(const QStringList &arguments, qsizetype &i, const QList<OptionSp
         if (word.size() > 2)
             attached = word.mid(2);
     }
-    const OptionSpec *spec = findSpec(specs, name);
-    if (!spec || (isLong && name.size() < 2)) {
+    const OptionRule *rule = findRule(rules, name);
+    if (!rule || (isLong && name.size() < 2)) {
         out.error = QStringLiteral("unknown option '%1'").arg(word);
         return false;
     }
-    const QString key = spec->names.constFirst();
-    if (out.values.contains(key) && !spec->repeatable) {
+    const QString key = rule->names.constFirst();
+    if (out.values.contains(key) && !rule->repeatable) {
         out.error = QStringLiteral("%1 given twice").arg(spelled(name));
         return false;
     }
-    if (spec->valueName.isEmpty()) {
+    if (rule->valueName.isEmpty()) {
         if (attached) {
             out.error = QStringLiteral("%1 takes no value").arg(spelled(name));
             return false;
@@ -55,7 +55,7 @@ bool takeOption(const QStringList &arguments, qsizetype &i, const QList<OptionSp
     }
     if (!attached) {
         if (i + 1 >= arguments.size()) {
-            out.error = QStringLiteral("%1 needs %2").arg(spelled(name), spec->valueName);
+            out.error = QStringLiteral("%1 needs %2").arg(spelled(name), rule->valueName);
             return false;
         }
         attached = arguments[++i];
@@ -69,7 +69,7 @@ bool isOptionWord(const QString &word) {
 }
 } // namespace
 
-ParsedOptions parseOptions(const QStringList &arguments, const QList<OptionSpec> &specs,
+ParsedOptions parseOptions(const QStringList &arguments, const QList<OptionRule> &rules,
                            StopAt stop) {
     ParsedOptions out;
     bool optionsEnded = false;
@@ -83,29 +83,29 @@ ParsedOptions parseOptions(const QStringList &arguments, const QList<OptionSpec>
             out.positional.append(word);
         } else if (word == QStringLiteral("--")) {
             optionsEnded = true;
-        } else if (!takeOption(arguments, i, specs, out)) {
+        } else if (!takeOption(arguments, i, rules, out)) {
             return out;
         }
     }
     return out;
 }
 
-QString optionsHelp(const QList<OptionSpec> &specs) {
+QString optionsHelp(const QList<OptionRule> &rules) {
     QStringList lefts;
-    for (const OptionSpec &spec : specs) {
+    for (const OptionRule &rule : rules) {
         QStringList names;
-        for (const QString &name : spec.names)
+        for (const QString &name : rule.names)
             names.append(spelled(name));
         QString left = QStringLiteral("  ") + names.join(QStringLiteral(", "));
-        if (!spec.valueName.isEmpty())
-            left += u' ' + spec.valueName;
+        if (!rule.valueName.isEmpty())
+            left += u' ' + rule.valueName;
         lefts.append(left);
     }
     qsizetype width = 0;
     for (const QString &left : lefts)
         width = qMax(width, left.size());
     QString text;
-    for (qsizetype i = 0; i < specs.size(); ++i)
-        text += lefts[i].leftJustified(width + 2) + specs[i].help + u'\n';
+    for (qsizetype i = 0; i < rules.size(); ++i)
+        text += lefts[i].leftJustified(width + 2) + rules[i].help + u'\n';
     return text;
 }

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // One option a command line may hold: "-o FILE", "--only FIELD=VALUE".
-struct OptionSpec {
+struct OptionRule {
     QStringList names; // "o", "output": one letter for "-o", words for "--output"
     QString valueName; // empty for a switch
     QString help;
@@ -29,11 +29,11 @@ enum class StopAt {
     FirstWord, // the global options end at the command's first word
 };
 
-// Reads `arguments` by `specs`: "--name VALUE", "--name=VALUE", "-n VALUE",
+// Reads `arguments` by `rules`: "--name VALUE", "--name=VALUE", "-n VALUE",
 // "-nVALUE"; "--" ends the options. An option not in the table, a missing
 // value or an option given twice that may not be is an error.
-ParsedOptions parseOptions(const QStringList &arguments, const QList<OptionSpec> &specs,
+ParsedOptions parseOptions(const QStringList &arguments, const QList<OptionRule> &rules,
                            StopAt stop = StopAt::End);
 
 // The table as help lines: "  -o, --output FILE   Save ...".
-QString optionsHelp(const QList<OptionSpec> &specs);
+QString optionsHelp(const QList<OptionRule> &rules);
