@@ -25,7 +25,9 @@ bool WireTraceWriter::start(const QString &path, const WireTrace::Header &header
         m_file.close();
         return false;
     }
-    m_clock.start();
+    // Times count from the first event, so a trace started on an open port
+    // begins at its open like one started before it, however busy the machine.
+    m_clock.invalidate();
     return true;
 }
 
@@ -37,6 +39,12 @@ void WireTraceWriter::addBytes(QByteArrayView kind, QByteArrayView bytes) {
 void WireTraceWriter::addEvent(QByteArrayView kind, const QString &text) {
     if (isRecording())
         keep(WireTrace::eventLine(micros(), kind, text));
+}
+
+qint64 WireTraceWriter::micros() {
+    if (!m_clock.isValid())
+        m_clock.start();
+    return m_clock.nsecsElapsed() / 1000;
 }
 
 void WireTraceWriter::keep(const QByteArray &lines) {

@@ -11,7 +11,7 @@
 #include <functional>
 
 // Keeps a wire trace's events in memory, stamped with the time since the
-// trace started, and writes them to its file in large blocks, so that
+// trace's first event, and writes them to its file in large blocks, so that
 // recording costs the exchange no waiting on the disk.
 class WireTraceWriter : public QObject {
     Q_OBJECT
@@ -43,7 +43,7 @@ public:
 
 private:
     void keep(const QByteArray &lines);
-    qint64 micros() const { return m_clock.nsecsElapsed() / 1000; }
+    qint64 micros();
 
     QFile m_file;
     QElapsedTimer m_clock;

@@ -33,7 +33,7 @@ enum class EventKind {
 };
 
 struct TraceEvent {
-    std::uint64_t micros = 0; // since the trace started
+    std::uint64_t micros = 0; // since the trace's first event
     EventKind kind = EventKind::Note;
     std::string bytes; // Written, Read, Dropped
     std::string text;  // the rest of the line for Open, Speed, Lost and Note
