@@ -22,7 +22,8 @@ struct CheckedBlock {
 
 // Reads a block of `bytes` with `command` (the first `bytes` of a longer
 // reply). A block whose own copies disagree, by `disagreements`, is read again
-// at once and believed only when the second read gives the same bytes; it then
-// carries the disagreeing fields, since a meter may hold them so.
+// at once and believed only when the second read gives the same bytes and the
+// meter stopped after both replies; it then carries the disagreeing fields,
+// since a meter may hold them so.
 CheckedBlock readCheckedBlock(CommandExchange &exchange, const QByteArray &command, qint16 bytes,
                               QStringList (*disagreements)(QByteArrayView block));

@@ -9,23 +9,42 @@ bool LineQuiet::drain() {
     tell(Drain::Started);
     // Also what waited in the system's queue while the port rested.
     m_port.discardInput();
-    const int needed = quietPasses();
-    int quiet = 0;
-    for (int pass = 0; pass < m_drainPasses && quiet < needed && m_port.isOpen(); ++pass) {
-        m_pacer.pass();
-        if (m_port.inBufferCount() > 0) {
+    if (waitForQuiet([this] {
             m_port.discardInput();
-            quiet = 0;
-        } else {
-            ++quiet;
-        }
-    }
-    if (quiet >= needed)
+            return true;
+        }))
         m_dirty = false;
     // A port that closed meanwhile fails the command by itself.
     const bool goOn = !m_dirty || !m_port.isOpen();
     tell(goOn ? Drain::Ended : Drain::GaveUp);
     return goOn;
+}
+
+bool LineQuiet::stopsWithin(qsizetype allowed) {
+    qsizetype more = 0;
+    const bool stopped = waitForQuiet([&] {
+        more += m_port.input().size();
+        return more <= allowed;
+    });
+    if (!stopped)
+        m_dirty = true;
+    return stopped;
+}
+
+bool LineQuiet::waitForQuiet(const std::function<bool()> &take) {
+    const int needed = quietPasses();
+    int quiet = 0;
+    for (int pass = 0; pass < m_drainPasses && quiet < needed && m_port.isOpen(); ++pass) {
+        m_pacer.pass();
+        if (m_port.inBufferCount() == 0) {
+            ++quiet;
+        } else if (take()) {
+            quiet = 0;
+        } else {
+            return false;
+        }
+    }
+    return quiet >= needed;
 }
 
 int LineQuiet::quietPasses() const {

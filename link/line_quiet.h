@@ -48,6 +48,11 @@ public:
     // A closed port has nothing to drain: it stays dirty for the next time it opens.
     bool drain();
 
+    // After a reply: reads what still comes until the line is quiet. False,
+    // the line dirty, once more than `allowed` bytes came or when the line
+    // did not go quiet within the drain passes: the meter did not stop.
+    bool stopsWithin(qsizetype allowed);
+
     static QString drainingText() { return tr("Waiting for the 740QX to stop sending..."); }
     static QString notQuietReason() {
         return tr("The 740QX kept sending: the line did not go quiet within %1 seconds.")
@@ -55,6 +60,9 @@ public:
     }
 
 private:
+    // Passes until nothing has arrived for QuietTime and one character time;
+    // `take` consumes what arrived and says whether to wait on.
+    bool waitForQuiet(const std::function<bool()> &take);
     int quietPasses() const;
     void tell(Drain drain) const;
 

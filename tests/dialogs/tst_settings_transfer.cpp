@@ -268,6 +268,49 @@ private slots:
                  (loaded.isEmpty() ? encodeSettingsBlock(SetupRecord{}) : loaded).toHex());
     }
 
+    // A block in doubt is believed only from a meter that stopped after each
+    // reply, a line end's worth of bytes allowed: a meter that keeps repeating
+    // itself gives the same bytes twice.
+    void believedOnlyFromAMeterThatStopped_data() {
+        QTest::addColumn<QByteArray>("firstReply");  // paced a byte a pass
+        QTest::addColumn<QByteArray>("secondReply"); // empty: the first again
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("status");
+
+        const QByteArray doubtful = flippedAt(112, 0x01);
+        const QString taken = DisagreeText + QStringLiteral("Dilution.");
+        QTest::newRow("a line end after each reply") << doubtful + "\r\n"
+                                                     << QByteArray() << QByteArray("SS") << taken;
+        QTest::newRow("the slack's worth after each reply")
+            << doubtful + QByteArray(16, '~') << QByteArray() << QByteArray("SS") << taken;
+        QTest::newRow("one byte past the slack after the first")
+            << doubtful + QByteArray(17, '~') << QByteArray() << QByteArray("S") << WaitText;
+        QTest::newRow("repeating itself without end")
+            << doubtful.repeated(40) << QByteArray() << QByteArray("S") << WaitText;
+        QTest::newRow("the second reply runs on")
+            << doubtful << doubtful.repeated(40) << QByteArray("SS") << WaitText;
+    }
+    void believedOnlyFromAMeterThatStopped() {
+        QFETCH(QByteArray, firstReply);
+        QFETCH(QByteArray, secondReply);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, status);
+        Bench bench;
+        if (!secondReply.isEmpty()) {
+            bench.meter.replyOnceTo("S", firstReply);
+            firstReply = secondReply;
+        }
+        bench.meter.replyTo("S", firstReply, 0, 1);
+        const std::optional<CheckedBlock> read =
+            Retrieve_Settings(bench.exchange, bench.host, bench.prompts, bench.defs);
+
+        QCOMPARE(bench.meter.written, written);
+        QCOMPARE(bench.host.statusLine, status);
+        QCOMPARE(read.has_value(), status != WaitText);
+        // A meter that did not stop leaves the line to be drained before the next command.
+        QCOMPARE(bench.exchange.line().isDirty(), status == WaitText);
+    }
+
     void failedTransmissionSendsNoBlock_data() {
         QTest::addColumn<Failure>("failure");
         QTest::addColumn<QByteArray>("written");
