@@ -37,14 +37,13 @@ RecordsStore::RecordsStore(const RecordsLocation &location, int retryMs, QObject
 }
 
 RecordsStore::~RecordsStore() {
-    // Queued after every call made so far, so nothing recorded is dropped.
+    // Queued after every call made so far, so nothing recorded is dropped. The
+    // thread quits only once that has run: a thread that quits from inside a
+    // posted call may delete its event dispatcher while the poster is still
+    // waking it up, and Qt 6.4 then crashes in the poster.
     QMetaObject::invokeMethod(
-        m_worker,
-        [worker = m_worker] {
-            worker->stop();
-            QThread::currentThread()->quit();
-        },
-        Qt::QueuedConnection);
+        m_worker, [worker = m_worker] { worker->stop(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
     m_thread.wait();
     delete m_worker;
 }

@@ -242,6 +242,19 @@ private slots:
         QCOMPARE(stored.value, batch);
     }
 
+    // A store closed while its thread is still busy with what it was given
+    // keeps every event: its thread ends only after the last one.
+    void closedWhileItsThreadIsBusy() {
+        const RecordsLocation location = backend.freshLocation();
+        QList<QUuid> expected;
+        for (int round = 0; round < 100; ++round) {
+            RecordsStore store(location, RetryMs);
+            expected += recordSome(store, "QX740A01", 1, round);
+        }
+        RecordsStore store(location, RetryMs);
+        QCOMPARE(storedIds(store, "QX740A01"), sorted(expected));
+    }
+
     void databaseDownFromTheStart() {
         const RecordsLocation location = backend.freshLocation();
         QVERIFY2(backend.takeDown(location), qPrintable(backend.error()));
