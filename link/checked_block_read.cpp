@@ -8,16 +8,19 @@ CheckedBlock failed(const QByteArray &resultWord) {
     return {CheckedBlock::Outcome::Failed, {}, resultWord, {}};
 }
 
-// Reads on until the line is quiet after a reply of `replySize` bytes to a
-// `bytes` request; empty when it ended. More than the exchange's slack in all
-// means the meter did not stop: "Wait exceeded", as in the exchange. Bytes of a line end still
-// coming are read here, so they cannot shift the next reply.
-QByteArray endOfReply(CommandExchange &exchange, qsizetype replySize, qint16 bytes) {
+// `reply`, to a request of `bytes`, once the line is quiet after it; a result
+// word when it is one already or when the meter did not stop: more than the
+// exchange's slack in all is "Wait exceeded", as in the exchange. Bytes of a
+// line end still coming are read here, so they cannot shift the next reply.
+// Result words are shorter than any block.
+QByteArray whenEnded(CommandExchange &exchange, const QByteArray &reply, qint16 bytes) {
+    if (reply.size() < bytes)
+        return reply;
     bool stopped = false;
-    const qsizetype allowed = CommandExchange::ReplySlack - (replySize - bytes);
+    const qsizetype allowed = CommandExchange::ReplySlack - (reply.size() - bytes);
     if (!exchange.whileHoldingLine([&] { stopped = exchange.line().stopsWithin(allowed); }))
         return ResultWord::Busy;
-    return stopped ? QByteArray() : ResultWord::WaitExceeded;
+    return stopped ? reply : ResultWord::WaitExceeded;
 }
 } // namespace
 
@@ -33,13 +36,11 @@ CheckedBlock readCheckedBlock(CommandExchange &exchange, const QByteArray &comma
     const QStringList doubts = disagreements(block);
     if (doubts.isEmpty())
         return {CheckedBlock::Outcome::Read, block, {}, {}};
-    if (const QByteArray problem = endOfReply(exchange, first.size(), bytes); !problem.isEmpty())
-        return failed(problem);
-    const QByteArray second = exchange.exchangeWhenFree(command, bytes);
+    if (const QByteArray ended = whenEnded(exchange, first, bytes); ended.size() < bytes)
+        return failed(ended);
+    const QByteArray second = whenEnded(exchange, exchange.exchangeWhenFree(command, bytes), bytes);
     if (second.size() < bytes)
         return failed(second);
-    if (const QByteArray problem = endOfReply(exchange, second.size(), bytes); !problem.isEmpty())
-        return failed(problem);
     if (second.first(bytes) != block)
         return {CheckedBlock::Outcome::Differed, {}, {}, {}};
     return {CheckedBlock::Outcome::Read, block, {}, doubts};
