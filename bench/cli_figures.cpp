@@ -36,7 +36,7 @@ void prepare(QProcess &cli, const QTemporaryDir &home, const QString &device,
                      command);
 }
 
-void downloadFigures(QJsonObject &figures) {
+void cliDownloadFigures(QJsonObject &figures) {
     QTemporaryDir home;
     SimProcess sim;
     if (!sim.start({QStringLiteral("--baud"), QString::number(Baud),
@@ -95,6 +95,6 @@ QJsonObject cliFigures() {
     std::sort(starts.begin(), starts.end());
     if (starts.front() >= 0)
         figures[QStringLiteral("cli_start_ms")] = starts[starts.size() / 2];
-    downloadFigures(figures);
+    cliDownloadFigures(figures);
     return figures;
 }

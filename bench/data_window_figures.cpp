@@ -59,7 +59,7 @@ Download download(const QString &tracePath = {}) {
     return {wall / (wireBytes * 10.0 / 9600), cpu / wall};
 }
 
-void downloadFigures(QJsonObject &figures) {
+void windowDownloadFigures(QJsonObject &figures) {
     const Download plain = download();
     figures[QStringLiteral("download_cpu")] = plain.cpu;
     figures[QStringLiteral("download_ratio_line")] = plain.ratioLine;
@@ -103,7 +103,7 @@ QJsonObject dataWindowFigures() {
                         {QStringLiteral("trace_download_ratio_line"), -1},
                         {QStringLiteral("open_31mb_s"), -1},
                         {QStringLiteral("open_31mb_rss_mb"), -1}};
-    downloadFigures(figures);
+    windowDownloadFigures(figures);
     openFigures(figures);
     return figures;
 }

@@ -2,20 +2,14 @@
 #include "log_parse_figures.h"
 
 #include "log_readings.h"
+#include "thread_cpu.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <ctime>
 
 namespace {
 
 constexpr qsizetype TextBytes = 32 << 20;
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 // A figure of /proc/self/status ("VmRSS", "VmHWM"), in MB.
 double residentMb(const QByteArray &name) {

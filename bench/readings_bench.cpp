@@ -4,6 +4,7 @@
 #include "log_readings.h"
 #include "readings_chart.h"
 #include "readings_chart_view.h"
+#include "thread_cpu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,18 +13,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
 constexpr int RecordCount = 100000;
 const ReadingsChartOptions Options{{100, 50, 60, {}}, 0};
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 QByteArray meterLog() {
     QByteArray text = "740QX DATA LOG\r\nINST ID QX000123  USER ID J SMITH\r\n"

@@ -18,7 +18,7 @@ int clockGet(CliRun &run, const ParsedOptions &) {
     return ExitDone;
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration clockGetCommand{{
     .words = {QStringLiteral("clock"), QStringLiteral("get")},
     .summary = QStringLiteral("Print the meter's clock."),
     .run = clockGet,

@@ -16,7 +16,7 @@ QDateTime givenTime(const ParsedOptions &options) {
     return QDateTime::fromString(options.value(To), ToFormat);
 }
 
-QString checkArguments(const ParsedOptions &options) {
+QString checkClockSetArguments(const ParsedOptions &options) {
     if (options.isSet(To) && !givenTime(options).isValid())
         return QStringLiteral("--to takes a time as \"YYYY-MM-DD HH:MM:SS\", not '%1'")
             .arg(options.value(To));
@@ -56,7 +56,7 @@ int clockSet(CliRun &run, const ParsedOptions &options) {
     return ExitDone;
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration clockSetCommand{{
     .words = {QStringLiteral("clock"), QStringLiteral("set")},
     .synopsis = QStringLiteral("[--to \"YYYY-MM-DD HH:MM:SS\"]"),
     .summary = QStringLiteral("Set the meter's clock to the PC's time or the one given."),
@@ -64,6 +64,6 @@ const CliCommandRegistration registration{{
                  QStringLiteral("TIME"),
                  QStringLiteral("Set this time instead of the PC's (\"2027-09-24 14:05:09\").")}},
     .run = clockSet,
-    .check = checkArguments,
+    .check = checkClockSetArguments,
 }};
 } // namespace

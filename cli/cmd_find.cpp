@@ -59,7 +59,7 @@ int find(CliRun &run, const ParsedOptions &options) {
     return ExitDone;
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration findDevicesCommand{{
     .words = {QStringLiteral("find")},
     .synopsis = QStringLiteral("[DEVICE...]"),
     .summary = QStringLiteral("Find the device and speed the meter answers on."),

@@ -148,7 +148,7 @@ int logDownload(CliRun &run, const ParsedOptions &options) {
     return kept ? code : int(ExitFileOrData);
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration logDownloadCommand{{
     .words = {QStringLiteral("log"), QStringLiteral("download")},
     .synopsis = QStringLiteral("[-o RAW.txt] [--csv F.csv] [--report F.pdf]"),
     .summary = QStringLiteral("Download the meter's data log."),

@@ -12,7 +12,7 @@
 namespace {
 const QString Yes = QStringLiteral("yes");
 
-QString checkArguments(const ParsedOptions &options) {
+QString checkMemoryClearArguments(const ParsedOptions &options) {
     if (!options.isSet(Yes))
         return QStringLiteral("memory clear erases the meter's logged data, its only copy: "
                               "give --yes to clear it");
@@ -49,7 +49,7 @@ int memoryClear(CliRun &run, const ParsedOptions &) {
     return ExitDone;
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration memoryClearCommand{{
     .words = {QStringLiteral("memory"), QStringLiteral("clear")},
     .synopsis = QStringLiteral("--yes"),
     .summary = QStringLiteral("Clear the meter's logging memory: its logged data is lost."),
@@ -59,6 +59,6 @@ const CliCommandRegistration registration{{
                        "download reached the log's end mark."),
     .options = {{{Yes}, {}, QStringLiteral("Clear it: the logged data is lost.")}},
     .run = memoryClear,
-    .check = checkArguments,
+    .check = checkMemoryClearArguments,
 }};
 } // namespace

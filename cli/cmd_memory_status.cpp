@@ -15,7 +15,7 @@ int memoryStatus(CliRun &run, const ParsedOptions &) {
     return ExitDone;
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration memoryStatusCommand{{
     .words = {QStringLiteral("memory"), QStringLiteral("status")},
     .summary = QStringLiteral("Print how much of the logging memory is free."),
     .run = memoryStatus,

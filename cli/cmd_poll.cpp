@@ -74,7 +74,7 @@ int poll(CliRun &run, const ParsedOptions &options) {
     return ExitDone;
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration pollCommand{{
     .words = {QStringLiteral("poll")},
     .synopsis = QStringLiteral("[--count N] [--interval S]"),
     .summary = QStringLiteral("Print the live reading as CSV lines until stopped or N readings."),

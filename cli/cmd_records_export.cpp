@@ -10,7 +10,6 @@
 #include <cstdio>
 
 namespace {
-const QString Instrument = QStringLiteral("instrument");
 
 // Each meter's history follows the one before it under a single header line.
 void appendHistory(QByteArray &csv, const QByteArray &history) {
@@ -28,8 +27,8 @@ int recordsExport(CliRun &run, const ParsedOptions &options) {
     if (!instruments)
         return ExitFileOrData;
     QList<QByteArray> ids;
-    if (options.isSet(Instrument)) {
-        ids = matchingInstruments(*instruments, options.value(Instrument));
+    if (options.isSet(InstrumentOption)) {
+        ids = matchingInstruments(*instruments, options.value(InstrumentOption));
     } else {
         for (const InstrumentSummary &instrument : *instruments)
             ids.append(instrument.instrumentId);
@@ -59,7 +58,7 @@ int recordsExport(CliRun &run, const ParsedOptions &options) {
     return ExitDone;
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration recordsExportCommand{{
     .words = {QStringLiteral("records"), QStringLiteral("export")},
     .synopsis = QStringLiteral("[--instrument ID] [-o FILE.csv]"),
     .summary = QStringLiteral("Write the records as CSV."),
@@ -67,7 +66,9 @@ const CliCommandRegistration registration{{
         "The CSV of the History window's Export CSV (RFC 4180, UTF-8, oldest first),\n"
         "every meter's history one after another under one header line unless\n"
         "--instrument names one. On standard output unless -o names a file."),
-    .options = {{{Instrument}, QStringLiteral("ID"), QStringLiteral("Only this meter's history.")},
+    .options = {{{InstrumentOption},
+                 QStringLiteral("ID"),
+                 QStringLiteral("Only this meter's history.")},
                 {{QStringLiteral("o"), QStringLiteral("output")},
                  QStringLiteral("FILE.csv"),
                  QStringLiteral("Save the CSV in this file.")}},

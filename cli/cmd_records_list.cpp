@@ -9,7 +9,6 @@
 #include <QJsonArray>
 
 namespace {
-const QString Instrument = QStringLiteral("instrument");
 
 QString idText(const QByteArray &id) {
     return QString::fromLatin1(id).trimmed();
@@ -61,12 +60,12 @@ int recordsList(CliRun &run, const ParsedOptions &options) {
     const auto instruments = recordedInstruments(run);
     if (!instruments)
         return ExitFileOrData;
-    if (!options.isSet(Instrument))
+    if (!options.isSet(InstrumentOption))
         return listInstruments(run, *instruments);
-    return listEvents(run, matchingInstruments(*instruments, options.value(Instrument)));
+    return listEvents(run, matchingInstruments(*instruments, options.value(InstrumentOption)));
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration recordsListCommand{{
     .words = {QStringLiteral("records"), QStringLiteral("list")},
     .synopsis = QStringLiteral("[--instrument ID]"),
     .summary = QStringLiteral("List the meters recorded, or one meter's events."),
@@ -74,7 +73,9 @@ const CliCommandRegistration registration{{
         "Without --instrument: one line per meter, its ID, when it was last seen (UTC)\n"
         "and how many events it has. With it: that meter's events, newest first: time,\n"
         "kind, port, speed, PC user and file. Columns are separated by tabs."),
-    .options = {{{Instrument}, QStringLiteral("ID"), QStringLiteral("The meter's instrument ID.")}},
+    .options = {{{InstrumentOption},
+                 QStringLiteral("ID"),
+                 QStringLiteral("The meter's instrument ID.")}},
     .needsMeter = false,
     .run = recordsList,
 }};

@@ -40,7 +40,7 @@ int rfGet(CliRun &run, const ParsedOptions &options) {
     return ExitDone;
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration rfGetCommand{{
     .words = {QStringLiteral("rf"), QStringLiteral("get")},
     .synopsis = QStringLiteral("[-o FILE.RFT]"),
     .summary = QStringLiteral("Retrieve the response factor table and print it."),

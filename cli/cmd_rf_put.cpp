@@ -37,7 +37,7 @@ int rfPut(CliRun &run, const ParsedOptions &options) {
     return ExitDone;
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration rfPutCommand{{
     .words = {QStringLiteral("rf"), QStringLiteral("put")},
     .synopsis = QStringLiteral("FILE.RFT"),
     .summary = QStringLiteral("Transmit an .RFT file, read it back and compare."),

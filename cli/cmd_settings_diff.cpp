@@ -13,7 +13,7 @@
 namespace {
 const QString Ignore = QStringLiteral("ignore");
 
-QString checkArguments(const ParsedOptions &options) {
+QString checkSettingsDiffArguments(const ParsedOptions &options) {
     for (const QString &name : options.values.value(Ignore))
         if (!settingsFieldKey(name))
             return QStringLiteral("no setting is called '%1'").arg(name);
@@ -48,7 +48,7 @@ int settingsDiff(CliRun &run, const ParsedOptions &options) {
     return differences.isEmpty() ? ExitDone : ExitDiffers;
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration settingsDiffCommand{{
     .words = {QStringLiteral("settings"), QStringLiteral("diff")},
     .synopsis = QStringLiteral("FILE.740 [--ignore FIELD...]"),
     .summary = QStringLiteral("Compare the meter's settings with a file (status 1: they differ)."),
@@ -63,6 +63,6 @@ const CliCommandRegistration registration{{
     .minArguments = 1,
     .maxArguments = 1,
     .run = settingsDiff,
-    .check = checkArguments,
+    .check = checkSettingsDiffArguments,
 }};
 } // namespace

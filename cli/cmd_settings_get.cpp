@@ -26,7 +26,7 @@ int settingsGet(CliRun &run, const ParsedOptions &options) {
     return ExitDone;
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration settingsGetCommand{{
     .words = {QStringLiteral("settings"), QStringLiteral("get")},
     .synopsis = QStringLiteral("[-o FILE.740]"),
     .summary = QStringLiteral("Retrieve the settings and print them by the dialogs' names."),

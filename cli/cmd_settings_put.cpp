@@ -27,7 +27,7 @@ std::optional<Change> changeOf(const QString &text) {
     return Change{text.left(eq), text.mid(eq + 1)};
 }
 
-QString checkArguments(const ParsedOptions &options) {
+QString checkSettingsPutArguments(const ParsedOptions &options) {
     const bool file = !options.positional.isEmpty();
     if (file == options.isSet(Only))
         return QStringLiteral("settings put: give either FILE.740 or --only FIELD=VALUE");
@@ -99,7 +99,7 @@ int settingsPut(CliRun &run, const ParsedOptions &options) {
     return putChanges(run, options.values.value(Only));
 }
 
-const CliCommandRegistration registration{{
+const CliCommandRegistration settingsPutCommand{{
     .words = {QStringLiteral("settings"), QStringLiteral("put")},
     .synopsis = QStringLiteral("FILE.740 | --only FIELD=VALUE..."),
     .summary = QStringLiteral("Transmit a .740 file or change named settings; read back."),
@@ -116,6 +116,6 @@ const CliCommandRegistration registration{{
                  true}},
     .maxArguments = 1,
     .run = settingsPut,
-    .check = checkArguments,
+    .check = checkSettingsPutArguments,
 }};
 } // namespace

@@ -10,6 +10,9 @@
 
 class CliRun;
 
+// The option that picks one meter's records: --instrument ID.
+inline const QString InstrumentOption = QStringLiteral("instrument");
+
 // The meters the records store knows, or nothing with the error printed.
 std::optional<QList<InstrumentSummary>> recordedInstruments(CliRun &run);
 

@@ -63,3 +63,11 @@ QFrame *dividingLine(QWidget *parent) {
     line->setFrameShadow(QFrame::Sunken);
     return line;
 }
+
+void chooseOption(QRadioButton *one, QRadioButton *zero, quint8 setting) {
+    (setting != 0 ? one : zero)->setChecked(true);
+}
+
+quint8 chosenOption(const QRadioButton *one) {
+    return one->isChecked() ? 1 : 0;
+}

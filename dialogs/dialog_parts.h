@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <Qt>
+#include <QtGlobal>
 
 class QFrame;
 class QLabel;
@@ -34,3 +35,8 @@ QPushButton *dialogButton(QWidget *parent, const QString &name, const QString &c
 // "&Ok" (IDEXIT, the default button) over "E&xit" (IDCANCEL), held at the top.
 QVBoxLayout *okExitColumn(QWidget *parent, QPushButton *&ok, QPushButton *&exit);
 QFrame *dividingLine(QWidget *parent);
+
+// A setting of 0 or 1 shown as a pair of option buttons: `one` is checked for
+// any non-zero setting, `zero` for 0; read back, exactly 1 when `one` is.
+void chooseOption(QRadioButton *one, QRadioButton *zero, quint8 setting);
+quint8 chosenOption(const QRadioButton *one);

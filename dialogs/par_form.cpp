@@ -25,14 +25,6 @@ void storeInterval(SetupRecord &setup, SetupText which, QByteArray text,
 void showNumber(MaskedEdit *field, QByteArrayView stored, TextFormat format) {
     field->showText(field->textMask().showNumber(stored, format));
 }
-
-void choose(QRadioButton *on, QRadioButton *off, quint8 setting) {
-    (setting != 0 ? on : off)->setChecked(true);
-}
-
-quint8 chosen(const QRadioButton *on) {
-    return on->isChecked() ? 1 : 0;
-}
 } // namespace
 
 Par_form::Par_form(Setupdef &defs, InstrumentLink, UserPrompts &, QWidget *parent)
@@ -49,10 +41,10 @@ Par_form::Par_form(Setupdef &defs, InstrumentLink, UserPrompts &, QWidget *paren
 
 void Par_form::load() {
     const SetupRecord &setup = m_defs.Setup;
-    choose(IDALON, IDALOFF, setup.AutoLog);
-    choose(IDTON, IDTOFF, setup.TWA);
-    choose(IDMON, IDMOFF, setup.MaxHold);
-    choose(IDDON, IDDOFF, setup.DilutionControl);
+    chooseOption(IDALON, IDALOFF, setup.AutoLog);
+    chooseOption(IDTON, IDTOFF, setup.TWA);
+    chooseOption(IDMON, IDMOFF, setup.MaxHold);
+    chooseOption(IDDON, IDDOFF, setup.DilutionControl);
     showNumber(IDRR, setup.RecorderRange.text(), TextFormat::Number);
     showNumber(IDALI, setup.LogInterval.text(), TextFormat::MmSs);
     showNumber(IDTI, setup.TWAInterval.text(), TextFormat::HMm);
@@ -67,9 +59,9 @@ void Par_form::load() {
 // whatever it shows. The dilution ratio is never stored.
 void Par_form::store() {
     SetupRecord &setup = m_defs.Setup;
-    setup.AutoLog = chosen(IDALON);
-    setup.TWA = chosen(IDTON);
-    setup.MaxHold = chosen(IDMON);
+    setup.AutoLog = chosenOption(IDALON);
+    setup.TWA = chosenOption(IDTON);
+    setup.MaxHold = chosenOption(IDMON);
     if (IDALI->isModified())
         storeInterval(setup, SetupText::LogInterval, IDALI->allPositions(), "00:01");
     if (IDTI->isModified())

@@ -17,16 +17,6 @@ const QByteArray SetClock = "t";
 constexpr qint16 SnapshotLength = 10;
 const char *const AdjustProblem =
     QT_TRANSLATE_NOOP("Set_form", " There was a problem while adjusting time.");
-
-// Selects `one` when the setting is not 0, else `zero`.
-void choose(QRadioButton *one, QRadioButton *zero, quint8 setting) {
-    (setting != 0 ? one : zero)->setChecked(true);
-}
-
-// Exactly 1 when `one` is chosen, else 0.
-quint8 chosen(const QRadioButton *one) {
-    return one->isChecked() ? 1 : 0;
-}
 } // namespace
 
 Set_form::Set_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent)
@@ -48,12 +38,12 @@ Set_form::Set_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QW
 
 void Set_form::load() {
     const SetupRecord &setup = m_defs.Setup;
-    choose(IDB_ON, IDB_OFF, setup.BackLight);
-    choose(IDS_OFF, IDS_ON, setup.Speaker); // 0 = on
-    choose(IDALPHA, IDNUMERIC, setup.EditMode);
-    choose(IDPOSITIVE, IDNEGATIVE, setup.PPMMode); // 1 = live zero off
-    choose(IDEUROPEAN, IDUS, setup.European);
-    choose(IDL10, IDL11, setup.LampEV); // 1 = 10.6 eV
+    chooseOption(IDB_ON, IDB_OFF, setup.BackLight);
+    chooseOption(IDS_OFF, IDS_ON, setup.Speaker); // 0 = on
+    chooseOption(IDALPHA, IDNUMERIC, setup.EditMode);
+    chooseOption(IDPOSITIVE, IDNEGATIVE, setup.PPMMode); // 1 = live zero off
+    chooseOption(IDEUROPEAN, IDUS, setup.European);
+    chooseOption(IDL10, IDL11, setup.LampEV); // 1 = 10.6 eV
 }
 
 // The panel shows only once the meter has answered; a failed read says nothing.
@@ -115,12 +105,12 @@ QByteArray Set_form::readBackClock() {
 
 void Set_form::store() {
     SetupRecord &setup = m_defs.Setup;
-    setup.BackLight = chosen(IDB_ON);
-    setup.Speaker = chosen(IDS_OFF);
-    setup.EditMode = chosen(IDALPHA);
-    setup.PPMMode = chosen(IDPOSITIVE);
-    setup.European = chosen(IDEUROPEAN);
-    setup.LampEV = chosen(IDL10);
+    setup.BackLight = chosenOption(IDB_ON);
+    setup.Speaker = chosenOption(IDS_OFF);
+    setup.EditMode = chosenOption(IDALPHA);
+    setup.PPMMode = chosenOption(IDPOSITIVE);
+    setup.European = chosenOption(IDEUROPEAN);
+    setup.LampEV = chosenOption(IDL10);
     accept();
 }
 

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_headers.h"
 
+#include "log_words.h"
+
 namespace {
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 char upper(char c) {
@@ -38,7 +36,7 @@ bool sameWords(QByteArrayView line, QByteArrayView expected) {
 bool lettersAre(QByteArrayView name, QByteArrayView letters) {
     qsizetype matched = 0;
     for (char c : name) {
-        if (!isLetter(c))
+        if (!isAsciiLetter(c))
             continue;
         if (matched == letters.size() || upper(c) != letters[matched])
             return false;
@@ -61,8 +59,8 @@ bool wordAt(QByteArrayView line, qsizetype at, QByteArrayView word) {
 // Whether the word `word` (capitals) stands alone somewhere in `line`.
 bool hasWord(QByteArrayView line, QByteArrayView word) {
     for (qsizetype at = 0; at + word.size() <= line.size(); ++at) {
-        if ((at > 0 && isLetter(line[at - 1])) ||
-            (at + word.size() < line.size() && isLetter(line[at + word.size()])))
+        if ((at > 0 && isAsciiLetter(line[at - 1])) ||
+            (at + word.size() < line.size() && isAsciiLetter(line[at + word.size()])))
             continue;
         if (wordAt(line, at, word))
             return true;
@@ -115,12 +113,12 @@ struct Label {
 
 Label findLabel(QByteArrayView line, QByteArrayView name) {
     for (qsizetype at = 0; at + name.size() <= line.size(); ++at) {
-        if ((at > 0 && isLetter(line[at - 1])) || !wordAt(line, at, name))
+        if ((at > 0 && isAsciiLetter(line[at - 1])) || !wordAt(line, at, name))
             continue;
         qsizetype end = at + name.size();
         while (end < line.size() && isBlank(line[end]))
             ++end;
-        if (wordAt(line, end, "ID") && (end + 2 == line.size() || !isLetter(line[end + 2])))
+        if (wordAt(line, end, "ID") && (end + 2 == line.size() || !isAsciiLetter(line[end + 2])))
             return {at, end + 2};
     }
     return {};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_walk.h"
 
+#include "log_words.h"
+
 #include <optional>
 
 namespace {
@@ -11,10 +13,6 @@ bool hasDigit(QByteArrayView line) {
             return true;
     }
     return false;
-}
-
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // What the header lines of one log have said so far.
@@ -38,7 +36,7 @@ public:
             restart();
             return;
         }
-        if ((isLetter(line.front()) || line.front() == '"') && readHeader(line))
+        if ((isAsciiLetter(line.front()) || line.front() == '"') && readHeader(line))
             return;
         if (auto reading = readReadingLine(line)) {
             m_readingSeen = true;

@@ -20,3 +20,8 @@ struct LogWords {
 };
 
 LogWords splitLogWords(QByteArrayView line);
+
+// A to Z in either case: the letters of a log's header words.
+inline bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}

@@ -5,11 +5,11 @@
 #include <cctype>
 
 namespace {
-bool isBlank(char c) {
+bool isDroppedBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
-bool isDigit(char c) {
+bool isDecimalDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 } // namespace
@@ -18,7 +18,7 @@ double Text_To_Number(QByteArrayView text) {
     QByteArray blanksOut;
     blanksOut.reserve(text.size());
     for (char c : text)
-        if (!isBlank(c))
+        if (!isDroppedBlank(c))
             blanksOut.append(c);
     const QByteArrayView squeezed = blanksOut; // read only: no detach checks
 
@@ -27,11 +27,11 @@ double Text_To_Number(QByteArrayView text) {
     int i = 0;
     if (i < squeezed.size() && (squeezed[i] == '+' || squeezed[i] == '-'))
         sign = squeezed[i++] == '-' ? -1.0 : 1.0;
-    for (; i < squeezed.size() && isDigit(squeezed[i]); ++i)
+    for (; i < squeezed.size() && isDecimalDigit(squeezed[i]); ++i)
         value = value * 10.0 + (squeezed[i] - '0');
     if (i < squeezed.size() && squeezed[i] == '.') {
         double scale = 0.1;
-        for (++i; i < squeezed.size() && isDigit(squeezed[i]); ++i, scale /= 10.0)
+        for (++i; i < squeezed.size() && isDecimalDigit(squeezed[i]); ++i, scale /= 10.0)
             value += (squeezed[i] - '0') * scale;
     }
     return sign * value;

@@ -9,13 +9,13 @@
 #include <QCoreApplication>
 
 namespace {
-const QByteArray RetrieveCommand = "F";
-const QByteArray TransmitCommand = "f";
+const QByteArray RetrieveRFCommand = "F";
+const QByteArray TransmitRFCommand = "f";
 QString transmittingText() {
     return QCoreApplication::translate("RFTransfer", " Transmitting RF table data....");
 }
 
-QString retrievalProblem(const CheckedBlock &read) {
+QString rfRetrievalProblem(const CheckedBlock &read) {
     if (read.outcome == CheckedBlock::Outcome::Differed)
         return QCoreApplication::translate("RFTransfer",
                                            "Problem... the RF table read from the 740QX differs "
@@ -45,7 +45,7 @@ std::optional<CheckedBlock> Retrieve_RFtable(CommandExchange &exchange, Transfer
     host.setStatusText(QCoreApplication::translate(
         "RFTransfer", " Attempting to get the RF table from the 740QX."));
     const CheckedBlock read =
-        readCheckedBlock(exchange, RetrieveCommand, RFTableBytes, rfTableDisagreements);
+        readCheckedBlock(exchange, RetrieveRFCommand, RFTableBytes, rfTableDisagreements);
     if (read.outcome == CheckedBlock::Outcome::Read) {
         defs.RFTable = rfTableFromReply(read.block);
         const QString retrieved =
@@ -55,7 +55,7 @@ std::optional<CheckedBlock> Retrieve_RFtable(CommandExchange &exchange, Transfer
                              : retrieved + QLatin1Char(' ') + disagreementNote(read.disagreements));
         return read;
     }
-    host.Show_Status(exchange.failureWithReason(retrievalProblem(read)));
+    host.Show_Status(exchange.failureWithReason(rfRetrievalProblem(read)));
     return std::nullopt;
 }
 
@@ -64,7 +64,7 @@ bool Transmit_RFtable(CommandExchange &exchange, TransferHost &host, Setupdef &d
     host.setStatusText(QCoreApplication::translate(
         "RFTransfer", " Attempting to transmit RF table to the 740QX."));
     const QByteArray reply =
-        exchange.transmitBlock(TransmitCommand, encodeRFTable(defs.RFTable),
+        exchange.transmitBlock(TransmitRFCommand, encodeRFTable(defs.RFTable),
                                [&host] { host.setStatusText(transmittingText()); });
     const bool taken = reply == ResultWord::Okay;
     host.Show_Status(taken ? QCoreApplication::translate(

@@ -10,10 +10,10 @@
 #include <QCoreApplication>
 
 namespace {
-const QByteArray RetrieveCommand = "S";
-const QByteArray TransmitCommand = "N";
+const QByteArray RetrieveSettingsCommand = "S";
+const QByteArray TransmitSettingsCommand = "N";
 
-QString retrievalProblem(const CheckedBlock &read) {
+QString settingsRetrievalProblem(const CheckedBlock &read) {
     if (read.outcome == CheckedBlock::Outcome::Differed)
         return QCoreApplication::translate("SettingsTransfer",
                                            "Problem... the settings read from the 740QX differ "
@@ -40,15 +40,15 @@ QString retrievedText(const QStringList &disagreements) {
 std::optional<CheckedBlock> Retrieve_Settings(CommandExchange &exchange, TransferHost &host,
                                               UserPrompts &prompts, Setupdef &defs) {
     const BusyHold busy(host);
-    const CheckedBlock read =
-        readCheckedBlock(exchange, RetrieveCommand, SettingsBlockBytes, settingsBlockDisagreements);
+    const CheckedBlock read = readCheckedBlock(exchange, RetrieveSettingsCommand,
+                                               SettingsBlockBytes, settingsBlockDisagreements);
     if (read.outcome == CheckedBlock::Outcome::Read) {
         applySettingsBlock(defs.Setup, read.block);
         ValidateSetup(defs);
         host.Show_Status(retrievedText(read.disagreements));
         return read;
     }
-    host.Show_Status(exchange.failureWithReason(retrievalProblem(read)));
+    host.Show_Status(exchange.failureWithReason(settingsRetrievalProblem(read)));
     defs.MsgAnswer = prompts.message(
         QCoreApplication::translate("SettingsTransfer", "There was a problem during retrieval."),
         UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
@@ -58,7 +58,7 @@ std::optional<CheckedBlock> Retrieve_Settings(CommandExchange &exchange, Transfe
 bool Transmit_Settings(CommandExchange &exchange, TransferHost &host, Setupdef &defs) {
     const BusyHold busy(host);
     const QByteArray reply =
-        exchange.transmitBlock(TransmitCommand, encodeSettingsBlock(defs.Setup),
+        exchange.transmitBlock(TransmitSettingsCommand, encodeSettingsBlock(defs.Setup),
                                [&host] { host.setStatusText(QString()); });
     const bool taken = reply == ResultWord::Okay;
     host.Show_Status(

@@ -4,7 +4,7 @@
 #include "run_data_file.h"
 
 namespace {
-const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+const QByteArray CsvLineEnd = QByteArrayLiteral("\r\n");
 
 // Always with the offset, so that readings either side of a change of the
 // clocks stay in order.
@@ -14,12 +14,12 @@ QByteArray isoTime(const QDateTime &time) {
 } // namespace
 
 QByteArray runCsvHeader() {
-    return "Time,Reading (ppm)" + LineEnd;
+    return "Time,Reading (ppm)" + CsvLineEnd;
 }
 
 QByteArray runCsvRow(const QDateTime &polledAt, float reading) {
     return isoTime(polledAt) + ',' + runReadingText(reading, QStringLiteral(".")).toLatin1() +
-           LineEnd;
+           CsvLineEnd;
 }
 
 QByteArray runCsvText(const RunSeries &series) {

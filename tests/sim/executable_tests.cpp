@@ -15,10 +15,6 @@
 
 namespace {
 
-// Waits for what must come end at once when it does; this long means a hang,
-// however busy the machine.
-constexpr int HangMs = 20000;
-
 QByteArray fileContents(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

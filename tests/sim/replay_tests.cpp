@@ -20,8 +20,6 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr int HangMs = 20000;
-
 // A session as the program records it: line noise before the first command,
 // the handshake, a settings block in chunks, a block written after "OKAY",
 // the clock set, a reply's tail dropped unread.

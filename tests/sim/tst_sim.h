@@ -79,3 +79,7 @@ private slots:
     void executableFloodsWithoutEnd();
     void executableRejectsBadCommandLine();
 };
+
+// Waits for what must come at once when it does; this long means a hang,
+// however busy the machine.
+constexpr int HangMs = 20000;
