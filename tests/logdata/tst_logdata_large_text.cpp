@@ -98,7 +98,7 @@ private slots:
         const double seconds = shownAfter(f, [&f] { f.fileItem(0)->trigger(); });
         const double peakMb = peakResidentMb();
         QVERIFY2(seconds < 2.0 * timingSlack(), qPrintable(QString::number(seconds)));
-        if (ResidentSizeIsOurs)
+        if (residentSizeIsOurs())
             QVERIFY2(peakMb < 300, qPrintable(QString::number(peakMb)));
         QCOMPARE(f.status(), QStringLiteral(" File ") + path + QStringLiteral(" loaded."));
         QCOMPARE(f.fileBytes(), lineEnds ? QByteArray("\r\n").repeated(size) : noise(size));
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("report.pdf"))).size() > 0);
         // A hang, not a figure: the bench measures how quick it is.
         QVERIFY2(seconds < 30.0 * timingSlack(), qPrintable(QString::number(seconds)));
-        if (ResidentSizeIsOurs)
+        if (residentSizeIsOurs())
             QVERIFY2(peakMb < 600, qPrintable(QString::number(peakMb)));
     }
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QtGlobal>
+#include <dlfcn.h>
 #include <sys/resource.h>
 
 // How much slower than the normal build the code under test runs: a sanitizer
@@ -21,18 +22,12 @@ inline double cpuSeconds() {
 }
 
 // AddressSanitizer's shadow memory and its quarantine of freed blocks count as
-// resident, so memory bounds are the normal build's to meet.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool ResidentSizeIsOurs = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool ResidentSizeIsOurs = false;
-#else
-constexpr bool ResidentSizeIsOurs = true;
-#endif
-#else
-constexpr bool ResidentSizeIsOurs = true;
-#endif
+// resident, so memory bounds are the normal build's to meet. The running
+// process is asked: a test's own code is built without the sanitizer even when
+// the code under test has it.
+inline bool residentSizeIsOurs() {
+    return dlsym(RTLD_DEFAULT, "__asan_init") == nullptr;
+}
 
 // Starts the peak resident set afresh (Linux).
 inline void resetPeakResident() {
