@@ -8,8 +8,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <memory>
 
 // A run window polling the in-memory meter, with scripted message boxes and

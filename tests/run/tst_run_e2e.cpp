@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // The run window on the real serial path (QSerialPort, paced waits) to
