@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace {
 
 const QColor ReadingColour(0x1f, 0x5f, 0xa8);
@@ -15,6 +17,8 @@ constexpr qreal LineWidth = 1.5;
 constexpr int DotPixels = 5;
 // One dot a cell this size: one left out hides (nearly) under one drawn.
 constexpr qreal DotCellPixels = 3;
+// The points of a line drawn in one piece (see paint()).
+constexpr qsizetype PiecePoints = 32;
 // Above the grid and the axes, under the alarm levels' lines.
 constexpr qreal TraceZ = 3.5;
 
@@ -106,12 +110,18 @@ void ReadingsTraceItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
     painter->save();
     painter->setClipRect(frame.plot);
     painter->setPen(readingsTracePen());
-    QPolygonF polyline;
+    // A decimated line zigzags the height of every pixel column: as one
+    // polyline it is one outline crossing itself at every column, which the
+    // rasterizer takes tens of milliseconds to fill. Short pieces sharing
+    // their end points look the same and take a millisecond or two.
+    QPolygonF piece;
     for (const QList<QPointF> &line : drawn.lines) {
-        polyline.clear();
-        for (const QPointF &point : line)
-            polyline.append(toPixels(point));
-        painter->drawPolyline(polyline);
+        for (qsizetype first = 0; first + 1 < line.size(); first += PiecePoints - 1) {
+            piece.clear();
+            for (qsizetype i = first; i < std::min(line.size(), first + PiecePoints); ++i)
+                piece.append(toPixels(line[i]));
+            painter->drawPolyline(piece);
+        }
     }
     const QPointF half(DotPixels / 2.0, DotPixels / 2.0);
     for (const QPointF &dot : drawn.dots)
