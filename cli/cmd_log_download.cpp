@@ -159,7 +159,8 @@ const CliCommandRegistration logDownloadCommand{{
         "total is the meter's used memory, asked first (\"C\"). A log that reached its\n"
         "end mark is recorded as the window records it. Ctrl+C or SIGTERM stops the\n"
         "download: what was received is kept with -o, the line is waited out until\n"
-        "the meter stops sending (at most 10 s), and the status is 130 (SIGTERM: 143).\n"
+        "the meter stops sending (at most 10 s), and the status is 130 (SIGTERM: 143, SIGHUP: "
+        "129).\n"
         "A log cut short or ended by silence gets no CSV or report and status 3."),
     .options = {{{Output, QStringLiteral("output")},
                  QStringLiteral("RAW.txt"),

@@ -85,7 +85,7 @@ const CliCommandRegistration pollCommand{{
         "in ppm, as the Run Window's Export CSV writes them. A reply that stops the\n"
         "window's poll (\"QX is not in the run screen!\", a meter that does not\n"
         "answer) ends it with status 3. Ctrl+C or SIGTERM ends it after the reading\n"
-        "on its way, with status 130 (SIGTERM: 143)."),
+        "on its way, with status 130 (SIGTERM: 143, SIGHUP: 129)."),
     .options = {{{Count}, QStringLiteral("N"), QStringLiteral("Stop after N readings.")},
                 {{Interval},
                  QStringLiteral("S"),

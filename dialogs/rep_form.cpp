@@ -71,7 +71,12 @@ void Rep_form::showFreeMemory(int count) {
 // is sent unless the user confirms. A link failure ends it silently; any other
 // answer than "OKAY" (a "Busy" line among them) means the memory was not cleared.
 void Rep_form::resetMemory() {
-    m_defs.MsgAnswer = m_prompts.message(tr(ResetQuestion), UserPrompts::Icon::Question,
+    QString question = tr(ResetQuestion);
+    if (m_lastLogIncomplete)
+        question += QStringLiteral("\n\n") +
+                    tr("The last log downloaded from this 740QX did not reach its end mark: it "
+                       "may be incomplete.");
+    m_defs.MsgAnswer = m_prompts.message(question, UserPrompts::Icon::Question,
                                          UserPrompts::Buttons::OkCancelDefaultCancel);
     if (m_defs.MsgAnswer != UserPrompts::AnswerOk)
         return;

@@ -23,6 +23,10 @@ class Rep_form : public QDialog {
 public:
     Rep_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent = nullptr);
 
+    // The last log downloaded from this meter fell silent before its end
+    // mark: the question before clearing the memory says so.
+    void setLastLogIncomplete(bool incomplete) { m_lastLogIncomplete = incomplete; }
+
 public slots:
     // Refused while "&Reset" waits for the meter.
     void reject() override;
@@ -48,6 +52,7 @@ private:
     InstrumentLink m_link;
     UserPrompts &m_prompts;
     bool m_resetting = false;
+    bool m_lastLogIncomplete = false;
 
     QWidget *m_settings = nullptr; // the identifiers and the download format
     MaskedEdit *IDINSTID = nullptr;

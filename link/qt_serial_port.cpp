@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_serial_port.h"
 
+#include "device_lock.h"
 #include "line_choice.h"
 
 #include <poll.h>
@@ -38,6 +39,11 @@ bool QtSerialPort::open() {
         const QString reason = m_port.errorString();
         m_port.clearError();
         return failOpen(number, QStringLiteral("%1 (%2)").arg(reason, device));
+    }
+    if (!holdDevice(int(m_port.handle()))) {
+        m_port.close();
+        return failOpen(QSerialPort::PermissionError,
+                        tr("Another program holds the device (%1)").arg(device));
     }
     m_port.setRequestToSend(m_rtsEnable);
     m_port.setDataTerminalReady(true);

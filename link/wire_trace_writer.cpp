@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wire_trace_writer.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 WireTraceWriter::WireTraceWriter(QObject *parent) : QObject(parent) {
     m_flushTimer.setSingleShot(true);
     m_flushTimer.setInterval(FlushDelay);
@@ -13,10 +18,22 @@ WireTraceWriter::~WireTraceWriter() {
 
 bool WireTraceWriter::start(const QString &path, const WireTrace::Header &header, QString &error) {
     stop();
+    // Opened without waiting: a named pipe that nothing reads from is refused
+    // at once instead of holding the program. Writes wait as for any file.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = errno == ENXIO ? tr("no program reads from it")
+                               : QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_file.setFileName(path);
     // Unbuffered: a block the system refuses is known at once, not at close.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    if (!m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle)) {
         error = m_file.errorString();
+        ::close(fd);
         return false;
     }
     const QByteArray head = WireTrace::headerText(header);

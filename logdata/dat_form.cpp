@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -70,6 +71,15 @@ void Dat_form::buildControls() {
     bottom->addWidget(m_btnRetrieve);
     bottom->addWidget(m_btnExit);
 
+    m_incompleteNote = new QLabel(
+        tr("The log did not reach its end mark (\"#\") before the 740QX fell silent: it may be "
+           "incomplete. Retrieve it again before you clear the meter's memory."),
+        this);
+    m_incompleteNote->setObjectName(QStringLiteral("incompleteNote"));
+    m_incompleteNote->setWordWrap(true);
+    m_incompleteNote->setTextFormat(Qt::PlainText);
+    m_incompleteNote->hide();
+
     auto *menus = new QMenuBar(this);
     m_mnuFile = menus->addMenu(tr("&File"));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -80,6 +90,7 @@ void Dat_form::buildControls() {
     // The window's least size is set from its design, not by the layout.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(buildTabs(), 1);
+    layout->addWidget(m_incompleteNote);
     layout->addLayout(bottom);
 
     setTabOrder(m_txtoutput, m_btnRetrieve);
@@ -110,6 +121,7 @@ void Dat_form::download() {
         case LogFetch::Step::LineTaken:
             m_status->setStanding(retrieving);
             m_txtoutput->clear();
+            showLogIncomplete(false);
             break;
         case LogFetch::Step::Draining:
             m_status->setStanding(QLatin1Char(' ') + LineQuiet::drainingText());
@@ -145,10 +157,15 @@ void Dat_form::download() {
         Status_Output(tr(" Data retrieved."));
     }
     enableItemsForText();
-    if (end == DownloadEnd::EndMark)
-        emit logDownloaded(fetch.received());
+    showLogIncomplete(end == DownloadEnd::Silence);
+    if (end == DownloadEnd::EndMark || end == DownloadEnd::Silence)
+        emit logDownloaded(fetch.received(), end == DownloadEnd::EndMark);
     if (std::exchange(m_closeAfterDownload, false))
         QDialog::reject();
+}
+
+void Dat_form::showLogIncomplete(bool incomplete) {
+    m_incompleteNote->setVisible(incomplete);
 }
 
 void Dat_form::showRefusal(LogFetch::Refusal refusal) {

@@ -15,6 +15,7 @@
 
 class LogTextView;
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -57,10 +58,11 @@ public:
     void setWindowEnabled(bool enabled) override { setEnabled(enabled); }
 
 signals:
-    // A download ended with the meter's end mark; `text` is the whole log as
-    // it came. A download that was stopped, lost its line or fell silent
-    // before the end mark is not a downloaded log.
-    void logDownloaded(const QByteArray &text);
+    // A download ended with the meter's end mark, or fell silent before it
+    // (`reachedEndMark` false: the log may be incomplete); `text` is the log
+    // as it came. A download that was stopped or lost its line is not a
+    // downloaded log.
+    void logDownloaded(const QByteArray &text, bool reachedEndMark);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,6 +83,9 @@ private:
     void saveFile();
     void printText();
     void enableItemsForText();
+    // The lasting note that the text in the box is a log that fell silent
+    // before its end mark: shown until the box holds another text.
+    void showLogIncomplete(bool incomplete);
     void warn(const QString &text);
     // The readings tab and its File menu items (dat_form_readings.cpp).
     QWidget *buildTabs();
@@ -104,6 +109,7 @@ private:
     LogTextView *m_txtoutput = nullptr;
     QPushButton *m_btnRetrieve = nullptr;
     QPushButton *m_btnExit = nullptr;
+    QLabel *m_incompleteNote = nullptr;
     QMenu *m_mnuFile = nullptr;
     QList<QAction *> m_mnuFileItem;
     QTabWidget *m_tabs = nullptr;

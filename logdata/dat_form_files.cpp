@@ -58,8 +58,10 @@ void Dat_form::openFile() {
     {
         const BusyHold busy(*this, BusyHold::Input::Taken);
         bytes = readDataTextFile(path, problem);
-        if (bytes)
+        if (bytes) {
             m_txtoutput->setFileBytes(*std::move(bytes));
+            showLogIncomplete(false);
+        }
     }
     if (!bytes) {
         warn(problem + tr(" The text in the window was not changed."));

@@ -10,8 +10,10 @@
 #include "port_devices.h"
 #include "qt_serial_port.h"
 #include "qt_text_printer.h"
+#include "unasked_exits.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,6 +44,8 @@ int main(int argc, char *argv[]) {
         return printed ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
+    // A wire trace into a pipe whose reader went away ends the trace, not the program.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(qtArgc, argv);
     translations.install();
     QApplication::setApplicationName(QStringLiteral("QXLink"));
@@ -61,6 +65,7 @@ int main(int argc, char *argv[]) {
     services.traceFile = commandLine.traceFile;
     Man_Form window(services);
     prompts.setParent(&window);
+    const UnaskedExits unaskedExits(window);
     window.show();
     return app.exec();
 }

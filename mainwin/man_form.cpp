@@ -8,7 +8,9 @@
 #include "history_rows.h"
 #include "history_window.h"
 #include "line_choice.h"
+#include "load_anyway.h"
 #include "open_error_text.h"
+#include "outside_block_check.h"
 #include "par_form.h"
 #include "rep_form.h"
 #include "res_form.h"
@@ -129,6 +131,8 @@ void Man_Form::retrieveSettings() {
 bool Man_Form::transmitSettings() {
     if (!Transmit_Settings(m_exchange, *this, m_setupdef))
         return false;
+    // The meter holds these now: its next log's alarm levels are these.
+    m_retrievedSettings = RetrievedSettings{m_setupdef.Setup, QDateTime::currentDateTime()};
     m_meterCopy.settingsExchanged(m_setupdef.Setup);
     record(EventKind::SettingsTransmitted, encodeSettingsBlock(m_setupdef.Setup));
     return true;
@@ -176,10 +180,32 @@ void Man_Form::connectResponseFactorCommands() {
 }
 
 void Man_Form::retrieveRFTable() {
-    if (const auto read = Retrieve_RFtable(m_exchange, *this, m_setupdef)) {
+    // The window stays usable while the table comes in, but not its editor:
+    // the table read would replace whatever was typed there meanwhile.
+    // A retrieval started inside another's wait ends first: the outer one reopens it.
+    const QString editorHint = m_hints.value(m_buttons["btn_RF"]);
+    if (m_rfRetrievals++ == 0)
+        setRFEditorOpenable(false, tr("The RF table is being retrieved from the 740QX: the "
+                                      "Table editor opens again once it is in."));
+    const auto read = Retrieve_RFtable(m_exchange, *this, m_setupdef);
+    if (--m_rfRetrievals == 0)
+        setRFEditorOpenable(true, editorHint);
+    if (read) {
         m_meterCopy.rfTableExchanged(m_setupdef.RFTable);
         recordRetrieval(EventKind::RFTableRetrieved, *read);
     }
+}
+
+// Closed, `hint` says why in the button's tooltip and hover hint and the
+// menu item's tooltip; open, it is the button's own hint again.
+void Man_Form::setRFEditorOpenable(bool openable, const QString &hint) {
+    QPushButton *button = m_buttons["btn_RF"];
+    button->setEnabled(openable);
+    button->setToolTip(openable ? QString() : hint);
+    button->setAccessibleDescription(hint);
+    m_hints.insert(button, hint);
+    mnuRFItem[0]->setEnabled(openable);
+    mnuRFItem[0]->setToolTip(openable ? QString() : hint);
 }
 
 bool Man_Form::transmitRFTable() {
@@ -336,7 +362,20 @@ void Man_Form::Do_Exit() {
                     UserPrompts::Icon::Warning,
                     UserPrompts::Buttons::OkCancelDefaultCancel) != UserPrompts::AnswerOk)
         return;
-    // The process ends at once: the trace's last bytes go to its file first.
+    endSession();
+}
+
+void Man_Form::exitUnasked() {
+    m_records.keepPending(QDeadlineTimer(ExitWaitMs));
+    endSession();
+}
+
+// The process ends at once: the port is closed as Disconnect closes it (its
+// lock released, "close" in the trace) and the trace's last bytes go to its
+// file first.
+void Man_Form::endSession() {
+    m_connected = false;
+    m_wirePort.close();
     m_wirePort.stopTrace();
     m_services.exitProgram();
 }
@@ -361,14 +400,26 @@ void Man_Form::showHistory() {
 
 // A stored block goes in as a retrieval would put it. A block of the wrong
 // size (a damaged or foreign database) changes nothing.
+// A stored block is checked as a file is before it can reach the meter: a
+// shared database is outside input too.
 void Man_Form::loadRecorded(const RecordEvent &event) {
+    const QString what =
+        tr("The stored block of %1")
+            .arg(event.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (isSettingsSnapshot(event) && event.payload.size() == SettingsBlockBytes) {
+        SetupRecord stored = m_setupdef.Setup;
+        applySettingsBlock(stored, event.payload);
+        if (!loadAnyway(m_services.prompts, what, settingsProblems(stored, ShownPart::Block)))
+            return;
         applySettingsBlock(m_setupdef.Setup, event.payload);
         ValidateSetup(m_setupdef);
         Show_Status(tr("Stored settings loaded."));
     } else if (isLoadable(event) && !isSettingsSnapshot(event) &&
                event.payload.size() == RFTableBytes) {
-        m_setupdef.RFTable = decodeRFTable(event.payload);
+        const RFTableArray stored = decodeRFTable(event.payload);
+        if (!loadAnyway(m_services.prompts, what, rfTableProblems(stored)))
+            return;
+        m_setupdef.RFTable = stored;
         Show_Status(tr("Stored RF table loaded."));
     } else {
         Show_Status(tr("The stored event holds no settings or RF table to load."));

@@ -25,6 +25,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <functional>
 
@@ -81,6 +82,10 @@ public:
     // database or the local queue, waiting at most ExitWaitMs for the database.
     void Do_Exit();
     static constexpr int ExitWaitMs = 1500;
+    // Ends the program as Exit does when nobody can answer its questions (a
+    // stop signal, the display gone): unsent changes stay unsent, and every
+    // event recorded is kept as far as ExitWaitMs allows.
+    void exitUnasked();
 
     // The device failed or went away while linked: down at once, as Disconnect would.
     void linkLost(const QString &reason);
@@ -103,6 +108,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void endSession();
+    void setRFEditorOpenable(bool openable, const QString &hint);
+
     // Building the window (man_form_layout.cpp).
     void buildWindow();
     QGroupBox *buildSettingsFrame();
@@ -190,10 +198,16 @@ private:
     MeterCopy m_meterCopy{m_setupdef}; // taken again once the defaults are in
     bool m_connected = false;
     bool m_connecting = false;
-    QString m_fileName; // the file dialog's remembered name
-    // The alarm levels of a log from this meter come from these (Data window).
+    int m_rfRetrievals = 0; // RF table retrievals under way, nested in each other's waits
+    QString m_fileName;     // the file dialog's remembered name
+    // The settings the meter was last seen to hold, read or sent this session:
+    // the alarm levels of a log from this meter come from these (Data window).
     std::optional<RetrievedSettings> m_retrievedSettings;
     RFEditorState m_rfEditorState;
+    // Meters (by the ID their logs name) whose last log downloaded this
+    // session fell silent before its end mark: the Report dialog's memory
+    // reset warns of it.
+    QSet<QByteArray> m_incompleteLogs;
     QPointer<Run_form> m_runWindow; // while one is open
     QString m_statusBeforeDrain;    // a standing text the drain notice covers
     StatusLine *m_status = nullptr;

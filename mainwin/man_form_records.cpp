@@ -48,6 +48,7 @@ void Man_Form::recordEventsOf(Set_form &dialog) {
 }
 
 void Man_Form::recordEventsOf(Rep_form &dialog) {
+    dialog.setLastLogIncomplete(m_incompleteLogs.contains(m_setupdef.Setup.InstID.text()));
     connect(&dialog, &Rep_form::memoryReset, this, [this] { record(EventKind::MemoryReset); });
 }
 
@@ -61,8 +62,16 @@ void Man_Form::recordEventsOf(Res_form &editor) {
 }
 
 void Man_Form::recordEventsOf(Dat_form &window) {
-    connect(&window, &Dat_form::logDownloaded, this, [this](const QByteArray &text) {
-        m_records.record(
-            logDownloadedEvent(stampedEvent(EventKind::LogDownloaded), text, QDate::currentDate()));
-    });
+    connect(&window, &Dat_form::logDownloaded, this,
+            [this](const QByteArray &text, bool reachedEndMark) {
+                RecordEvent event = logDownloadedEvent(stampedEvent(EventKind::LogDownloaded), text,
+                                                       QDate::currentDate());
+                if (!reachedEndMark)
+                    event.path = incompleteLogNote();
+                if (reachedEndMark)
+                    m_incompleteLogs.remove(event.instrumentId);
+                else
+                    m_incompleteLogs.insert(event.instrumentId);
+                m_records.record(event);
+            });
 }

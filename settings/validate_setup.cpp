@@ -4,6 +4,7 @@
 #include "rf_table_codec.h"
 #include "wire_forms.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -36,10 +37,23 @@ const std::array<SetupCheck, 11> SetupChecks{{
 const Bounds FactorBounds{"00.00", "99.99", "01.00"};
 
 // Plain byte order over the whole field, trailing blanks and case included.
-bool outOfRange(const QByteArray &text, const Bounds &bounds) {
+bool outOfRange(QByteArrayView text, const Bounds &bounds) {
     return text < bounds.lower || text > bounds.upper;
 }
+
+const SetupCheck &checkOf(SetupText which) {
+    return *std::find_if(SetupChecks.begin(), SetupChecks.end(),
+                         [which](const SetupCheck &check) { return check.field == which; });
+}
 } // namespace
+
+bool settingOutOfRange(const SetupRecord &setup, SetupText which) {
+    return outOfRange(setupTextField(which).text(setup), checkOf(which).bounds);
+}
+
+bool factorOutOfRange(QByteArrayView text) {
+    return outOfRange(text, FactorBounds);
+}
 
 void ValidateSetup(Setupdef &defs) {
     for (const SetupCheck &check : SetupChecks)

@@ -317,6 +317,10 @@ Save the readings as a PDF report instead?</source>
         <source>Print Report…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The log did not reach its end mark (&quot;#&quot;) before the 740QX fell silent: it may be incomplete. Retrieve it again before you clear the meter&apos;s memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataTextFile</name>
@@ -785,6 +789,24 @@ Do you want to create it?</source>
     </message>
 </context>
 <context>
+    <name>LoadAnyway</name>
+    <message>
+        <source>&amp;Load Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadEvent</name>
+    <message>
+        <source>The log did not reach its end mark (&quot;#&quot;): it may be incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogTextView</name>
     <message>
         <source>&amp;Copy</source>
@@ -1154,6 +1176,14 @@ Shall Com%3 open it? Com%3 opens %4 now.</source>
         <source>&amp;No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The RF table is being retrieved from the 740QX: the Table editor opens again once it is in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored block of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeterFinder</name>
@@ -1276,6 +1306,57 @@ Close that program, then connect again.</source>
     </message>
     <message>
         <source>cannot be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutsideBlockCheck</name>
+    <message>
+        <source>holds characters its dialog does not take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its text and its value disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither on nor off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>past the table&apos;s end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is not plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first entry is always DEFAULT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the factor is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the factor is out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry %1 %2, factor %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not what QXLink or a 740QX would write:
+
+%2
+
+Load it anyway? Its values then go to the 740QX as they stand on the next Transmit.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1415,6 +1496,10 @@ Close that program, then connect again.</source>
     </message>
     <message>
         <source>the serial device hung up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program holds the device (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1865,6 +1950,10 @@ Close that program, then connect again.</source>
         <source>&amp;Reset</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The last log downloaded from this 740QX did not reach its end mark: it may be incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Res_form</name>
@@ -2200,6 +2289,13 @@ Close that program, then connect again.</source>
     </message>
 </context>
 <context>
+    <name>WholeFileSave</name>
+    <message>
+        <source>no program reads from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WireTraceMenu</name>
     <message>
         <source>&amp;Record Wire Trace…</source>
@@ -2231,6 +2327,13 @@ Close that program, then connect again.</source>
     </message>
     <message>
         <source>Wire trace stopped: %1 could not be written (%2). The link goes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WireTraceWriter</name>
+    <message>
+        <source>no program reads from it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

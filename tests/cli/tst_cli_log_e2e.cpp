@@ -143,7 +143,7 @@ private slots:
             const SetupRecord setup{};
             Dat_form window({port, pacer, exchange, connected}, setup, prompts, printer);
             connect(&window, &Dat_form::logDownloaded,
-                    [&](const QByteArray &text) { windowReceived = text; });
+                    [&](const QByteArray &text, bool) { windowReceived = text; });
             window.findChild<QPushButton *>("btnRetrieve")->click();
             prompts.fileNames << windowRaw << windowCsv;
             window.findChild<QAction *>("mnuFileItem2")->trigger();

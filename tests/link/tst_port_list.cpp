@@ -26,6 +26,7 @@ private slots:
     void entries();
     void realSourceListsThePseudoTerminalsTheSlotsNameOnly();
     void missingDeviceNamesTheDevicesFoundNow();
+    void busyDeviceNamesTheProgramHoldingIt_data();
     void busyDeviceNamesTheProgramHoldingIt();
     void deniedDeviceNamesTheGroupAndTheCommand();
     void findRefusedOnEveryDeviceEndsWithTheGroupAdvice();
@@ -177,12 +178,22 @@ QString probe() {
 }
 } // namespace
 
-// Another program holds the device as QXLink would (Qt's lock file).
+// Another program holds the device as QXLink would, under the device's own
+// name or under a link to it (as /dev/serial/by-id names an adapter): the
+// device is held, not the name, for root too.
+void TestPortList::busyDeviceNamesTheProgramHoldingIt_data() {
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("held by its name") << false;
+    QTest::newRow("held through a link") << true;
+}
 void TestPortList::busyDeviceNamesTheProgramHoldingIt() {
+    QFETCH(bool, throughLink);
     PseudoTerminal terminal;
     QVERIFY(terminal.isValid());
+    const QString link = byId(QStringLiteral("usb-740QX-if00-port0"));
+    QVERIFY(QFile::link(terminal.device(), link));
     QProcess holder;
-    holder.start(probe(), {QStringLiteral("hold"), terminal.device()});
+    holder.start(probe(), {QStringLiteral("hold"), throughLink ? link : terminal.device()});
     QVERIFY(holder.waitForReadyRead(5000));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
     const qint64 holderPid = holder.processId();

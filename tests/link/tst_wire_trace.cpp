@@ -12,6 +12,9 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QByteArray counting(int n) {
@@ -213,6 +216,30 @@ private slots:
         traced.port.output("X");
         traced.meter.tick();
         QCOMPARE(traced.port.input(), QByteArray("OK"));
+    }
+
+    // A named pipe: refused at once while nothing reads from it, recorded
+    // into while a program does.
+    void namedPipe() {
+        TracedMeter traced;
+        const QByteArray pipe = QFile::encodeName(traced.path);
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        QString error;
+        QVERIFY(!traced.port.startTrace(traced.path, QStringLiteral("/dev/meter2"),
+                                        QStringLiteral("2400,n,8,1"), error));
+        QCOMPARE(error, QStringLiteral("no program reads from it"));
+
+        const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QVERIFY(traced.start());
+        traced.openAt2400();
+        traced.port.close();
+        char received[4096] = {};
+        const ssize_t got = ::read(reader, received, sizeof received);
+        traced.port.stopTrace();
+        ::close(reader);
+        QVERIFY(got > 0);
+        QVERIFY(QByteArray(received, int(got)).contains(" close"));
     }
 
     // The disk refuses the trace half-way: told once, the trace ends, every

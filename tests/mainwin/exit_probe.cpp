@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in a process of its own, for watching it end: it records a
 // settings file saved, says "exiting" on its standard output, quits the way
-// it is told and ends through the program's own exitAtOnce.
-// Usage: exit_probe DATA_FOLDER RECORDS_URL|"" button|ctrl-q|ctrl-x|menu|close-box
+// it is told, or waits to be ended from outside (a signal, the display going
+// away), and ends through the program's own exitAtOnce.
+// Usage: exit_probe DATA_FOLDER RECORDS_URL|"" button|ctrl-q|ctrl-x|menu|close-box|outside
 #include "counting_pacer.h"
 #include "exit_at_once.h"
 #include "man_form.h"
@@ -10,6 +11,7 @@
 #include "recording_printer.h"
 #include "scripted_prompts.h"
 #include "test_meter.h"
+#include "unasked_exits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +36,10 @@ int main(int argc, char *argv[]) {
     ManFormServices services{meter, pacer, store, prompts, printer, exitAtOnce};
     services.recordsFolder = folder;
     Man_Form window(services);
+    const UnaskedExits unaskedExits(window);
     window.show();
-    if (!QTest::qWaitForWindowActive(&window))
+    // Exposed, not active: a display of the test's own has no window manager.
+    if (!QTest::qWaitForWindowExposed(&window))
         return 2;
 
     prompts.fileNames << folder + QStringLiteral("/probe.740");
@@ -55,6 +59,8 @@ int main(int argc, char *argv[]) {
         window.findChild<QAction *>("mnuFileItem6")->trigger();
     else if (how == u"close-box")
         window.close();
+    else if (how == u"outside")
+        app.exec();
     // Exit returned: the process did not end.
     return 3;
 }

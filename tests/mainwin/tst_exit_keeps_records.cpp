@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Exit while the records database holds the program up: the process still
-// ends at once, the event it was told about waits in the local queue, and the
-// next start delivers it once. The window runs in a process of its own
-// (exit_probe), ending through the program's real exit.
+// Exit, or a stop signal or the display going away, while the records
+// database holds the program up: the process still ends at once, the event it
+// was told about waits in the local queue, and the next start delivers it
+// once. The window runs in a process of its own (exit_probe), ending through
+// the program's real exit.
 #include "await_future.h"
 #include "pg_cluster.h"
 #include "records_database.h"
@@ -10,6 +11,7 @@
 #include "records_store.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <arpa/inet.h>
+#include <csignal>
 #include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -51,6 +54,31 @@ public:
 private:
     int m_fd = -1;
     int m_port = 0;
+};
+
+// An X display of the test's own (Xvfb), to be taken away under a window.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray said;
+        while (!said.contains('\n') && m_server.waitForReadyRead(HangMs))
+            said += m_server.readAllStandardOutput();
+        m_name = said.trimmed().isEmpty() ? QString() : u':' + QString::fromLatin1(said.trimmed());
+    }
+    ~PrivateDisplay() { end(); }
+    // ":N", empty when Xvfb did not start.
+    QString name() const { return m_name; }
+    void end() {
+        m_server.kill();
+        m_server.waitForFinished(HangMs);
+    }
+
+private:
+    QProcess m_server;
+    QString m_name;
 };
 
 // A second connection that holds the records table, as another session of
@@ -122,6 +150,15 @@ private slots:
                                                               << "menu";
         QTest::newRow("table lock held, Ctrl+X") << "table lock"
                                                  << "ctrl-x";
+        // Ways out that ask nothing, ending the window from outside.
+        QTest::newRow("table lock held, SIGTERM") << "table lock"
+                                                  << "SIGTERM";
+        QTest::newRow("local file locked, SIGHUP") << "locked file"
+                                                   << "SIGHUP";
+        QTest::newRow("server that never answers, SIGINT") << "silent server"
+                                                           << "SIGINT";
+        QTest::newRow("local file locked, display gone") << "locked file"
+                                                         << "display gone";
     }
     void exitUnderAHeldUpDatabase() {
         QFETCH(QString, fault);
@@ -150,8 +187,21 @@ private slots:
             QVERIFY2(holder->held(), qPrintable(holder->error()));
         }
 
+        const QMap<QString, int> signalOf{
+            {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+        const bool fromOutside = signalOf.contains(how) || how == u"display gone";
         QProcess probe;
-        probe.start(QStringLiteral(EXIT_PROBE), {data.path(), url, how});
+        std::unique_ptr<PrivateDisplay> display;
+        if (how == u"display gone") {
+            display = std::make_unique<PrivateDisplay>();
+            QVERIFY2(!display->name().isEmpty(), "Xvfb did not start");
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            environment.insert(QStringLiteral("DISPLAY"), display->name());
+            probe.setProcessEnvironment(environment);
+        }
+        probe.start(QStringLiteral(EXIT_PROBE),
+                    {data.path(), url, fromOutside ? QStringLiteral("outside") : how});
         QVERIFY2(probe.waitForStarted(), qPrintable(probe.errorString()));
         QByteArray said;
         QElapsedTimer waiting;
@@ -163,6 +213,10 @@ private slots:
         QVERIFY2(said.contains("exiting\n"), probe.readAllStandardError().constData());
         QElapsedTimer exiting;
         exiting.start();
+        if (display)
+            display->end();
+        else if (signalOf.contains(how))
+            QCOMPARE(::kill(pid_t(probe.processId()), signalOf[how]), 0);
         const bool ended = probe.waitForFinished(HangMs);
         const qint64 took = exiting.elapsed();
         QVERIFY2(ended, "still running long after Exit");
@@ -178,6 +232,7 @@ private slots:
         const RecordEvent event = queued.value.first();
         QCOMPARE(event.kind, EventKind::SettingsFileSaved);
         QCOMPARE(event.path, data.filePath("probe.740"));
+        QVERIFY(event.at.isValid()); // kept while everything it needs still stood
         for (const RecordEvent &copy : queued.value)
             QCOMPARE(copy, event);
 

@@ -29,6 +29,15 @@ void link(ManFormFixture &f) {
     f.button("btn_Connect")->click();
 }
 
+// The hand-made block with its switches on or off and a factor index inside
+// the table, as a meter sends it.
+QByteArray meterBlock() {
+    QByteArray block = handMadeBlock();
+    for (int offset : {0, 1, 2, 76, 77, 78, 79, 80, 81, 82})
+        block[offset] = char(offset % 2);
+    return block;
+}
+
 // Opens History from the Windows menu, loads the newest event of the meter
 // and closes the window again. Returns whether the window was shown.
 bool loadNewestFromHistory(ManFormFixture &f) {
@@ -45,7 +54,8 @@ bool loadNewestFromHistory(ManFormFixture &f) {
         timeline->selectRow(0);
         const QString before = f.status();
         history->findChild<QPushButton *>("btnLoad")->click();
-        QTRY_VERIFY(f.status() != before);
+        // Loaded, or a question asked about what the block holds.
+        QTRY_VERIFY(f.status() != before || !f.prompts.questions.isEmpty());
         history->reject();
     });
     f.action("mnuWindowsItem4")->trigger();
@@ -63,6 +73,8 @@ private slots:
     void settingsFilesAreRecordedWithTheirPath();
     void historyLoadsAStoredSnapshot();
     void damagedSnapshotChangesNothing();
+    void snapshotThatDisagreesWithItselfIsAskedAbout_data();
+    void snapshotThatDisagreesWithItselfIsAskedAbout();
     void recordsProblemStandsUntilItEnds();
     void wrongDatabaseSettingStandsInWindowAndHistory();
     void exitAsksBeforeLosingRecordsItCannotKeep();
@@ -164,7 +176,7 @@ void TestManFormRecords::settingsFilesAreRecordedWithTheirPath() {
 void TestManFormRecords::historyLoadsAStoredSnapshot() {
     ManFormFixture f;
     link(f);
-    f.meter.replyTo("S", handMadeBlock());
+    f.meter.replyTo("S", meterBlock());
     f.button("btn_Retrieve")->click();
     const QByteArray retrieved = encodeSettingsBlock(f.form->setupdef().Setup);
     // The settings then change in QXLink; the stored snapshot brings them back.
@@ -176,6 +188,38 @@ void TestManFormRecords::historyLoadsAStoredSnapshot() {
 
     QCOMPARE(f.status(), QStringLiteral("Stored settings loaded."));
     QCOMPARE(encodeSettingsBlock(f.form->setupdef().Setup), retrieved);
+    QVERIFY(f.prompts.questions.isEmpty());
+}
+
+// A stored block is outside input like a file: one whose Peak Alarm text
+// no longer matches its value is named, and loaded only when the user says so.
+void TestManFormRecords::snapshotThatDisagreesWithItselfIsAskedAbout_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("Load Anyway") << 0 << true;
+    QTest::newRow("Don't Load") << 1 << false;
+}
+void TestManFormRecords::snapshotThatDisagreesWithItselfIsAskedAbout() {
+    QFETCH(int, answer);
+    QFETCH(bool, loaded);
+    ManFormFixture f;
+    const QByteArray before = encodeSettingsBlock(f.form->setupdef().Setup);
+    RecordEvent stored = newRecordEvent(EventKind::SettingsRetrieved, f.form->setupdef().Setup,
+                                        QStringLiteral("Com2"), 9600);
+    stored.payload = meterBlock();
+    stored.payload[4] = '9'; // "0123" -> "0923", its value still 123
+    f.form->records().record(stored);
+    f.prompts.questionAnswers = {answer};
+
+    QVERIFY(loadNewestFromHistory(f));
+
+    QCOMPARE(f.prompts.questions.size(), 1);
+    const QString question = f.prompts.questions.first().text;
+    QVERIFY2(question.contains(QStringLiteral("Peak Alarm: its text and its value disagree")),
+             qPrintable(question));
+    QCOMPARE(encodeSettingsBlock(f.form->setupdef().Setup) == before, !loaded);
+    if (loaded)
+        QCOMPARE(f.status(), QStringLiteral("Stored settings loaded."));
 }
 
 void TestManFormRecords::damagedSnapshotChangesNothing() {

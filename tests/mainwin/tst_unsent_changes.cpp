@@ -157,6 +157,39 @@ void verifyMarker(const ManFormFixture &f, const QString &expected) {
 class TestUnsentChanges : public QObject {
     Q_OBJECT
 private slots:
+    // While the RF table comes in, its editor cannot be opened: the table read
+    // would replace an edit made there meanwhile. Both openers say why, and
+    // open again once the table is in.
+    void theTableEditorWaitsForARetrieval() {
+        ManFormFixture f;
+        f.meter.replyTo("X", "OK");
+        f.button("btn_Connect")->click();
+        f.meter.replyTo("F", encodeRFTable(defaults().RFTable), 50);
+        QPushButton *editor = f.button("btn_RF");
+        QAction *item = f.action(QStringLiteral("mnuRFItem0"));
+        const QString why = QStringLiteral("The RF table is being retrieved from the 740QX");
+        bool closedWithReason = false;
+        int editorsOpened = -1;
+        f.pacer.onPass = [&] {
+            if (f.pacer.passes != 20)
+                return;
+            closedWithReason =
+                !editor->isEnabled() && !item->isEnabled() && editor->toolTip().startsWith(why) &&
+                item->toolTip().startsWith(why) && editor->accessibleDescription().startsWith(why);
+            item->trigger();
+            editor->click();
+            editorsOpened = int(f.form->findChildren<Res_form *>().size());
+        };
+        f.button("btn_Get")->click();
+        QVERIFY(closedWithReason);
+        QCOMPARE(editorsOpened, 0);
+        QCOMPARE(f.status(), QStringLiteral("RF table retrieved successfully."));
+        QVERIFY(editor->isEnabled());
+        QVERIFY(item->isEnabled());
+        QVERIFY(editor->toolTip().isEmpty());
+        QCOMPARE(editor->accessibleDescription(), QStringLiteral("Modify the RF table."));
+    }
+
     void markerFollowsWhatTheMeterLacks_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("expected");

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows the main window opens report goes in the records store:
-// a downloaded log, a clock set, a memory reset and RF table files, each only
-// when it succeeded, and stamped like the main window's own transfers.
+// a downloaded log (one that fell silent before its end mark says so), a
+// clock set, a memory reset and RF table files, each only when it succeeded,
+// and stamped like the main window's own transfers.
 #include "dat_form.h"
+#include "log_download_event.h"
 #include "man_form_fixture.h"
 #include "modal_window.h"
 #include "rep_form.h"
@@ -97,6 +99,18 @@ const Success Successes[] = {
          e.recordCount = 2;
          return e;
      }},
+    {"log silent before its end mark, recorded as perhaps incomplete",
+     [](ManFormFixture &f) {
+         f.meter.replyTo("D", LogText.chopped(1));
+         return downloadLog(f);
+     },
+     [](ManFormFixture &) {
+         RecordEvent e = expect(EventKind::LogDownloaded);
+         e.payload = LogText.chopped(1);
+         e.recordCount = 2;
+         e.path = incompleteLogNote();
+         return e;
+     }},
     {"clock set",
      [](ManFormFixture &f) {
          f.meter.replyTo("T", Snapshot);
@@ -168,11 +182,6 @@ const Failure Failures[] = {
              if (f.pacer.passes == 200)
                  control(*f.form->findChild<Dat_form *>(), "btnRetrieve")->click(); // "Stop"
          };
-         return downloadLog(f);
-     }},
-    {"download silent before the end mark",
-     [](ManFormFixture &f) {
-         f.meter.replyTo("D", LogText.chopped(1));
          return downloadLog(f);
      }},
     {"clock refused",
@@ -303,9 +312,53 @@ private slots:
         QCOMPARE(instruments.value[0].instrumentId, recordedUnder);
     }
 
+    // A log that fell silent before its end mark stays said: in the Data
+    // window until its text is replaced, and in the question before this
+    // meter's memory is cleared, until a whole log of it came.
+    void anIncompleteLogIsSaidUntilAWholeOneCame() {
+        ManFormFixture f;
+        linkToMeter(f);
+        const QString incomplete = QStringLiteral("did not reach its end mark");
+        f.meter.replyTo("D", LogText.chopped(1));
+        bool noteShown = false;
+        QVERIFY(withModal<Dat_form>(
+            *f.form, [&] { f.button("btn_Data")->click(); },
+            [&](Dat_form &window) {
+                control(window, "btnRetrieve")->click();
+                auto *note = window.findChild<QLabel *>(QStringLiteral("incompleteNote"));
+                noteShown = note && note->isVisible() && note->text().contains(incomplete);
+            }));
+        QVERIFY(noteShown);
+        f.meter.replyTo("M", "OKAY");
+        QVERIFY(resetMemory(f));
+        QVERIFY(f.prompts.messages.last().text.contains(incomplete));
+
+        f.meter.replyTo("D", LogText);
+        QVERIFY(withModal<Dat_form>(
+            *f.form, [&] { f.button("btn_Data")->click(); },
+            [&](Dat_form &window) {
+                control(window, "btnRetrieve")->click();
+                noteShown =
+                    window.findChild<QLabel *>(QStringLiteral("incompleteNote"))->isVisible();
+            }));
+        QVERIFY(!noteShown);
+        f.meter.replyTo("M", "OKAY");
+        QVERIFY(resetMemory(f));
+        QVERIFY(!f.prompts.messages.last().text.contains(incomplete));
+    }
+
     // Settings read from the meter this session give its log's alarm levels,
-    // even after other settings were loaded; the summary says where they came from.
+    // even after other settings were loaded; the summary says where they came
+    // from. Settings sent to it since are what it holds then.
+    void theLogsAlarmLevelsComeFromItsMetersSettings_data() {
+        QTest::addColumn<QByteArray>("sent"); // empty: none sent after the retrieval
+        QTest::addColumn<QString>("level");
+        QTest::newRow("read from the meter") << QByteArray() << "150.0";
+        QTest::newRow("sent to it since") << QByteArray("0070") << "70.0";
+    }
     void theLogsAlarmLevelsComeFromItsMetersSettings() {
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, level);
         ManFormFixture f;
         linkToMeter(f);
         SetupRecord meter;
@@ -313,6 +366,12 @@ private slots:
         setSetupText(meter, SetupText::PeakAlarm, "0150");
         f.meter.replyTo("S", encodeSettingsBlock(meter));
         f.button("btn_Retrieve")->click();
+        if (!sent.isEmpty()) {
+            setSetupText(f.form->setupdef().Setup, SetupText::PeakAlarm, sent);
+            f.meter.replyTo("N", "OKAY");
+            f.button("btn_Apply")->click();
+            QCOMPARE(f.status(), QStringLiteral("Transfer of settings complete."));
+        }
         setSetupText(f.form->setupdef().Setup, SetupText::PeakAlarm, "0090");
         f.meter.replyTo("D", "INST ID QXA12345  USER ID U\r\n09/24/27 10:00:00 1.0\r\n#");
 
@@ -336,9 +395,9 @@ private slots:
                 QTRY_VERIFY(summaryOf(window).contains(QStringLiteral("Alarm levels")));
                 summary = summaryOf(window);
             }));
-        QVERIFY2(summary.contains(QStringLiteral("At or above peak alarm (150.0 ppm)")),
+        QVERIFY2(summary.contains(QStringLiteral("At or above peak alarm (%1 ppm)").arg(level)),
                  qPrintable(summary));
-        QVERIFY(summary.contains(QStringLiteral("from the settings read from QXA12345 at")));
+        QVERIFY(summary.contains(QStringLiteral("QXA12345 at")));
     }
 };
 

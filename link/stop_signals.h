@@ -5,12 +5,11 @@
 
 class QSocketNotifier;
 
-// Ctrl+C (SIGINT) and SIGTERM as a Qt signal on the event loop, so that a
-// download or poll that serves events stops cleanly instead of the process
-// dying with the line still talking. The handler only writes the signal's
-// number to a pipe, which is all a handler may safely do; a QSocketNotifier
-// reads it on the event loop. One at a time; the earlier handlers come back
-// when it is destroyed.
+// Ctrl+C (SIGINT), SIGTERM and a closed terminal (SIGHUP) as a Qt signal on
+// the event loop, so that a download or poll stops cleanly and a window keeps
+// its records, instead of the process dying with the line still talking. The handler only writes
+// the signal's number to a pipe, which is all a handler may safely do; a QSocketNotifier reads it
+// on the event loop. One at a time; the earlier handlers come back when it is destroyed.
 class StopSignals : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +25,7 @@ public:
     int caught() const { return m_caught; }
 
     // The exit status of a command a signal stopped, as shells report a
-    // process the signal ended: 130 for SIGINT, 143 for SIGTERM.
+    // process the signal ended: 129 for SIGHUP, 130 for SIGINT, 143 for SIGTERM.
     static int exitStatus(int signal) { return 128 + signal; }
 
 signals:

@@ -9,7 +9,8 @@
 #include <unistd.h>
 
 namespace {
-constexpr std::array<int, 2> Stopping{SIGINT, SIGTERM};
+// The terminal closed (SIGHUP) ends a session as surely as Ctrl+C or a kill.
+constexpr std::array<int, 3> Stopping{SIGINT, SIGTERM, SIGHUP};
 
 // Written by the handler, so plain ints set before it is installed.
 int pipeEnds[2] = {-1, -1};
