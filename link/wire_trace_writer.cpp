@@ -28,7 +28,7 @@ bool WireTraceWriter::start(const QString &path, const WireTrace::Header &header
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    m_file.setFileName(path);
+    m_path = path;
     // Unbuffered: a block the system refuses is known at once, not at close.
     if (!m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
                      QFileDevice::AutoCloseHandle)) {

@@ -31,7 +31,7 @@ public:
     // reason in `error` when the file cannot be written.
     bool start(const QString &path, const WireTrace::Header &header, QString &error);
     bool isRecording() const { return m_file.isOpen(); }
-    QString path() const { return m_file.fileName(); }
+    QString path() const { return m_path; }
     void setFailureHandler(FailureHandler handler) { m_failureHandler = std::move(handler); }
 
     void addBytes(QByteArrayView kind, QByteArrayView bytes);
@@ -46,6 +46,7 @@ private:
     qint64 micros();
 
     QFile m_file;
+    QString m_path; // opened from a descriptor, the file knows no name
     QElapsedTimer m_clock;
     QByteArray m_kept;
     QTimer m_flushTimer;

@@ -45,9 +45,10 @@ private slots:
         QCOMPARE(trace.bytes(">"), simReceived.readAll());
         QCOMPARE(trace.bytes(">"), QByteArray("XS"));
         QCOMPARE(trace.bytes("<"), sent);
-        QCOMPARE(trace.outline(),
-                 (QList<QByteArray>{"open " + sim.devicePath().toUtf8() + " 9600,n,8,1",
-                                    "lines cts=1", ">", "<", ">", "<", "note trace stopped"}));
+        QCOMPARE(
+            trace.outline(),
+            (QList<QByteArray>{"open " + sim.devicePath().toUtf8() + " 9600,n,8,1", "lines cts=1",
+                               ">", "<", ">", "<", "close", "note trace stopped"}));
         QVERIFY(trace.timesNeverGoBack());
 
         std::string error;

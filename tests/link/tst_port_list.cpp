@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "device_lock.h"
 #include "meter_finder.h"
 #include "open_error.h"
 #include "port_list.h"
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -214,6 +216,24 @@ void TestPortList::busyDeviceNamesTheProgramHoldingIt() {
 }
 
 namespace {
+// The probe and the one library of ours it loads, copied where every user
+// may run them: the build tree may lie in a folder only root can enter.
+// Empty when they could not be copied.
+QString probeEveryoneReaches() {
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/qxlink-probe-XXXXXX"));
+    const QString copy = folder.filePath(QStringLiteral("serial_port_probe"));
+    if (QFileInfo::exists(copy))
+        return copy;
+    Dl_info library{};
+    if (!folder.isValid() || dladdr(reinterpret_cast<void *>(&holdDevice), &library) == 0 ||
+        !QFile::copy(QFile::decodeName(library.dli_fname),
+                     folder.filePath(QFileInfo(QFile::decodeName(library.dli_fname)).fileName())) ||
+        !QFile::copy(probe(), copy) ||
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755) != 0)
+        return {};
+    return copy;
+}
+
 // Closes `devices` to the probe and says how to start it with `arguments`:
 // root may open anything, so as root the probe runs as "nobody", outside the
 // devices' group 20 (dialout, the group of serial adapters); without root the
@@ -224,12 +244,18 @@ QStringList refusedProbe(const QStringList &devices, const QStringList &argument
     mode_t mode = 0;
     if (geteuid() == 0) {
         const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
-        if (runuser.isEmpty() || !QFileInfo(probe()).isExecutable())
+        const QString reachable = probeEveryoneReaches();
+        if (runuser.isEmpty() || reachable.isEmpty())
             return {};
         mode = 0660;
-        command = QStringList{runuser, QStringLiteral("-u"), QStringLiteral("nobody"),
-                              QStringLiteral("--")} +
-                  command;
+        command = QStringList{runuser,
+                              QStringLiteral("-u"),
+                              QStringLiteral("nobody"),
+                              QStringLiteral("--"),
+                              QStringLiteral("env"),
+                              QStringLiteral("LD_LIBRARY_PATH=") + QFileInfo(reachable).path(),
+                              reachable} +
+                  arguments;
     }
     for (const QString &device : devices) {
         const QByteArray path = QFile::encodeName(device);
@@ -262,7 +288,8 @@ void TestPortList::deniedDeviceNamesTheGroupAndTheCommand() {
     const QStringList command =
         refusedProbe({terminal.device()}, {QStringLiteral("open"), terminal.device()});
     if (command.isEmpty())
-        QSKIP("no user to be refused");
+        QSKIP("no user to be refused (without root), or runuser or a copy of the probe that "
+              "\"nobody\" may run is missing");
     const QString group = QFileInfo(terminal.device()).group();
     QCOMPARE(probeOutput(command), groupAdvice(terminal.device(), group));
 }
@@ -275,7 +302,8 @@ void TestPortList::findRefusedOnEveryDeviceEndsWithTheGroupAdvice() {
     const QStringList command =
         refusedProbe(devices, QStringList{QStringLiteral("find")} + devices);
     if (command.isEmpty())
-        QSKIP("no user to be refused");
+        QSKIP("no user to be refused (without root), or runuser or a copy of the probe that "
+              "\"nobody\" may run is missing");
     const QString group = QFileInfo(first.device()).group();
     QCOMPARE(probeOutput(command),
              QStringLiteral("The 740QX was not found. Devices tried:\n\n    %1: no permission "
