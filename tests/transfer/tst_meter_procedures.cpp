@@ -26,6 +26,11 @@ void scriptReply(TestMeter &meter, const QByteArray &command, const QByteArray &
     if (!reply.isEmpty())
         meter.replyTo(command, reply);
 }
+
+// What the exchange hands a procedure for that reply.
+QByteArray exchangeAnswer(const QByteArray &reply) {
+    return reply.isEmpty() ? ResultWord::WaitExceeded : reply;
+}
 } // namespace
 
 class TestMeterProcedures : public QObject {
@@ -81,20 +86,17 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("linked");
         QTest::addColumn<QString>("words");
-        QTest::addColumn<QByteArray>("answer");
         const QString failed =
             QStringLiteral("Cannot establish connection with 740QX, check connections.");
-        QTest::newRow("OK") << QByteArray("OK") << true << QStringLiteral("Link established.")
-                            << QByteArray("OK");
-        QTest::newRow("ok") << QByteArray("ok") << false << failed << QByteArray("ok");
-        QTest::newRow("silent") << QByteArray() << false << failed << ResultWord::WaitExceeded;
+        QTest::newRow("OK") << QByteArray("OK") << true << QStringLiteral("Link established.");
+        QTest::newRow("ok") << QByteArray("ok") << false << failed;
+        QTest::newRow("silent") << QByteArray() << false << failed;
     }
 
     void handshake() {
         QFETCH(QByteArray, reply);
         QFETCH(bool, linked);
         QFETCH(QString, words);
-        QFETCH(QByteArray, answer);
         MemoryLine line;
         scriptReply(line.meter, "X", reply);
 
@@ -103,7 +105,7 @@ private slots:
         QCOMPARE(line.meter.written, QByteArray("X"));
         QCOMPARE(result.done, linked);
         QCOMPARE(result.words, words);
-        QCOMPARE(result.answer, answer);
+        QCOMPARE(result.answer, exchangeAnswer(reply));
         QVERIFY(result.reason.isEmpty());
         QCOMPARE(result.wordsWithReason(), words);
     }
@@ -188,27 +190,25 @@ private slots:
     void freeMemory_data() {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("count");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::newRow("count") << QByteArray("2048") << 2048 << QByteArray("2048");
-        QTest::newRow("blank-padded") << QByteArray(" 409") << 409 << QByteArray(" 409");
-        QTest::newRow("NOPE") << QByteArray("NOPE") << NoCount << QByteArray("NOPE");
-        QTest::newRow("beyond the memory") << QByteArray("4096") << NoCount << QByteArray("4096");
-        QTest::newRow("silent") << QByteArray() << NoCount << ResultWord::WaitExceeded;
+        QTest::newRow("count") << QByteArray("2048") << 2048;
+        QTest::newRow("blank-padded") << QByteArray(" 409") << 409;
+        QTest::newRow("NOPE") << QByteArray("NOPE") << NoCount;
+        QTest::newRow("beyond the memory") << QByteArray("4096") << NoCount;
+        QTest::newRow("silent") << QByteArray() << NoCount;
     }
 
     void freeMemory() {
         QFETCH(QByteArray, reply);
         QFETCH(int, count);
-        QFETCH(QByteArray, answer);
         MemoryLine line;
         scriptReply(line.meter, "C", reply);
 
         const MemoryReading reading = readFreeMemory(line.exchange);
 
-        QCOMPARE(line.meter.written, QByteArray("C"));
-        QCOMPARE(reading.done, count != NoCount);
         QCOMPARE(reading.count.value_or(NoCount), count);
-        QCOMPARE(reading.answer, answer);
+        QCOMPARE(reading.done, count != NoCount);
+        QCOMPARE(reading.answer, exchangeAnswer(reply));
+        QCOMPARE(line.meter.written, QByteArray("C"));
     }
 
     // Cleared, the memory is counted again; "NOPE" then means empty.
@@ -236,14 +236,12 @@ private slots:
 
     void memoryResetRefused_data() {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::newRow("NOPE") << QByteArray("NOPE") << QByteArray("NOPE");
-        QTest::newRow("silent") << QByteArray() << ResultWord::WaitExceeded;
+        QTest::newRow("NOPE") << QByteArray("NOPE");
+        QTest::newRow("silent") << QByteArray();
     }
 
     void memoryResetRefused() {
         QFETCH(QByteArray, reply);
-        QFETCH(QByteArray, answer);
         MemoryLine line;
         scriptReply(line.meter, "M", reply);
         line.meter.replyTo("C", "4095");
@@ -252,7 +250,7 @@ private slots:
 
         QVERIFY(!reset.done);
         QCOMPARE(line.meter.written, QByteArray("M"));
-        QCOMPARE(reset.answer, answer);
+        QCOMPARE(reset.answer, exchangeAnswer(reply));
         QCOMPARE(reset.words, QStringLiteral("Memory NOT Reset!"));
         QVERIFY(!reset.countAfter);
     }
