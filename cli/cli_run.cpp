@@ -80,7 +80,7 @@ QString CliRun::portName() const {
 int CliRun::linkMeter() {
     if (m_linked)
         return ExitDone;
-    m_out.status(QStringLiteral("Attempting to establish Link!"));
+    m_out.status(linkAttemptText());
     m_tracedPort.setCommPort(portNumber());
     m_tracedPort.setSettings(LineChoice::lineSettings(baudRate()));
     m_tracedPort.setRtsEnable(true);

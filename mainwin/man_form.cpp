@@ -259,7 +259,7 @@ void Man_Form::Connect_Communication() {
     m_lossRepeat.stop();
     SerialPortService &port = m_wirePort;
     const BusyHold busy(*this, BusyHold::Input::Taken);
-    m_status->setStanding(tr("Attempting to establish Link!"));
+    m_status->setStanding(linkAttemptText());
     m_status->setTag(QStringLiteral("TRUE"));
     for (int i = 0; i < LineChoice::PortItems; ++i)
         if (mnuCommSetupPort[i]->isChecked())

@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 
 // The texts are the main window's, translated as its own.
+QString linkAttemptText() {
+    return QCoreApplication::translate("Man_Form", "Attempting to establish Link!");
+}
+
 ProcedureResult shakeHands(CommandExchange &exchange) {
     const QByteArray answer = exchange.Get_Comm_Data(MeterCommands::Handshake);
     if (MeterCommands::Handshake.succeeded(answer))
