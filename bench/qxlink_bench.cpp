@@ -32,7 +32,7 @@ double ratioLine(int baud) {
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer clock;
         clock.start();
-        const QByteArray reply = line.exchange.Get_Comm_Data("S", 113);
+        const QByteArray reply = line.exchange.Get_Comm_Data(MeterCommands::ReadSettings);
         const double seconds = clock.nsecsElapsed() / 1e9;
         if (reply.size() != 113)
             return -1;
@@ -55,7 +55,7 @@ Wait silentWait() {
     QElapsedTimer clock;
     clock.start();
     const double cpuBefore = cpuSeconds();
-    const QByteArray result = line.exchange.Get_Comm_Data("X", 2);
+    const QByteArray result = line.exchange.Get_Comm_Data(MeterCommands::Handshake);
     const double wall = clock.nsecsElapsed() / 1e9;
     if (result != ResultWord::WaitExceeded)
         return {};
@@ -68,7 +68,7 @@ double uiLagMilliseconds() {
     if (!line.open({}, 1200))
         return -1;
     LoadProbe probe(10);
-    const QByteArray reply = line.exchange.Get_Comm_Data("F", 460);
+    const QByteArray reply = line.exchange.Get_Comm_Data(MeterCommands::ReadRFTable);
     probe.stop();
     return reply.size() == 460 ? probe.longestLateMs() : -1;
 }

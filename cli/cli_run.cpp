@@ -4,13 +4,13 @@
 #include "default_setup.h"
 #include "exit_code.h"
 #include "line_choice.h"
+#include "link_handshake.h"
 #include "open_error.h"
 #include "open_error_text.h"
 #include "port_devices.h"
 #include "port_list.h"
 #include "records_location.h"
 #include "records_store.h"
-#include "result_word.h"
 #include "stored_line_choice.h"
 
 #include <QCoreApplication>
@@ -80,7 +80,7 @@ QString CliRun::portName() const {
 int CliRun::linkMeter() {
     if (m_linked)
         return ExitDone;
-    m_out.status(QStringLiteral("Attempting to establish Link!"));
+    m_out.status(linkAttemptText());
     m_tracedPort.setCommPort(portNumber());
     m_tracedPort.setSettings(LineChoice::lineSettings(baudRate()));
     m_tracedPort.setRtsEnable(true);
@@ -91,14 +91,13 @@ int CliRun::linkMeter() {
                     openErrorText(error) + u'\n' +
                         openTroubleAdvice(trouble, listPorts(systemPortSource(), {})));
     }
-    if (m_exchange.Get_Comm_Data("X", 2) != "OK") {
+    const ProcedureResult handshake = shakeHands(m_exchange);
+    if (!handshake.done) {
         m_tracedPort.close();
-        return fail(ExitNoAnswer,
-                    m_exchange.failureWithReason(QStringLiteral(
-                        "Cannot establish connection with 740QX, check connections.")));
+        return fail(ExitNoAnswer, handshake.wordsWithReason());
     }
     m_linked = true;
-    m_out.status(QStringLiteral("Link established."));
+    m_out.status(handshake.words);
     return ExitDone;
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cli_host.h"
 #include "cli_output.h"
 #include "command_exchange.h"
 #include "event_loop_pacer.h"
@@ -32,7 +31,6 @@ public:
 
     const GlobalOptions &options() const { return m_options; }
     CliOutput &out() { return m_out; }
-    CliHost &host() { return m_host; }
     const SettingsStore &store() const { return m_store; }
     Setupdef &defs() { return m_defs; }
     SerialPortService &port() { return m_tracedPort; }
@@ -75,7 +73,6 @@ private:
 
     const GlobalOptions m_options;
     CliOutput &m_out;
-    CliHost m_host{m_out};
     IniSettingsStore m_store;
     Setupdef m_defs;
     QtSerialPort m_port;

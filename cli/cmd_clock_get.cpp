@@ -4,17 +4,17 @@
 #include "cli_run.h"
 #include "clock_print.h"
 #include "exit_code.h"
-#include "meter_reply.h"
+#include "meter_clock.h"
 
 namespace {
 int clockGet(CliRun &run, const ParsedOptions &) {
-    const QByteArray reply = run.exchange().exchangeWhenFree("T", 10);
-    if (isLinkFailure(reply))
+    const ProcedureResult read = readMeterClock(run.exchange());
+    if (!read.done)
         return run.fail(ExitNoAnswer,
-                        run.exchange().failureWithReason(
-                            QStringLiteral("Problem... %1 while reading the 740QX's clock.")
-                                .arg(QString::fromLatin1(reply))));
-    printClockSnapshot(run.out(), reply);
+                        withReason(QStringLiteral("Problem... %1 while reading the 740QX's clock.")
+                                       .arg(QString::fromLatin1(read.answer)),
+                                   read.reason));
+    printClockSnapshot(run.out(), read.answer);
     return ExitDone;
 }
 

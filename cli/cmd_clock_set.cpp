@@ -4,8 +4,7 @@
 #include "cli_run.h"
 #include "clock_print.h"
 #include "exit_code.h"
-#include "instrument_clock.h"
-#include "meter_reply.h"
+#include "meter_clock.h"
 #include "meter_steps.h"
 
 namespace {
@@ -29,30 +28,22 @@ int clockSet(CliRun &run, const ParsedOptions &options) {
     identifyMeter(run);
     const std::optional<QDateTime> given =
         options.isSet(To) ? std::optional(givenTime(options)) : std::nullopt;
-    // The PC's clock is read once the meter has said "OKAY", so the meter is
-    // set to the time the block leaves.
-    QByteArray block;
-    const auto readClock = [&block, &given] {
-        block = clockBlock(given.value_or(QDateTime::currentDateTime()));
-    };
-    const QByteArray reply = run.exchange().transmitBlock("t", block, readClock);
-    if (reply != ResultWord::Okay)
-        return run.fail(ExitNoAnswer, run.exchange().failureWithReason(QStringLiteral(
-                                          " There was a problem while adjusting time.")));
-    for (int i = 0; i < ClockSettlePasses; ++i)
-        run.pacer().pass();
-    const QByteArray readBack = run.exchange().exchangeWhenFree("T", 10);
+    const ClockSetting setting = setMeterClock(run.exchange(), run.pacer(), [&given] {
+        return given.value_or(QDateTime::currentDateTime());
+    });
+    if (!setting.done)
+        return run.fail(ExitNoAnswer, setting.wordsWithReason());
     RecordEvent event = run.stampedEvent(EventKind::ClockSet);
-    event.clockSent = block;
-    event.clockRead = isLinkFailure(readBack) ? QByteArray() : readBack;
+    event.clockSent = setting.sent;
+    event.clockRead = setting.readBack;
     run.record(event);
-    run.out().document().insert(QStringLiteral("sent"), QString::fromLatin1(block));
-    if (isLinkFailure(readBack)) {
+    run.out().document().insert(QStringLiteral("sent"), QString::fromLatin1(setting.sent));
+    if (setting.readBack.isEmpty()) {
         run.out().status(QStringLiteral("The clock was set; reading it back failed (%1).")
-                             .arg(QString::fromLatin1(readBack)));
+                             .arg(QString::fromLatin1(setting.readBackAnswer)));
         return ExitDone;
     }
-    printClockSnapshot(run.out(), readBack);
+    printClockSnapshot(run.out(), setting.readBack);
     return ExitDone;
 }
 

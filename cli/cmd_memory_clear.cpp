@@ -3,9 +3,8 @@
 #include "cli_command.h"
 #include "cli_run.h"
 #include "exit_code.h"
-#include "free_memory_read.h"
-#include "memory_count.h"
 #include "memory_print.h"
+#include "meter_memory.h"
 #include "meter_steps.h"
 #include "result_word.h"
 
@@ -26,26 +25,24 @@ int memoryClear(CliRun &run, const ParsedOptions &) {
                         QStringLiteral("The log download of this run did not reach its end "
                                        "mark: the memory is not cleared."));
     identifyMeter(run);
-    const QByteArray reply = run.exchange().exchangeWhenFree("M", 4);
-    if (reply != ResultWord::Okay) {
-        const bool linkFailed = reply == ResultWord::CtsTimeout ||
-                                reply == ResultWord::WaitExceeded || reply == ResultWord::Busy;
+    const MemoryReset reset = resetMemory(run.exchange());
+    if (!reset.done) {
+        const bool linkFailed = reset.answer == ResultWord::CtsTimeout ||
+                                reset.answer == ResultWord::WaitExceeded ||
+                                reset.answer == ResultWord::Busy;
         return run.fail(ExitNoAnswer,
-                        linkFailed ? run.exchange().failureWithReason(
-                                         QStringLiteral("Problem... %1 while clearing the 740QX's "
-                                                        "memory. Memory NOT Reset!")
-                                             .arg(QString::fromLatin1(reply)))
-                                   : QStringLiteral("Memory NOT Reset!"));
+                        linkFailed
+                            ? withReason(QStringLiteral("Problem... %1 while clearing the "
+                                                        "740QX's memory. %2")
+                                             .arg(QString::fromLatin1(reset.answer), reset.words),
+                                         reset.reason)
+                            : reset.words);
     }
     run.record(EventKind::MemoryReset);
     run.out().status(QStringLiteral("The 740QX's memory is cleared."));
     run.out().document().insert(QStringLiteral("cleared"), true);
-    // "NOPE" here reads as an empty memory, as the dialog shows it.
-    const QByteArray answer = run.exchange().exchangeWhenFree("C", 4);
-    if (answer == "NOPE")
-        printFreeMemory(run.out(), 0);
-    else if (const std::optional<int> count = freeMemoryCount(answer))
-        printFreeMemory(run.out(), *count);
+    if (reset.countAfter)
+        printFreeMemory(run.out(), *reset.countAfter);
     return ExitDone;
 }
 

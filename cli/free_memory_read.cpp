@@ -2,21 +2,19 @@
 #include "free_memory_read.h"
 
 #include "cli_run.h"
-#include "memory_count.h"
+#include "meter_memory.h"
 #include "meter_reply.h"
 
 std::optional<int> readFreeMemory(CliRun &run) {
-    const QByteArray reply = run.exchange().exchangeWhenFree("C", 4);
-    if (isLinkFailure(reply)) {
-        run.out().error(run.exchange().failureWithReason(
-            QStringLiteral("Problem... %1 while reading the 740QX's free memory.")
-                .arg(QString::fromLatin1(reply))));
-        return std::nullopt;
-    }
-    const std::optional<int> count = freeMemoryCount(reply);
-    if (!count)
+    const MemoryReading reading = readFreeMemory(run.exchange());
+    if (isLinkFailure(reading.answer))
+        run.out().error(
+            withReason(QStringLiteral("Problem... %1 while reading the 740QX's free memory.")
+                           .arg(QString::fromLatin1(reading.answer)),
+                       reading.reason));
+    else if (!reading.done)
         run.out().error(
             QStringLiteral("The 740QX did not tell its free memory: it answered \"%1\".")
-                .arg(QString::fromLatin1(reply.toPercentEncoding(" "))));
-    return count;
+                .arg(QString::fromLatin1(reading.answer.toPercentEncoding(" "))));
+    return reading.count;
 }

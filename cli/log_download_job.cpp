@@ -3,6 +3,7 @@
 
 #include "box_appender.h"
 #include "memory_count.h"
+#include "meter_commands.h"
 #include "stop_signals.h"
 
 LogDownloadJob::LogDownloadJob(SerialPortService &port, PassPacer &pacer, CommandExchange &exchange,
@@ -10,7 +11,8 @@ LogDownloadJob::LogDownloadJob(SerialPortService &port, PassPacer &pacer, Comman
     : m_port(port), m_pacer(pacer), m_exchange(exchange), m_idlePolls(idlePolls) {}
 
 qint64 LogDownloadJob::expectedLines(CommandExchange &exchange) {
-    const std::optional<int> free = freeMemoryCount(exchange.Get_Comm_Data("C", 4));
+    const std::optional<int> free =
+        freeMemoryCount(exchange.Get_Comm_Data(MeterCommands::ReadFreeMemory));
     return free ? FullMemoryCount - *free : 0;
 }
 

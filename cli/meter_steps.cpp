@@ -3,11 +3,12 @@
 
 #include "block_agreement.h"
 #include "cli_run.h"
+#include "meter_commands.h"
+#include "meter_rf_table.h"
+#include "meter_settings.h"
 #include "rf_table_codec.h"
-#include "rf_table_files.h"
-#include "rf_transfer.h"
-#include "settings_files.h"
-#include "settings_transfer.h"
+#include "rf_table_file_procedures.h"
+#include "settings_file_procedures.h"
 #include "setup_codec.h"
 
 #include <QFileInfo>
@@ -19,79 +20,69 @@ void recordRetrieval(CliRun &run, EventKind kind, const CheckedBlock &read) {
                read.disagreements.isEmpty() ? QString() : disagreementNote(read.disagreements));
 }
 
-// A transfer's outcome in its own words: progress when it worked, else the error.
-template <typename Outcome> Outcome reported(CliRun &run, Outcome outcome) {
-    if (outcome)
-        run.out().status(run.host().lastStatus());
+// A procedure's outcome in its own words: progress when it worked, else the error.
+bool reported(CliRun &run, const ProcedureResult &result) {
+    if (result.done)
+        run.out().status(result.wordsWithReason());
     else
-        run.out().error(run.host().lastStatus());
-    run.host().takeMessages(); // the status line said it already
-    return outcome;
+        run.out().error(result.wordsWithReason());
+    return result.done;
 }
 
-// A file procedure's message boxes are its errors.
-void reportMessages(CliRun &run) {
-    for (const QString &message : run.host().takeMessages())
-        run.out().error(message);
+ProcedureProgress progressOf(CliRun &run) {
+    return [&run](const QString &text) { run.out().status(text); };
 }
 
-// A settings file procedure's outcome: on the status line when it worked.
-bool fileReported(CliRun &run, bool done) {
-    reportMessages(run);
-    if (done)
-        run.out().status(run.host().lastStatus());
-    return done;
+QString absolutePath(const QString &path) {
+    return QFileInfo(path).absoluteFilePath();
 }
 } // namespace
 
 std::optional<CheckedBlock> retrieveSettings(CliRun &run) {
-    const auto read =
-        reported(run, Retrieve_Settings(run.exchange(), run.host(), run.host(), run.defs()));
-    if (read) {
-        recordRetrieval(run, EventKind::SettingsRetrieved, *read);
-        run.setMeterIdentified();
-    }
-    return read;
+    const SettingsRetrieval retrieval = retrieveSettings(run.exchange(), run.defs());
+    if (!reported(run, retrieval))
+        return std::nullopt;
+    recordRetrieval(run, EventKind::SettingsRetrieved, retrieval.read);
+    run.setMeterIdentified();
+    return retrieval.read;
 }
 
 bool transmitSettings(CliRun &run) {
-    const bool taken = reported(run, Transmit_Settings(run.exchange(), run.host(), run.defs()));
+    const bool taken =
+        reported(run, transmitSettings(run.exchange(), run.defs().Setup, progressOf(run)));
     if (taken)
         run.record(EventKind::SettingsTransmitted, encodeSettingsBlock(run.defs().Setup));
     return taken;
 }
 
 std::optional<CheckedBlock> retrieveRFTable(CliRun &run) {
-    const auto read = reported(run, Retrieve_RFtable(run.exchange(), run.host(), run.defs()));
-    if (read)
-        recordRetrieval(run, EventKind::RFTableRetrieved, *read);
-    return read;
+    const RFTableRetrieval retrieval = retrieveRFTable(run.exchange(), progressOf(run));
+    if (!reported(run, retrieval))
+        return std::nullopt;
+    run.defs().RFTable = retrieval.table;
+    recordRetrieval(run, EventKind::RFTableRetrieved, retrieval.read);
+    return retrieval.read;
 }
 
 bool transmitRFTable(CliRun &run) {
-    const bool taken = reported(run, Transmit_RFtable(run.exchange(), run.host(), run.defs()));
+    const bool taken =
+        reported(run, transmitRFTable(run.exchange(), run.defs().RFTable, progressOf(run)));
     if (taken)
         run.record(EventKind::RFTableTransmitted, encodeRFTable(run.defs().RFTable));
     return taken;
 }
 
 bool loadSettingsFile(CliRun &run, const QString &path) {
-    QString lastFileName;
-    run.host().chooseFile(path);
-    const bool loaded =
-        fileReported(run, Load_Settings(run.host(), run.host(), run.defs(), lastFileName));
+    const bool loaded = reported(run, loadSettingsFrom(path, run.defs()));
     if (loaded)
-        run.record(EventKind::SettingsFileLoaded, {}, QFileInfo(path).absoluteFilePath());
+        run.record(EventKind::SettingsFileLoaded, {}, absolutePath(path));
     return loaded;
 }
 
 bool saveSettingsFile(CliRun &run, const QString &path) {
-    QString lastFileName;
-    run.host().chooseFile(path);
-    const bool saved =
-        fileReported(run, Save_Settings(run.host(), run.host(), run.defs(), lastFileName));
+    const bool saved = reported(run, saveSettingsAs(path, run.defs().Setup));
     if (saved)
-        run.record(EventKind::SettingsFileSaved, {}, QFileInfo(path).absoluteFilePath());
+        run.record(EventKind::SettingsFileSaved, {}, absolutePath(path));
     return saved;
 }
 
@@ -99,7 +90,7 @@ void identifyMeter(CliRun &run) {
     if (run.meterIdentified())
         return;
     const CheckedBlock read =
-        readCheckedBlock(run.exchange(), "S", SettingsBlockBytes, settingsBlockDisagreements);
+        readCheckedBlock(run.exchange(), MeterCommands::ReadSettings, settingsBlockDisagreements);
     if (read.outcome != CheckedBlock::Outcome::Read)
         return;
     SetupRecord meter;
@@ -110,21 +101,16 @@ void identifyMeter(CliRun &run) {
 }
 
 std::optional<RFTableArray> loadTableFile(CliRun &run, const QString &path) {
-    run.host().chooseFile(path);
-    const std::optional<ChosenRFTable> chosen = loadRFTableFile(run.host(), run.defs().MsgAnswer);
-    reportMessages(run);
-    if (!chosen)
+    const RFTableFileRead read = loadRFTableFrom(path);
+    if (!reported(run, read))
         return std::nullopt;
-    run.record(EventKind::RFTableFileLoaded, {}, QFileInfo(path).absoluteFilePath());
-    return chosen->table;
+    run.record(EventKind::RFTableFileLoaded, {}, absolutePath(path));
+    return read.table;
 }
 
 bool saveTableFile(CliRun &run, const QString &path) {
-    run.host().chooseFile(path);
-    const std::optional<QString> saved =
-        saveRFTableFile(run.host(), run.defs().RFTable, run.defs().MsgAnswer);
-    reportMessages(run);
+    const bool saved = reported(run, saveRFTableAs(path, run.defs().RFTable));
     if (saved)
-        run.record(EventKind::RFTableFileSaved, {}, QFileInfo(path).absoluteFilePath());
-    return saved.has_value();
+        run.record(EventKind::RFTableFileSaved, {}, absolutePath(path));
+    return saved;
 }

@@ -4,8 +4,9 @@
 #include "dialog_parts.h"
 #include "masked_edit.h"
 #include "memory_bar.h"
-#include "meter_reply.h"
+#include "meter_memory.h"
 #include "owner_window_hold.h"
+#include "result_word.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,10 +14,6 @@
 #include <QRadioButton>
 
 namespace {
-const QByteArray ReadFreeMemory = "C";
-const QByteArray ClearMemory = "M";
-constexpr qint16 ReplyLength = 4;
-const QByteArray Nope = "NOPE";
 const char *const ResetQuestion = QT_TRANSLATE_NOOP(
     "Rep_form",
     "Clear the 740QX's memory? Its logged data will be lost. Download it first from the Data "
@@ -51,14 +48,11 @@ void Rep_form::load() {
 // "NOPE" or any other reply that is no count leaves it narrow, without a message.
 void Rep_form::readFreeMemory() {
     const OwnerWindowHold hold(this);
-    const QByteArray reply = m_link.exchange.exchangeWhenFree(ReadFreeMemory, ReplyLength);
-    if (isLinkFailure(reply))
-        return;
-    const std::optional<int> count = freeMemoryCount(reply);
-    if (!count)
+    const MemoryReading reading = ::readFreeMemory(m_link.exchange);
+    if (!reading.done)
         return;
     IDFRAME->show();
-    showFreeMemory(*count);
+    showFreeMemory(*reading.count);
 }
 
 void Rep_form::showFreeMemory(int count) {
@@ -81,21 +75,19 @@ void Rep_form::resetMemory() {
     if (m_defs.MsgAnswer != UserPrompts::AnswerOk)
         return;
     setResetting(true);
-    const QByteArray reply = m_link.exchange.exchangeWhenFree(ClearMemory, ReplyLength);
-    if (reply == ResultWord::Okay) {
+    const MemoryReset reset = ::resetMemory(m_link.exchange);
+    if (reset.done) {
         emit memoryReset();
-        const QByteArray answer = m_link.exchange.exchangeWhenFree(ReadFreeMemory, ReplyLength);
         // "NOPE" reads as 0 here and shows as an empty bar.
-        const std::optional<int> count = answer == Nope ? 0 : freeMemoryCount(answer);
-        if (count) {
-            showFreeMemory(*count);
+        if (reset.countAfter) {
+            showFreeMemory(*reset.countAfter);
             IDGRPH->repaint();
             IDPERCENT->repaint();
         }
-    } else if (reply != ResultWord::CtsTimeout && reply != ResultWord::WaitExceeded) {
+    } else if (reset.answer != ResultWord::CtsTimeout && reset.answer != ResultWord::WaitExceeded) {
         m_defs.MsgAnswer =
-            m_prompts.message(tr("Memory NOT Reset!"), UserPrompts::Icon::Information,
-                              UserPrompts::Buttons::Ok, tr("Reset Memory Attempt Failed"));
+            m_prompts.message(reset.words, UserPrompts::Icon::Information, UserPrompts::Buttons::Ok,
+                              tr("Reset Memory Attempt Failed"));
     }
     setResetting(false);
 }

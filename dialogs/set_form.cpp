@@ -2,7 +2,7 @@
 #include "set_form.h"
 
 #include "dialog_parts.h"
-#include "meter_reply.h"
+#include "meter_clock.h"
 #include "owner_window_hold.h"
 
 #include <QFrame>
@@ -10,14 +10,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-const QByteArray ReadClock = "T";
-const QByteArray SetClock = "t";
-constexpr qint16 SnapshotLength = 10;
-const char *const AdjustProblem =
-    QT_TRANSLATE_NOOP("Set_form", " There was a problem while adjusting time.");
-} // namespace
 
 Set_form::Set_form(Setupdef &defs, InstrumentLink link, UserPrompts &prompts, QWidget *parent)
     : QDialog(parent, fixedDialogFlags()), m_defs(defs), m_link(link), m_prompts(prompts) {
@@ -49,10 +41,10 @@ void Set_form::load() {
 // The panel shows only once the meter has answered; a failed read says nothing.
 void Set_form::readSnapshot() {
     const OwnerWindowHold hold(this);
-    const QByteArray reply = m_link.exchange.exchangeWhenFree(ReadClock, SnapshotLength);
-    if (isLinkFailure(reply))
+    const ProcedureResult read = readMeterClock(m_link.exchange);
+    if (!read.done)
         return;
-    showSnapshot(reply);
+    showSnapshot(read.answer);
     IDFRAME->show();
 }
 
@@ -65,42 +57,25 @@ void Set_form::showSnapshot(const QByteArray &reply) {
 // The buttons stay enabled meanwhile. A click on "&Adust" while this one waits
 // finds the line busy and fails at once; "&Ok" or "E&xit" may close the dialog,
 // and then the adjustment finishes the exchange in progress (the meter is not
-// left waiting for a block it acknowledged) but touches no control.
+// left waiting for a block it acknowledged) but touches no control; the meter
+// has its new time all the same.
 void Set_form::adjustClock() {
-    // The PC's clock is read once the meter has said "OKAY", however long that
-    // took, so the meter is set to the time the block leaves (transmitBlock
-    // writes `block` after running readPcClock). The clock is copied: the
-    // dialog may be gone by then.
-    QByteArray block;
-    const auto readPcClock = [&block, clock = m_pcClock] { block = clockBlock(clock()); };
     const QPointer<Set_form> self(this);
-    const QByteArray reply = m_link.exchange.transmitBlock(SetClock, block, readPcClock);
+    const auto open = [self] { return self && !self->m_closed; };
+    const ClockSetting setting = setMeterClock(m_link.exchange, m_link.pacer, m_pcClock, open);
     if (!self)
         return;
-    if (reply != ResultWord::Okay) {
+    if (!setting.done) {
         if (!m_closed)
-            m_defs.MsgAnswer = m_prompts.message(tr(AdjustProblem), UserPrompts::Icon::None,
-                                                 UserPrompts::Buttons::Ok);
+            m_defs.MsgAnswer =
+                m_prompts.message(setting.words, UserPrompts::Icon::None, UserPrompts::Buttons::Ok);
         return;
     }
-    // The meter has its new time even when the dialog closed meanwhile.
-    const QByteArray readBack = readBackClock();
-    if (self)
-        emit clockSet(block, readBack);
-}
-
-// The meter's clock once it has settled, shown while the dialog is open.
-QByteArray Set_form::readBackClock() {
-    const QPointer<Set_form> self(this);
-    for (int i = 0; i < SettlePasses; ++i)
-        m_link.pacer.pass();
-    if (!self || m_closed)
-        return {};
-    const QByteArray snapshot = m_link.exchange.exchangeWhenFree(ReadClock, SnapshotLength);
-    if (!self || m_closed || isLinkFailure(snapshot))
-        return {};
-    showSnapshot(snapshot);
-    return snapshot;
+    // The clock read back is shown only while the dialog is open.
+    const QByteArray readBack = open() ? setting.readBack : QByteArray();
+    if (!readBack.isEmpty())
+        showSnapshot(readBack);
+    emit clockSet(setting.sent, readBack);
 }
 
 void Set_form::store() {

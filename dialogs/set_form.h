@@ -43,7 +43,6 @@ private:
     void readSnapshot();
     void showSnapshot(const QByteArray &reply);
     void adjustClock();
-    QByteArray readBackClock();
     void store();
 
     Setupdef &m_defs;

@@ -27,3 +27,8 @@ struct CheckedBlock {
 // since a meter may hold them so.
 CheckedBlock readCheckedBlock(CommandExchange &exchange, const QByteArray &command, qint16 bytes,
                               QStringList (*disagreements)(QByteArrayView block));
+// The same, for a block the table's `command` asks for (its reply length).
+inline CheckedBlock readCheckedBlock(CommandExchange &exchange, const MeterCommand &command,
+                                     QStringList (*disagreements)(QByteArrayView block)) {
+    return readCheckedBlock(exchange, command.letter, command.replyLength, disagreements);
+}

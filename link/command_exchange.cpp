@@ -95,6 +95,10 @@ QString CommandExchange::failureWithReason(const QString &failureWords) const {
                       : failureWords;
 }
 
+QString CommandExchange::heldBackReason() const {
+    return m_heldBack ? LineQuiet::notQuietReason() : QString();
+}
+
 QByteArray CommandExchange::exchange(const QByteArray &command, qint16 count) {
     // Bytes still on their way from an exchange cut short would become this
     // reply. The callers know "Wait exceeded" as a failure of their own.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "line_quiet.h"
+#include "meter_commands.h"
 #include "pass_pacer.h"
 #include "serial_port_service.h"
 
@@ -36,6 +37,9 @@ public:
     // dirty line it first waits for quiet, and gives up with "Wait exceeded"
     // when the line does not go quiet (see failureWithReason).
     QByteArray Get_Comm_Data(const QByteArray &command, qint16 count);
+    QByteArray Get_Comm_Data(const MeterCommand &command) {
+        return Get_Comm_Data(command.letter, command.replyLength);
+    }
 
     // Takes the line, lets pending events run, then announces a block with `command`; after the
     // exact reply "OKAY" runs `beforeWrite`, writes `block` straight to the port and waits until it
@@ -44,10 +48,17 @@ public:
     // reply or result word.
     QByteArray transmitBlock(const QByteArray &command, const QByteArray &block,
                              const std::function<void()> &beforeWrite = {});
+    QByteArray transmitBlock(const MeterCommand &command, const QByteArray &block,
+                             const std::function<void()> &beforeWrite = {}) {
+        return transmitBlock(command.letter, block, beforeWrite);
+    }
 
     // The transfers' way in: takes the line, lets pending user-interface
     // events run, then exchanges once. "Busy" here is final: see CommBusy().
     QByteArray exchangeWhenFree(const QByteArray &command, qint16 count);
+    QByteArray exchangeWhenFree(const MeterCommand &command) {
+        return exchangeWhenFree(command.letter, command.replyLength);
+    }
 
     // Runs `work`, which drives the port itself, with the line held as an
     // exchange holds it, so no other exchange can interleave. Runs nothing and
@@ -65,6 +76,8 @@ public:
     // A caller's failure words, with the reason added when the last exchange
     // never wrote its command because the line did not go quiet.
     QString failureWithReason(const QString &failureWords) const;
+    // Why the last exchange never wrote its command; empty when it did.
+    QString heldBackReason() const;
 
     // A caller that gets "Busy" runs nested inside the exchange that holds the
     // line (there is one thread), so waiting for it could never end.

@@ -2,17 +2,19 @@
 #include "meter_finder.h"
 
 #include "line_choice.h"
+#include "meter_commands.h"
+#include "meter_line.h"
 #include "open_error.h"
 
 #include <algorithm>
 
 namespace {
-const QByteArray Handshake = "X";
-const QByteArray Answer = "OK";
+const MeterCommand &Handshake = MeterCommands::Handshake;
 
 // The handshake out and its answer back, 10 bits a byte, and the margin.
 int answerTimeMs(int baudRate) {
-    return (Handshake.size() + Answer.size()) * 10 * 1000 / baudRate + MeterFinder::AnswerMarginMs;
+    return (Handshake.letter.size() + Handshake.replyLength) * 10 * 1000 / baudRate +
+           MeterFinder::AnswerMarginMs;
 }
 } // namespace
 
@@ -53,10 +55,7 @@ void MeterFinder::tryDevice() {
     }
     m_baudIndex = 0;
     m_port.setPortName(m_devices[m_deviceIndex].device);
-    m_port.setDataBits(QSerialPort::Data8);
-    m_port.setParity(QSerialPort::NoParity);
-    m_port.setStopBits(QSerialPort::OneStop);
-    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    setMeterFraming(m_port);
     if (!m_port.open(QIODevice::ReadWrite)) {
         const OpenTrouble trouble = diagnoseOpenFailure(m_devices[m_deviceIndex].device,
                                                         m_port.error(), m_port.errorString());
@@ -81,7 +80,7 @@ void MeterFinder::trySpeed() {
     m_port.clear(QSerialPort::Input);
     m_port.readAll();
     m_answer.clear();
-    m_port.write(Handshake);
+    m_port.write(Handshake.letter);
     m_answerTimer.start(answerTimeMs(rate));
 }
 
@@ -89,10 +88,10 @@ void MeterFinder::collectAnswer() {
     if (!m_answerTimer.isActive())
         return;
     m_answer += m_port.readAll();
-    if (m_answer.size() < Answer.size())
+    if (m_answer.size() < Handshake.replyLength)
         return;
     m_answerTimer.stop();
-    if (m_answer != Answer) {
+    if (!Handshake.succeeded(m_answer)) {
         speedFailed();
         return;
     }
@@ -121,10 +120,7 @@ void MeterFinder::deviceFailed(const QString &reason,
 
 void MeterFinder::onPortError(QSerialPort::SerialPortError error) {
     // A device that vanishes mid-search makes Qt repeat its error: close at once.
-    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
-        error != QSerialPort::WriteError)
-        return;
-    if (!m_running || !m_port.isOpen())
+    if (!isLostDeviceError(error) || !m_running || !m_port.isOpen())
         return;
     const QString reason = tr("failed while trying (%1)").arg(m_port.errorString());
     m_answerTimer.stop();

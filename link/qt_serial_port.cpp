@@ -3,6 +3,7 @@
 
 #include "device_lock.h"
 #include "line_choice.h"
+#include "meter_line.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -30,10 +31,7 @@ bool QtSerialPort::open() {
     m_port.setPortName(device);
     m_port.setReadBufferSize(ReadBufferBytes);
     m_port.setBaudRate(rate);
-    m_port.setDataBits(QSerialPort::Data8);
-    m_port.setParity(QSerialPort::NoParity);
-    m_port.setStopBits(QSerialPort::OneStop);
-    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    setMeterFraming(m_port);
     if (!m_port.open(QIODevice::ReadWrite)) {
         const int number = m_port.error();
         const QString reason = m_port.errorString();
@@ -104,10 +102,7 @@ void QtSerialPort::checkForHangUp() {
 void QtSerialPort::onError(QSerialPort::SerialPortError error) {
     // An unplugged adapter leaves Qt reporting the same error in a tight loop:
     // close at once, and let the exchange in progress see a closed port.
-    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
-        error != QSerialPort::WriteError)
-        return;
-    if (!m_port.isOpen())
+    if (!isLostDeviceError(error) || !m_port.isOpen())
         return;
     // Qt reads a hang-up as an end of file and reports whatever the system's
     // last error happened to be ("Unknown error", "Inappropriate ioctl").

@@ -2,6 +2,7 @@
 #include "log_download.h"
 
 #include "box_appender.h"
+#include "meter_commands.h"
 
 DownloadEnd LogDownload::run(BoxAppender &box) {
     const DownloadEnd end = collect(box);
@@ -11,7 +12,7 @@ DownloadEnd LogDownload::run(BoxAppender &box) {
 }
 
 DownloadEnd LogDownload::collect(BoxAppender &box) {
-    m_port.output(QByteArrayLiteral("D"));
+    m_port.output(MeterCommands::DownloadLog.letter);
     qint32 idle = 0;
     for (;;) {
         if (m_stopAsked)

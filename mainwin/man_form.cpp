@@ -8,13 +8,13 @@
 #include "history_rows.h"
 #include "history_window.h"
 #include "line_choice.h"
+#include "link_handshake.h"
 #include "load_anyway.h"
 #include "open_error_text.h"
 #include "outside_block_check.h"
 #include "par_form.h"
 #include "rep_form.h"
 #include "res_form.h"
-#include "result_word.h"
 #include "rf_table_codec.h"
 #include "rf_transfer.h"
 #include "run_form.h"
@@ -285,7 +285,7 @@ void Man_Form::Connect_Communication() {
     m_lossRepeat.stop();
     SerialPortService &port = m_wirePort;
     const BusyHold busy(*this, BusyHold::Input::Taken);
-    m_status->setStanding(tr("Attempting to establish Link!"));
+    m_status->setStanding(linkAttemptText());
     m_status->setTag(QStringLiteral("TRUE"));
     for (int i = 0; i < LineChoice::PortItems; ++i)
         if (mnuCommSetupPort[i]->isChecked())
@@ -301,16 +301,12 @@ void Man_Form::Connect_Communication() {
         Show_Status(openErrorText(port.openError()));
     } else {
         m_status->setTag(QStringLiteral("FALSE"));
-        if (m_exchange.Get_Comm_Data("X", 2) == "OK") {
-            m_connected = true;
-            Show_Status(tr("Link established."));
-            setLinkControls(true);
-        } else {
-            Show_Status(m_exchange.failureWithReason(
-                tr("Cannot establish connection with 740QX, check connections.")));
-            setLinkControls(false);
+        const ProcedureResult handshake = shakeHands(m_exchange);
+        m_connected = handshake.done;
+        Show_Status(handshake.wordsWithReason());
+        setLinkControls(handshake.done);
+        if (!handshake.done)
             port.close();
-        }
     }
     m_connecting = false;
     if (!opened)

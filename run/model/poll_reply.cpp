@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "poll_reply.h"
 
+#include "meter_commands.h"
 #include "result_word.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,8 @@ QByteArrayView firstLine(QByteArrayView reply) {
 
 std::optional<QString> pollFailureText(const QByteArray &reply) {
     static const std::array<std::pair<QByteArray, const char *>, 4> failures{{
-        {QByteArrayLiteral("LAMP"), QT_TRANSLATE_NOOP("PollReply", "QX is not in the run screen!")},
+        {MeterCommands::ReadReading.reply,
+         QT_TRANSLATE_NOOP("PollReply", "QX is not in the run screen!")},
         {ResultWord::WaitExceeded, QT_TRANSLATE_NOOP("PollReply", "Wait exceeded!")},
         {ResultWord::CtsTimeout, QT_TRANSLATE_NOOP("PollReply", "740QX is not ready.")},
         {ResultWord::Busy, QT_TRANSLATE_NOOP("PollReply", "740QX is busy.")},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rf_table_file_procedures.h"
 #include "setup_record.h"
 #include "user_prompts.h"
 
@@ -15,11 +16,11 @@ struct ChosenRFTable {
     RFTableArray table;
 };
 
-// Asks for a file and reads it. Nothing when the user cancelled or the file
-// could not be read.
+// Asks for a file and reads it (loadRFTableFrom). Nothing when the user
+// cancelled or the file could not be read.
 std::optional<ChosenRFTable> loadRFTableFile(UserPrompts &prompts, qint16 &msgAnswer);
 
-// Asks for a name and writes `table` there. A failed save leaves any earlier
-// file as it was. Returns the path written; nothing when cancelled or failed.
+// Asks for a name and writes `table` there (saveRFTableAs). Returns the path
+// written; nothing when cancelled or failed.
 std::optional<QString> saveRFTableFile(UserPrompts &prompts, const RFTableArray &table,
                                        qint16 &msgAnswer);

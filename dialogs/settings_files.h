@@ -8,17 +8,17 @@
 
 #include <QString>
 
-// The File menu's settings items. `lastFileName` is the name the file dialog
-// remembers between uses; each chosen name replaces it.
+// The File menu's settings items, with their file dialogs and message boxes.
+// `lastFileName` is the name the file dialog remembers between uses; each
+// chosen name replaces it.
 
 // Asks first; on OK refills the settings from the store's defaults.
 void Restore_Default_Settings(UserPrompts &prompts, const SettingsStore &store, Setupdef &defs);
 
-// Loads a ".740" file into Setup as it stands, without validation. Returns
-// whether a file was loaded; a file that cannot be read or is too short
-// changes nothing and is reported.
+// Loads a chosen ".740" file (loadSettingsFrom). Returns whether a file was
+// loaded; a problem is told in a message box.
 bool Load_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs, QString &lastFileName);
 
-// Saves Setup as a ".740" file. A failed save is reported and leaves any
-// earlier file as it was. Returns whether the file was written.
+// Saves Setup as a chosen ".740" file (saveSettingsAs). Returns whether the
+// file was written; a problem is told in a message box.
 bool Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs, QString &lastFileName);

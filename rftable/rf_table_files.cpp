@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rf_table_files.h"
 
-#include "rf_table_codec.h"
-#include "rf_table_file.h"
-#include "whole_file_save.h"
-
 #include <QCoreApplication>
 
 namespace {
@@ -13,6 +9,10 @@ const QString FileSuffix = QStringLiteral("RFT");
 // The editor's texts, translated as its own.
 QString fileFilter() {
     return QCoreApplication::translate("Res_form", "740QX RF Table|*.RFT|");
+}
+
+void tellProblem(UserPrompts &prompts, const ProcedureResult &result, qint16 &msgAnswer) {
+    msgAnswer = prompts.message(result.words, UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
 }
 } // namespace
 
@@ -23,13 +23,12 @@ std::optional<ChosenRFTable> loadRFTableFile(UserPrompts &prompts, qint16 &msgAn
     const QString path = prompts.openFileName(request);
     if (path.isEmpty())
         return std::nullopt;
-    QString problem;
-    const std::optional<RFTableArray> table = readRFTableFile(path, problem);
-    if (!table) {
-        msgAnswer = prompts.message(problem, UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
+    const RFTableFileRead read = loadRFTableFrom(path);
+    if (!read.done) {
+        tellProblem(prompts, read, msgAnswer);
         return std::nullopt;
     }
-    return ChosenRFTable{path, *table};
+    return ChosenRFTable{path, read.table};
 }
 
 std::optional<QString> saveRFTableFile(UserPrompts &prompts, const RFTableArray &table,
@@ -40,13 +39,9 @@ std::optional<QString> saveRFTableFile(UserPrompts &prompts, const RFTableArray 
     const QString path = prompts.saveFileName(request);
     if (path.isEmpty())
         return std::nullopt;
-    if (const std::optional<QString> reason = saveWholeFile(path, encodeRFTable(table))) {
-        msgAnswer = prompts.message(QCoreApplication::translate("Res_form",
-                                                                "The table could not be saved as "
-                                                                "%1: %2. An earlier file of that "
-                                                                "name is unchanged.")
-                                        .arg(path, *reason),
-                                    UserPrompts::Icon::Warning, UserPrompts::Buttons::Ok);
+    const ProcedureResult saved = saveRFTableAs(path, table);
+    if (!saved.done) {
+        tellProblem(prompts, saved, msgAnswer);
         return std::nullopt;
     }
     return path;
