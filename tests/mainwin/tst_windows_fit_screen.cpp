@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QScrollArea>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -30,14 +29,10 @@ private slots:
                                 .arg(window.y())
                                 .arg(window.width())
                                 .arg(window.height())));
+        // Every button whole in view as the window opens, none behind a scroll bar.
         for (QPushButton *button : window.findChildren<QPushButton *>()) {
             if (!button->isVisibleTo(&window))
                 continue; // on a page not shown
-            for (QWidget *up = button->parentWidget(); up; up = up->parentWidget()) {
-                if (auto *scroll = qobject_cast<QScrollArea *>(up))
-                    scroll->ensureWidgetVisible(button, 0, 0);
-            }
-            QCoreApplication::processEvents();
             QVERIFY2(button->visibleRegion().boundingRect() == button->rect(),
                      qPrintable(button->text()));
         }
