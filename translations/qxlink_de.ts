@@ -1221,7 +1221,7 @@ Prüfen Sie, ob das Messgerät eingeschaltet und sein Kabel eingesteckt ist, und
         <source>Trying %1
 %2 at %3 baud
 Step %4 of %5</source>
-        <translation>Versuche %1
+        <translation>%1 wird versucht
 %2 mit %3 Baud
 Schritt %4 von %5</translation>
     </message>
