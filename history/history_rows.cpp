@@ -4,6 +4,7 @@
 #include "setup_record.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -88,7 +89,7 @@ QString details(const RecordEvent &event) {
     switch (event.kind) {
     case EventKind::LogDownloaded:
         return event.recordCount ? QCoreApplication::translate("HistoryRows", "%1 records")
-                                       .arg(*event.recordCount)
+                                       .arg(QLocale().toString(*event.recordCount))
                                  : QString();
     case EventKind::ClockSet:
         return clockDetails(event);
@@ -106,7 +107,7 @@ QString idText(const QByteArray &id) {
 
 QStringList instrumentRow(const InstrumentSummary &instrument) {
     return {idText(instrument.instrumentId), localText(instrument.lastSeen),
-            QString::number(instrument.eventCount)};
+            QLocale().toString(instrument.eventCount)};
 }
 
 QStringList timelineRow(const RecordEvent &event) {

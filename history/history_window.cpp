@@ -88,13 +88,16 @@ void HistoryWindow::buildControls() {
     m_instruments = table(QStringLiteral("tblInstruments"), tr("Instruments"),
                           {tr("Instrument ID"), tr("Last seen"), tr("Events")}, this);
     m_instruments->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_instruments->setMinimumSize(340, 360);
+    // Minimums that leave the window, buttons and all, on a 960 × 540 screen
+    // (1920 × 1080 at twice the scale) without scrolling; it opens larger where
+    // there is room.
+    m_instruments->setMinimumSize(240, 160);
     m_timeline = table(QStringLiteral("tblTimeline"), tr("Events"),
                        {tr("Time"), tr("Event"), tr("OS user"), tr("User ID"), tr("Port"),
                         tr("Speed"), tr("Details")},
                        this);
     m_timeline->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_timeline->setMinimumSize(560, 180);
+    m_timeline->setMinimumSize(400, 120);
     m_diffCaption = new QLabel(tr(CompareHint), this);
     m_diffCaption->setObjectName(QStringLiteral("lblCompared"));
     m_diffCaption->setTextFormat(Qt::PlainText); // it names stored events
@@ -104,7 +107,7 @@ void HistoryWindow::buildControls() {
                    {tr("Setting"), tr("Changed"), tr("Older"), tr("Newer"), tr("Older wire form"),
                     tr("Newer wire form")},
                    this);
-    m_diff->setMinimumSize(560, 300);
+    m_diff->setMinimumSize(400, 140);
     // Every column as wide as its texts, the wire forms scrolling into view.
     m_diff->horizontalHeader()->setStretchLastSection(false);
     showWireForms(false);

@@ -114,7 +114,7 @@ private:
     QList<QAction *> m_mnuFileItem;
     QTabWidget *m_tabs = nullptr;
     ReadingsView *m_readings = nullptr;
-    QList<QAction *> m_readingsItems; // "Export CSV…", "Report…", "Print Report…"
+    QList<QAction *> m_readingsItems; // "Export &CSV…", "&Report…", "Pr&int Report…"
     bool m_readingsStale = true;      // the box changed since the readings were read
     QString m_lastFileName;           // the file dialog's, while the window is open
     LogFetch *m_download = nullptr;   // while one runs

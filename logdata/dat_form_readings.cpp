@@ -40,9 +40,9 @@ void Dat_form::addReadingsItems(QMenu *menu) {
         m_readingsItems.append(item);
     };
     menu->insertSeparator(beforeExit);
-    add(tr("Export CSV…"), QStringLiteral("mnuExportCsv"), &Dat_form::exportCsv);
-    add(tr("Report…"), QStringLiteral("mnuReport"), &Dat_form::saveReport);
-    add(tr("Print Report…"), QStringLiteral("mnuPrintReport"), &Dat_form::printReport);
+    add(tr("Export &CSV…"), QStringLiteral("mnuExportCsv"), &Dat_form::exportCsv);
+    add(tr("&Report…"), QStringLiteral("mnuReport"), &Dat_form::saveReport);
+    add(tr("Pr&int Report…"), QStringLiteral("mnuPrintReport"), &Dat_form::printReport);
 }
 
 void Dat_form::showReadingsIfCurrent() {

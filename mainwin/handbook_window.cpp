@@ -39,8 +39,19 @@ bool opensOutside(const QUrl &link) {
 }
 } // namespace
 
-QString handbookMarkdown() {
-    QFile file(QStringLiteral(":/doc/handbook.md"));
+QString handbookMarkdown(const QLocale &locale) {
+    QString path = QStringLiteral(":/doc/handbook.md");
+    for (const QString &language : locale.uiLanguages()) {
+        const QString code = QLocale(language).name().section(u'_', 0, 0);
+        if (code == u"en")
+            break;
+        const QString translated = QStringLiteral(":/doc/handbook.%1.md").arg(code);
+        if (QFile::exists(translated)) {
+            path = translated;
+            break;
+        }
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());

@@ -2,14 +2,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QLocale>
 #include <QUrl>
 #include <functional>
 
 class QTextBrowser;
 class UserPrompts;
 
-// The handbook as the program shows it, from the copy built into it.
-QString handbookMarkdown();
+// The handbook as the program shows it, from the copies built into it: the
+// one in the first of the locale's languages that has one, as the program's
+// texts are chosen, else the English one.
+QString handbookMarkdown(const QLocale &locale = QLocale());
 
 // A window that reads a Markdown handbook. Its own links ("#a-heading") move
 // within it; a web or mail link opens outside only once the user agrees, and

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exposure_text.h"
 
+#include "shown_number.h"
+
 #include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
@@ -27,12 +29,12 @@ QString clockText(const QDateTime &clock) {
 }
 
 QString ExposureText::ppmText(double ppm) {
-    return tr("%1 ppm").arg(QString::number(ppm, 'f', 1));
+    return tr("%1 ppm").arg(shownDecimal(ppm, 1));
 }
 
 // Averages are worked out, not read: one more decimal.
 QString ExposureText::averageText(double ppm) {
-    return tr("%1 ppm").arg(QString::number(ppm, 'f', 2));
+    return tr("%1 ppm").arg(shownDecimal(ppm, 2));
 }
 
 // "0:30", "8:00", "0:00:45".

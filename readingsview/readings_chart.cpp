@@ -2,6 +2,7 @@
 #include "readings_chart.h"
 
 #include "readings_trace_item.h"
+#include "shown_number.h"
 
 #include <QCoreApplication>
 #include <QDateTimeAxis>
@@ -36,7 +37,7 @@ void addLevel(QChart &chart, const QString &name, double level, QColor colour, q
               const Axes &axes) {
     auto *line = new QLineSeries;
     line->setName(QCoreApplication::translate("ReadingsChart", "%1 %2 ppm")
-                      .arg(name, QString::number(level)));
+                      .arg(name, shownNumberLocale().toString(level)));
     QPen pen(colour, LevelWidth);
     pen.setDashPattern(LevelDashes);
     pen.setDashOffset(dashOffset);
@@ -75,6 +76,8 @@ void setValueRange(QValueAxis &axis, const ReadingsTrace &trace,
 std::unique_ptr<QChart> makeReadingsChart(const ReadingsTrace &trace,
                                           const ReadingsChartOptions &options) {
     auto chart = std::make_unique<QChart>();
+    chart->setLocale(shownNumberLocale());
+    chart->setLocalizeNumbers(true); // the value axis's labels
     chart->legend()->setAlignment(Qt::AlignBottom);
     Axes axes{new QDateTimeAxis, new QValueAxis};
     // Short enough for four labels in a small window.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readings_table_model.h"
 
+#include "shown_number.h"
+
 #include <QLocale>
 
 namespace {
@@ -47,8 +49,9 @@ QVariant ReadingsTableModel::data(const QModelIndex &index, int role) const {
         return record.clock.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case Ppm: {
         // All the digits read, and at least the tenths the meter writes.
-        const QString value = QString::number(record.ppm, 'f', QLocale::FloatingPointShortest);
-        return value.contains(u'.') ? value : value + QStringLiteral(".0");
+        const QLocale locale = shownNumberLocale();
+        const QString value = locale.toString(record.ppm, 'f', QLocale::FloatingPointShortest);
+        return value.contains(locale.decimalPoint()) ? value : value + locale.decimalPoint() + u'0';
     }
     case Instrument:
         return cut(record.instrumentId, LongestIdShown);

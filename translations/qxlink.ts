@@ -260,14 +260,6 @@ response factors, data log, live readings, clock and memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export readings as CSV</source>
         <translation type="unfinished"></translation>
     </message>
@@ -314,7 +306,15 @@ Save the readings as a PDF report instead?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print Report…</source>
+        <source>Export &amp;CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pr&amp;int Report…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -82,7 +82,7 @@
     <name>CommandExchange</name>
     <message>
         <source>The link to the 740QX is busy with another exchange. Try again.</source>
-        <translation>Die Verbindung zum 740QX ist mit einem anderen Austausch beschäftigt. Versuchen Sie es erneut.</translation>
+        <translation>Die Verbindung zum 740QX ist mit einem anderen Datenaustausch belegt. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -112,14 +112,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
 Try &apos;qxlink --help&apos; for more information.
 </source>
         <translation>qxlink: %1
-»qxlink --help« gibt weitere Informationen.
+„qxlink --help“ gibt weitere Informationen.
 </translation>
     </message>
     <message>
         <source>Links a 740QX photo-ionisation gas meter on a serial port: its settings,
 response factors, data log, live readings, clock and memory.</source>
-        <translation>Verbindet ein Photoionisations-Gasmessgerät 740QX an einer seriellen Schnittstelle:
-Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Speicher.</translation>
+        <translation>Verbindet ein Photoionisations-Gasmessgerät 740QX über eine serielle Schnittstelle:
+Einstellungen, Responsefaktoren, Datenprotokoll, laufende Messwerte, Uhr und Speicher.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -131,7 +131,7 @@ Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Spei
     </message>
     <message>
         <source>Open DEVICE, whichever Com port the Comm menu has checked, for this run only; the devices kept in the settings store stay as they are.</source>
-        <translation>Nur für diesen Lauf GERÄT öffnen, gleich welcher Com-Port im Menü Verbindung gewählt ist; die in den Einstellungen gespeicherten Geräte bleiben unverändert.</translation>
+        <translation>GERÄT öffnen, gleich welcher Com-Port im Menü Verbindung gewählt ist, nur für diesen Start; die im Einstellungsspeicher hinterlegten Geräte bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>DEVICE</source>
@@ -139,7 +139,7 @@ Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Spei
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument »%1«</translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>--port needs a device, such as /dev/ttyUSB0</source>
@@ -147,7 +147,7 @@ Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Spei
     </message>
     <message>
         <source>Record every byte on the serial line into FILE (a wire trace) from the start; Comm &gt; Record Wire Trace stops it.</source>
-        <translation>Jedes Byte auf der seriellen Leitung von Anfang an in DATEI aufzeichnen (ein Leitungsprotokoll); Verbindung Comm &gt; Leitungsprotokoll aufzeichnen beendet es.gt; Leitungsprotokoll aufzeichnen beendet es.</translation>
+        <translation>Jedes Byte auf der seriellen Leitung von Beginn an als Mitschnitt in DATEI aufzeichnen; Verbindung &gt; Mitschnitt aufzeichnen beendet ihn.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -166,7 +166,7 @@ Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Spei
     </message>
     <message>
         <source> Press the Retrieve button to retrieve data.</source>
-        <translation> Drücken Sie »Auslesen«, um die Daten auszulesen.</translation>
+        <translation> Auf „Auslesen“ klicken, um die Daten auszulesen.</translation>
     </message>
     <message>
         <source>Data records</source>
@@ -190,7 +190,7 @@ Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Spei
     </message>
     <message>
         <source> The link to the 740QX was lost. The data received so far is shown.</source>
-        <translation> Die Verbindung zum 740QX ist abgerissen. Die bisher empfangenen Daten werden gezeigt.</translation>
+        <translation> Die Verbindung zum 740QX ist abgerissen. Die bisher empfangenen Daten werden angezeigt.</translation>
     </message>
     <message>
         <source> Download stopped: the text received so far is kept.</source>
@@ -269,14 +269,6 @@ Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Spei
         <translation>&amp;Messwerte</translation>
     </message>
     <message>
-        <source>Export CSV…</source>
-        <translation>CSV exportieren…</translation>
-    </message>
-    <message>
-        <source>Report…</source>
-        <translation>Bericht…</translation>
-    </message>
-    <message>
         <source>Export readings as CSV</source>
         <translation>Messwerte als CSV exportieren</translation>
     </message>
@@ -299,10 +291,6 @@ Einstellungen, Antwortfaktoren, Datenprotokoll, laufende Messwerte, Uhr und Spei
     <message>
         <source>The readings could not be saved as %1: %2. An earlier file of that name is unchanged.</source>
         <translation>Die Messwerte konnten nicht als %1 gespeichert werden: %2. Eine frühere Datei dieses Namens ist unverändert.</translation>
-    </message>
-    <message>
-        <source>Print Report…</source>
-        <translation>Bericht drucken…</translation>
     </message>
     <message>
         <source> Report printed.</source>
@@ -329,8 +317,16 @@ Die Messwerte stattdessen als PDF-Bericht speichern?</translation>
         <translation>&amp;Stopp</translation>
     </message>
     <message>
-        <source>The log did not reach its end mark (&quot;#&quot;) before the 740QX fell silent: it may be incomplete. Retrieve it again before you clear the meter&apos;s memory.</source>
-        <translation>Das Datenprotokoll hat seine Endmarke („#“) nicht erreicht, bevor der 740QX verstummte: Es ist womöglich unvollständig. Rufen Sie es erneut ab, bevor Sie den Speicher des Messgeräts löschen.</translation>
+        <source>Export &amp;CSV…</source>
+        <translation>&amp;CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Report…</source>
+        <translation>Be&amp;richt…</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int Report…</source>
+        <translation>Bericht dr&amp;ucken…</translation>
     </message>
 </context>
 <context>
@@ -370,7 +366,7 @@ Möchten Sie sie anlegen?</translation>
     <name>ExposureText</name>
     <message>
         <source>not in the log</source>
-        <translation>nicht im Protokoll</translation>
+        <translation>nicht im Datenprotokoll</translation>
     </message>
     <message>
         <source> and %1 more</source>
@@ -422,11 +418,11 @@ Möchten Sie sie anlegen?</translation>
     </message>
     <message>
         <source>At or above peak alarm (%1)</source>
-        <translation>Ab Peak-Alarm (%1)</translation>
+        <translation>Dauer ab Spitzenwertalarm (%1)</translation>
     </message>
     <message>
         <source>At or above STEL alarm (%1)</source>
-        <translation>Ab STEL-Alarm (%1)</translation>
+        <translation>Dauer ab STEL-Alarm (%1)</translation>
     </message>
     <message>
         <source>Logged time</source>
@@ -446,11 +442,11 @@ Möchten Sie sie anlegen?</translation>
     </message>
     <message>
         <source>not available from this log: its readings are %1 apart, more than 15 minutes</source>
-        <translation>aus diesem Protokoll nicht verfügbar: Seine Messwerte liegen %1 auseinander, mehr als 15 Minuten</translation>
+        <translation>aus diesem Datenprotokoll nicht verfügbar: Seine Messwerte liegen %1 auseinander, mehr als 15 Minuten</translation>
     </message>
     <message>
         <source>not available from this log: no 15 minutes of it were logged without a break</source>
-        <translation>aus diesem Protokoll nicht verfügbar: Keine 15 Minuten davon wurden ohne Unterbrechung protokolliert</translation>
+        <translation>aus diesem Datenprotokoll nicht verfügbar: Keine 15 Minuten davon wurden ohne Unterbrechung protokolliert</translation>
     </message>
     <message>
         <source> (15 minutes that reach into unlogged time were not used)</source>
@@ -578,7 +574,7 @@ Möchten Sie sie anlegen?</translation>
     </message>
     <message>
         <source>Log downloaded</source>
-        <translation>Protokoll heruntergeladen</translation>
+        <translation>Datenprotokoll heruntergeladen</translation>
     </message>
     <message>
         <source>Clock set</source>
@@ -633,7 +629,7 @@ Möchten Sie sie anlegen?</translation>
     <name>HistoryWindow</name>
     <message>
         <source>Select two settings snapshots and click Compare.</source>
-        <translation>Zwei Einstellungsstände wählen und »Vergleichen« klicken.</translation>
+        <translation>Zwei Einstellungsstände wählen und auf „Vergleichen“ klicken.</translation>
     </message>
     <message>
         <source>History</source>
@@ -802,24 +798,6 @@ Möchten Sie sie anlegen?</translation>
     </message>
 </context>
 <context>
-    <name>LoadAnyway</name>
-    <message>
-        <source>&amp;Load Anyway</source>
-        <translation>&amp;Trotzdem laden</translation>
-    </message>
-    <message>
-        <source>&amp;Don&apos;t Load</source>
-        <translation>&amp;Nicht laden</translation>
-    </message>
-</context>
-<context>
-    <name>LogDownloadEvent</name>
-    <message>
-        <source>The log did not reach its end mark (&quot;#&quot;): it may be incomplete.</source>
-        <translation>Das Datenprotokoll hat seine Endmarke („#“) nicht erreicht: Es ist womöglich unvollständig.</translation>
-    </message>
-</context>
-<context>
     <name>LogTextView</name>
     <message>
         <source>&amp;Copy</source>
@@ -905,7 +883,7 @@ Möchten Sie sie anlegen?</translation>
     </message>
     <message>
         <source>Response Factors</source>
-        <translation>Antwortfaktoren</translation>
+        <translation>Responsefaktoren</translation>
     </message>
     <message>
         <source>Modify the RF table.</source>
@@ -1037,7 +1015,7 @@ Möchten Sie sie anlegen?</translation>
     </message>
     <message>
         <source>&amp;Response Factors</source>
-        <translation>&amp;Antwortfaktoren</translation>
+        <translation>Responsef&amp;aktoren</translation>
     </message>
     <message>
         <source>Ta&amp;ble</source>
@@ -1077,7 +1055,7 @@ Möchten Sie sie anlegen?</translation>
     </message>
     <message>
         <source>%1 is back: click Connect to link again.</source>
-        <translation>%1 ist wieder da: »Verbinden« klicken, um erneut zu verbinden.</translation>
+        <translation>%1 ist wieder da: auf „Verbinden“ klicken, um erneut zu verbinden.</translation>
     </message>
     <message>
         <source>The search for the 740QX was cancelled.</source>
@@ -1199,14 +1177,6 @@ Soll Com%3 ihn öffnen? Com%3 öffnet zurzeit %4.</translation>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
-    <message>
-        <source>The RF table is being retrieved from the 740QX: the Table editor opens again once it is in.</source>
-        <translation>Die RF-Tabelle wird vom 740QX abgerufen: Der Tabelleneditor lässt sich wieder öffnen, sobald sie vollständig da ist.</translation>
-    </message>
-    <message>
-        <source>The stored block of %1</source>
-        <translation>Der gespeicherte Block vom %1</translation>
-    </message>
 </context>
 <context>
     <name>MeterFinder</name>
@@ -1251,7 +1221,7 @@ Prüfen Sie, ob das Messgerät eingeschaltet und sein Kabel eingesteckt ist, und
         <source>Trying %1
 %2 at %3 baud
 Step %4 of %5</source>
-        <translation>Versuche %1
+        <translation>%1 wird versucht
 %2 mit %3 Baud
 Schritt %4 von %5</translation>
     </message>
@@ -1261,7 +1231,7 @@ Schritt %4 von %5</translation>
     </message>
     <message>
         <source>Choose the serial devices to look for the 740QX on. Each device ticked is sent &quot;X&quot; at every speed until the meter answers, which another device listening there may take amiss.</source>
-        <translation>Wählen Sie die seriellen Geräte, an denen das 740QX gesucht wird. An jedes angekreuzte Gerät wird bei jeder Baudrate &quot;X&quot; gesendet, bis das Messgerät antwortet; ein anderes Gerät, das dort lauscht, kann das übelnehmen.</translation>
+        <translation>Wählen Sie die seriellen Geräte, an denen das 740QX gesucht wird. An jedes angekreuzte Gerät wird bei jeder Baudrate „X“ gesendet, bis das Messgerät antwortet; ein anderes Gerät, das dort mithört, kann das missverstehen.</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1240,7 @@ Schritt %4 von %5</translation>
         <source>QXLink may not open %1: it belongs to the group &quot;%2&quot;. You have been made a member of that group, but this session began before that.
 
 Log out and log in again, then connect.</source>
-        <translation>QXLink darf %1 nicht öffnen: Es gehört der Gruppe »%2«. Sie wurden Mitglied dieser Gruppe, aber diese Sitzung begann schon davor.
+        <translation>QXLink darf %1 nicht öffnen: Es gehört der Gruppe „%2“. Sie wurden Mitglied dieser Gruppe, aber diese Sitzung begann schon davor.
 
 Melden Sie sich ab und wieder an, dann verbinden Sie.</translation>
     </message>
@@ -1280,7 +1250,7 @@ Melden Sie sich ab und wieder an, dann verbinden Sie.</translation>
 Join the group with this command, then log out and log in again:
 
     sudo usermod -aG %2 $USER</source>
-        <translation>QXLink darf %1 nicht öffnen: Es gehört der Gruppe »%2«, und Sie sind nicht Mitglied dieser Gruppe.
+        <translation>QXLink darf %1 nicht öffnen: Es gehört der Gruppe „%2“, und Sie sind nicht Mitglied dieser Gruppe.
 
 Treten Sie der Gruppe mit diesem Befehl bei, melden Sie sich dann ab und wieder an:
 
@@ -1352,61 +1322,6 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     </message>
 </context>
 <context>
-    <name>OutsideBlockCheck</name>
-    <message>
-        <source>holds characters its dialog does not take</source>
-        <translation>enthält Zeichen, die sein Dialog nicht annimmt</translation>
-    </message>
-    <message>
-        <source>out of its range</source>
-        <translation>außerhalb des zulässigen Bereichs</translation>
-    </message>
-    <message>
-        <source>its text and its value disagree</source>
-        <translation>Text und Zahlenwert stimmen nicht überein</translation>
-    </message>
-    <message>
-        <source>neither on nor off</source>
-        <translation>weder ein noch aus</translation>
-    </message>
-    <message>
-        <source>past the table&apos;s end</source>
-        <translation>hinter dem Ende der Tabelle</translation>
-    </message>
-    <message>
-        <source>the name is not plain text</source>
-        <translation>der Name ist kein einfacher Text</translation>
-    </message>
-    <message>
-        <source>the first entry is always DEFAULT</source>
-        <translation>der erste Eintrag heißt immer DEFAULT</translation>
-    </message>
-    <message>
-        <source>the factor is not a number</source>
-        <translation>der Faktor ist keine Zahl</translation>
-    </message>
-    <message>
-        <source>the factor is out of its range</source>
-        <translation>der Faktor liegt außerhalb des zulässigen Bereichs</translation>
-    </message>
-    <message>
-        <source>entry %1 %2, factor %3: %4</source>
-        <translation>Eintrag %1 %2, Faktor %3: %4</translation>
-    </message>
-    <message>
-        <source>%1 is not what QXLink or a 740QX would write:
-
-%2
-
-Load it anyway? Its values then go to the 740QX as they stand on the next Transmit.</source>
-        <translation>%1 entspricht nicht dem, was QXLink oder ein 740QX schreiben würde:
-
-%2
-
-Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 740QX.</translation>
-    </message>
-</context>
-<context>
     <name>Par_form</name>
     <message>
         <source>Parameter Settings</source>
@@ -1422,7 +1337,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Peak Alarm </source>
-        <translation>Peak-Alarm </translation>
+        <translation>Spitzenwertalarm </translation>
     </message>
     <message>
         <source>STEL Alarm </source>
@@ -1446,7 +1361,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Auto Log</source>
-        <translation>Auto-Protokoll</translation>
+        <translation>Automatische Protokollierung</translation>
     </message>
     <message>
         <source>Interval (mm:ss) </source>
@@ -1470,7 +1385,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Max Hold</source>
-        <translation>Maximum halten</translation>
+        <translation>Maximalwertanzeige</translation>
     </message>
 </context>
 <context>
@@ -1534,19 +1449,15 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Invalid line settings &quot;%1&quot;</source>
-        <translation>Ungültige Leitungseinstellungen »%1«</translation>
+        <translation>Ungültige Leitungseinstellungen „%1“</translation>
     </message>
     <message>
         <source>No device is set for Com%1 (value &quot;Com%1&quot; of section &quot;Communications&quot; in the settings file)</source>
-        <translation>Für Com%1 ist kein Gerät eingestellt (Wert &quot;Com%1&quot; im Abschnitt &quot;Communications&quot; der Einstellungsdatei)</translation>
+        <translation>Für Com%1 ist kein Gerät eingestellt (Wert „Com%1“ im Abschnitt „Communications“ der Einstellungsdatei)</translation>
     </message>
     <message>
         <source>the serial device hung up</source>
         <translation>das serielle Gerät hat die Verbindung beendet</translation>
-    </message>
-    <message>
-        <source>Another program holds the device (%1)</source>
-        <translation>Ein anderes Programm belegt das Gerät (%1)</translation>
     </message>
 </context>
 <context>
@@ -1682,7 +1593,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>line %1 &apos;%2&apos;</source>
-        <translation>Zeile %1 »%2«</translation>
+        <translation>Zeile %1 „%2“</translation>
     </message>
     <message>
         <source>%1 not understood: %2</source>
@@ -1714,7 +1625,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Readings below zero, shown as the log has them: %1.</source>
-        <translation>Messwerte unter null, so gezeigt, wie das Protokoll sie enthält: %1.</translation>
+        <translation>Messwerte unter null, so gezeigt, wie das Datenprotokoll sie enthält: %1.</translation>
     </message>
 </context>
 <context>
@@ -1737,7 +1648,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Peak alarm</source>
-        <translation>Peak-Alarm</translation>
+        <translation>Spitzenwertalarm</translation>
     </message>
     <message>
         <source>STEL alarm</source>
@@ -1805,15 +1716,15 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>How the log was read</source>
-        <translation>Wie das Protokoll gelesen wurde</translation>
+        <translation>Wie das Datenprotokoll gelesen wurde</translation>
     </message>
     <message>
         <source>Reading the log</source>
-        <translation>Das Protokoll wird gelesen</translation>
+        <translation>Das Datenprotokoll wird gelesen</translation>
     </message>
     <message>
         <source>Reading the log…</source>
-        <translation>Das Protokoll wird gelesen…</translation>
+        <translation>Das Datenprotokoll wird gelesen…</translation>
     </message>
     <message>
         <source>How the figures are worked out</source>
@@ -1866,7 +1777,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>[Records] Database: %1 holds &quot;;&quot;, &quot;=&quot; or a control character; it is refused.</source>
-        <translation>[Records] Database: %1 enthält &quot;;&quot;, &quot;=&quot; oder ein Steuerzeichen; das wird abgelehnt.</translation>
+        <translation>[Records] Database: %1 enthält „;“, „=“ oder ein Steuerzeichen; das wird abgelehnt.</translation>
     </message>
     <message>
         <source>the user</source>
@@ -1878,7 +1789,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>[Records] Database: the option &quot;%1&quot; is not one QXLink passes on.</source>
-        <translation>[Records] Database: Die Option &quot;%1&quot; gehört nicht zu denen, die QXLink weitergibt.</translation>
+        <translation>[Records] Database: Die Option „%1“ gehört nicht zu denen, die QXLink weitergibt.</translation>
     </message>
     <message>
         <source>[Records] Database gives %1 twice.</source>
@@ -1893,11 +1804,11 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     <name>RecordsSchema</name>
     <message>
         <source>%1 holds records of a newer QXLink; it is left alone.</source>
-        <translation>%1 enthält Aufzeichnungen eines neueren QXLink; sie bleibt unberührt.</translation>
+        <translation>%1 enthält Aufzeichnungen einer neueren QXLink-Version; die Datei bleibt unberührt.</translation>
     </message>
     <message>
         <source>%1 %2; it is left alone.</source>
-        <translation>%1 %2; sie bleibt unberührt.</translation>
+        <translation>%1 %2; die Datei bleibt unberührt.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
@@ -1931,7 +1842,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     <name>RecordsWorker</name>
     <message>
         <source>Records database %1 unavailable (%2); events are kept on this PC and sent when it is back.</source>
-        <translation>Aufzeichnungsdatenbank %1 nicht erreichbar (%2); Ereignisse werden auf diesem PC aufbewahrt und gesendet, sobald sie wieder da ist.</translation>
+        <translation>Aufzeichnungsdatenbank %1 nicht erreichbar (%2); Ereignisse werden auf diesem PC aufbewahrt und gesendet, sobald sie wieder erreichbar ist.</translation>
     </message>
     <message>
         <source> Events are kept on this PC meanwhile.</source>
@@ -1939,7 +1850,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>The records queue %1 cannot be written either (%2); events are held in memory until the database is back.</source>
-        <translation>Auch die Warteschlange %1 kann nicht geschrieben werden (%2); Ereignisse werden im Arbeitsspeicher gehalten, bis die Datenbank wieder da ist.</translation>
+        <translation>Auch die Warteschlange %1 kann nicht geschrieben werden (%2); Ereignisse werden im Arbeitsspeicher gehalten, bis die Datenbank wieder erreichbar ist.</translation>
     </message>
     <message>
         <source>Events are kept in %1 and sent once this is put right and QXLink is started again.</source>
@@ -1996,10 +1907,6 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
         <source>&amp;Reset</source>
         <translation>&amp;Zurücksetzen</translation>
     </message>
-    <message>
-        <source>The last log downloaded from this 740QX did not reach its end mark: it may be incomplete.</source>
-        <translation>Das zuletzt von diesem 740QX abgerufene Datenprotokoll hat seine Endmarke nicht erreicht: Es ist womöglich unvollständig.</translation>
-    </message>
 </context>
 <context>
     <name>Res_form</name>
@@ -2013,7 +1920,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Load 740QX Response Factor Table</source>
-        <translation>740QX-Antwortfaktor-Tabelle laden</translation>
+        <translation>740QX-RF-Tabelle laden</translation>
     </message>
     <message>
         <source> %1 loaded successfully.</source>
@@ -2021,7 +1928,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Save 740QX Response Factor Table</source>
-        <translation>740QX-Antwortfaktor-Tabelle speichern</translation>
+        <translation>740QX-RF-Tabelle speichern</translation>
     </message>
     <message>
         <source>The table could not be saved as %1: %2. An earlier file of that name is unchanged.</source>
@@ -2033,7 +1940,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Response Factor Table</source>
-        <translation>Antwortfaktor-Tabelle</translation>
+        <translation>RF-Tabelle (Responsefaktoren)</translation>
     </message>
     <message>
         <source>Name </source>
@@ -2076,7 +1983,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Press clear to continue.</source>
-        <translation>»Löschen« drücken, um fortzufahren.</translation>
+        <translation>Auf „Löschen“ klicken, um fortzufahren.</translation>
     </message>
     <message>
         <source>Save Data File as text</source>
@@ -2164,7 +2071,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Pea&amp;k Alarm</source>
-        <translation>Pea&amp;k-Alarm</translation>
+        <translation>Spit&amp;zenwertalarm</translation>
     </message>
     <message>
         <source>STE&amp;L Alarm</source>
@@ -2211,11 +2118,11 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Live Zero</source>
-        <translation>Live Zero</translation>
+        <translation>Live-Zero</translation>
     </message>
     <message>
         <source>Style Mode</source>
-        <translation>Darstellung</translation>
+        <translation>Zahlenformat</translation>
     </message>
     <message>
         <source>U.S.A.</source>
@@ -2324,7 +2231,7 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
     <message>
         <source>Response factor index</source>
-        <translation>Antwortfaktor-Index</translation>
+        <translation>Responsefaktor-Index</translation>
     </message>
 </context>
 <context>
@@ -2335,52 +2242,38 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     </message>
 </context>
 <context>
-    <name>WholeFileSave</name>
-    <message>
-        <source>no program reads from it</source>
-        <translation>kein Programm liest daraus</translation>
-    </message>
-</context>
-<context>
     <name>WireTraceMenu</name>
     <message>
         <source>&amp;Record Wire Trace…</source>
-        <translation>Leitungsprotokoll &amp;aufzeichnen…</translation>
+        <translation>&amp;Mitschnitt aufzeichnen…</translation>
     </message>
     <message>
         <source>Wire trace</source>
-        <translation>Leitungsprotokoll</translation>
+        <translation>Mitschnitt</translation>
     </message>
     <message>
         <source>Record Wire Trace</source>
-        <translation>Leitungsprotokoll aufzeichnen</translation>
+        <translation>Mitschnitt aufzeichnen</translation>
     </message>
     <message>
         <source>Wire trace (*.txt)|*.txt|All files (*.*)|*.*</source>
-        <translation>Leitungsprotokoll (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
+        <translation>Mitschnitt (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>Recording wire trace to %1</source>
-        <translation>Leitungsprotokoll wird in %1 aufgezeichnet</translation>
+        <translation>Mitschnitt wird in %1 aufgezeichnet</translation>
     </message>
     <message>
         <source>No wire trace is recorded: %1 cannot be written (%2).</source>
-        <translation>Es wird kein Leitungsprotokoll aufgezeichnet: %1 kann nicht geschrieben werden (%2).</translation>
+        <translation>Es wird kein Mitschnitt aufgezeichnet: %1 kann nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>Wire trace saved in %1.</source>
-        <translation>Leitungsprotokoll in %1 gespeichert.</translation>
+        <translation>Mitschnitt in %1 gespeichert.</translation>
     </message>
     <message>
         <source>Wire trace stopped: %1 could not be written (%2). The link goes on.</source>
-        <translation>Leitungsprotokoll beendet: %1 konnte nicht geschrieben werden (%2). Die Verbindung besteht weiter.</translation>
-    </message>
-</context>
-<context>
-    <name>WireTraceWriter</name>
-    <message>
-        <source>no program reads from it</source>
-        <translation>kein Programm liest daraus</translation>
+        <translation>Mitschnitt beendet: %1 konnte nicht geschrieben werden (%2). Die Verbindung besteht weiter.</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A shipped translation covers every text of qxlink.ts, finished, and keeps
 // what the program relies on: the %1 placeholders it fills in, an access key
-// where the text has one, the blank at either end that status texts are put
-// together with, and the patterns of a file dialog's filter.
+// where the text has one, its markup (tags and character references, none
+// gained, none lost, none left half-typed), the blank at either end that
+// status texts are put together with, and the patterns of a file dialog's
+// filter; and it says nothing twice that its source says once.
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -84,6 +87,36 @@ int accessKeys(const QString &text) {
     return keys;
 }
 
+// Tags such as "<b>" and character references such as "&gt;", whole or with
+// the "&" lost ("gt;"): a translation written as if the text were escaped twice
+// shows them as they are.
+QStringList markup(const QString &text) {
+    static const QRegularExpression piece(QStringLiteral(
+        R"(</?[A-Za-z][A-Za-z0-9]*(\s[^<>]*)?/?>|(?<!\p{L})&?(amp|lt|gt|quot|apos|nbsp|#[0-9]+|#x[0-9A-Fa-f]+);)"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : piece.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+// The first run of four words that comes twice in `text`: a clause pasted in
+// twice. Empty when there is none.
+QString repeatedClause(const QString &text) {
+    static const QRegularExpression word(QStringLiteral(R"([\p{L}\p{N}%]+)"));
+    QStringList words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(text))
+        words << match.captured().toLower();
+    QSet<QString> seen;
+    for (qsizetype i = 0; i + 4 <= words.size(); ++i) {
+        const QString clause = words.mid(i, 4).join(u' ');
+        if (seen.contains(clause))
+            return clause;
+        seen.insert(clause);
+    }
+    return {};
+}
+
 // The blanks and line breaks at the start and at the end.
 std::pair<QString, QString> ends(const QString &text) {
     static const QRegularExpression start(QStringLiteral(R"(^\s*)"));
@@ -135,8 +168,13 @@ QStringList catalogueProblems(const QByteArray &templateXml, const QByteArray &t
                 problem(QStringLiteral("empty translation"));
             else if (placeholders(translation) != placeholders(text))
                 problem(QStringLiteral("placeholders differ in \"%1\"").arg(translation));
+            else if (markup(translation) != markup(text))
+                problem(QStringLiteral("markup differs in \"%1\"").arg(translation));
             else if (accessKeys(translation) != accessKeys(text))
                 problem(QStringLiteral("access keys differ in \"%1\"").arg(translation));
+            else if (!repeatedClause(translation).isEmpty() && repeatedClause(text).isEmpty())
+                problem(QStringLiteral("\"%1\" comes twice in \"%2\"")
+                            .arg(repeatedClause(translation), translation));
             else if (ends(translation) != ends(text))
                 problem(QStringLiteral("blanks or line breaks at the ends differ in \"%1\"")
                             .arg(translation));
@@ -217,6 +255,56 @@ private slots:
         const QByteArray source = catalogue(message(" File %1 saved.", "", "unfinished") +
                                             message("E&amp;xit", "", "unfinished"));
         const QStringList problems = catalogueProblems(source, translation);
+        if (problem.isEmpty()) {
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        } else {
+            QCOMPARE(problems.size(), 1);
+            QVERIFY2(problems[0].contains(problem), qPrintable(problems[0]));
+        }
+    }
+
+    // What a reader would see as garbage: markup gained, lost or half-typed,
+    // and a clause said twice.
+    void markupStaysAndNothingIsSaidTwice_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("translation");
+        QTest::addColumn<QString>("problem"); // empty where none is expected
+
+        const QByteArray help = "Record into FILE; Comm &gt; Record Wire Trace stops it.";
+        QTest::newRow("a sign written as a sign")
+            << help << QByteArray("In DATEI aufzeichnen; Verbindung &gt; Mitschnitt beendet ihn.")
+            << QString();
+        QTest::newRow("a reference escaped twice")
+            << help
+            << QByteArray("In DATEI aufzeichnen; Verbindung &amp;gt; Mitschnitt beendet ihn.")
+            << "markup differs";
+        QTest::newRow("a reference with its & lost, and the clause twice")
+            << help
+            << QByteArray("In DATEI aufzeichnen; Verbindung &gt; Mitschnitt aufzeichnen beendet "
+                          "es.gt; Mitschnitt aufzeichnen beendet es.")
+            << "markup differs";
+        QTest::newRow("a clause twice")
+            << help
+            << QByteArray("In DATEI aufzeichnen; Verbindung &gt; Mitschnitt aufzeichnen beendet "
+                          "ihn. Mitschnitt aufzeichnen beendet ihn.")
+            << "comes twice";
+        QTest::newRow("a tag kept")
+            << QByteArray("Press &lt;b&gt;Retrieve&lt;/b&gt; first.")
+            << QByteArray("Zuerst &lt;b&gt;Auslesen&lt;/b&gt; drücken.") << QString();
+        QTest::newRow("a tag lost")
+            << QByteArray("Press &lt;b&gt;Retrieve&lt;/b&gt; first.")
+            << QByteArray("Zuerst &lt;b&gt;Auslesen drücken.") << "markup differs";
+        QTest::newRow("a repeat the source has too")
+            << QByteArray("at or above the level, at or above the level")
+            << QByteArray("auf oder über der Schwelle, auf oder über der Schwelle") << QString();
+    }
+
+    void markupStaysAndNothingIsSaidTwice() {
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, translation);
+        QFETCH(QString, problem);
+        const QStringList problems = catalogueProblems(catalogue(message(source, "", "unfinished")),
+                                                       catalogue(message(source, translation)));
         if (problem.isEmpty()) {
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         } else {

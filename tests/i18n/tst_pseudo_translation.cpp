@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -324,6 +325,22 @@ private slots:
         QVERIFY2(help.startsWith(usage), qPrintable(help));
         QVERIFY2(help.contains(translation.translate("CommandLine", "Show this help and exit.")),
                  qPrintable(help));
+        // A terminal shows markup as it is: no tag, no character reference
+        // (whole or with its "&" lost), and no clause pasted in twice.
+        static const QRegularExpression markup(
+            QStringLiteral(R"(</?[a-z]+\s*/?>|(?<!\p{L})&?(amp|lt|gt|quot|apos|nbsp|#[0-9]+);)"));
+        QVERIFY2(!markup.match(help).hasMatch(),
+                 qPrintable(markup.match(help).captured() + u'\n' + help));
+        static const QRegularExpression word(QStringLiteral(R"([\p{L}\p{N}]+)"));
+        QStringList words;
+        for (const QRegularExpressionMatch &match : word.globalMatch(help))
+            words << match.captured().toLower();
+        QSet<QString> clauses;
+        for (qsizetype i = 0; i + 4 <= words.size(); ++i) {
+            const QString clause = words.mid(i, 4).join(u' ');
+            QVERIFY2(!clauses.contains(clause), qPrintable(clause + u'\n' + help));
+            clauses.insert(clause);
+        }
     }
 
     // The pseudo-translation and every translation the program ships.

@@ -48,8 +48,8 @@ private slots:
     void theFileMenuKeepsItsItemsAndAddsTheReadings() {
         ReadingsWindow window;
         QCOMPARE(window.fileMenu(),
-                 QStringList({"&Open", "-", "&Save", "-", "&Print", "-", "Export CSV…", "Report…",
-                              "Print Report…", "-", "E&xit"}));
+                 QStringList({"&Open", "-", "&Save", "-", "&Print", "-", "Export &CSV…", "&Report…",
+                              "Pr&int Report…", "-", "E&xit"}));
         QVERIFY(!window.item("mnuExportCsv")->isEnabled());
         QVERIFY(!window.item("mnuReport")->isEnabled());
         QVERIFY(!window.item("mnuPrintReport")->isEnabled());

@@ -15,9 +15,9 @@
 #include <QTextBrowser>
 
 namespace {
-// The first line of the handbook in the repository, without its "# ".
-QString handbookFirstHeading() {
-    QFile file(QStringLiteral(QXLINK_HANDBOOK));
+// The first line of a handbook in the repository, without its "# ".
+QString handbookFirstHeading(const char *path = QXLINK_HANDBOOK) {
+    QFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readLine()).trimmed().remove(0, 2);
@@ -95,6 +95,46 @@ private slots:
         QTRY_VERIFY(!openHandbook(f) || !openHandbook(f)->isVisible());
     }
 
+    // The handbook in the language the program's texts are chosen by: the
+    // first of the locale's languages that has one, else English.
+    void theHandbookIsInTheLocalesLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("handbook");
+        const QString english = QStringLiteral(QXLINK_HANDBOOK);
+        const QString german = QStringLiteral(QXLINK_HANDBOOK_DE);
+        QTest::newRow("German") << "de_DE" << german;
+        QTest::newRow("Austrian German") << "de_AT" << german;
+        QTest::newRow("English") << "en_GB" << english;
+        QTest::newRow("a language without a handbook") << "fr_FR" << english;
+        QTest::newRow("C") << "C" << english;
+    }
+
+    void theHandbookIsInTheLocalesLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, handbook);
+        QFile file(handbook);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(handbook));
+        const QString expected = QString::fromUtf8(file.readAll());
+        QVERIFY(!expected.isEmpty());
+        const QString shown = handbookMarkdown(QLocale(locale));
+        QVERIFY2(shown == expected, qPrintable(shown.section(u'\n', 0, 0)));
+    }
+
+    void f1OpensTheGermanHandbookWhenTheProgramRunsInGerman() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ManFormFixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTest::keyClick(f.form.get(), Qt::Key_F1);
+        QTRY_VERIFY(openHandbook(f) && openHandbook(f)->isVisible());
+        const QString firstBlock = openHandbook(f)->browser().document()->firstBlock().text();
+        QLocale::setDefault(before);
+        const QString heading = handbookFirstHeading(QXLINK_HANDBOOK_DE);
+        QVERIFY(!heading.isEmpty() && heading != handbookFirstHeading());
+        QCOMPARE(firstBlock, heading);
+    }
+
     void aboutItemOpensTheAboutBox() {
         ManFormFixture f;
         QString title;
@@ -106,9 +146,17 @@ private slots:
 
     // Every contents and cross-reference link of the real handbook brings its
     // heading to the top of the view: a renamed heading breaks its links here.
+    void everyLinkInTheHandbookLeadsToItsHeading_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("German") << "de_DE";
+    }
+
     void everyLinkInTheHandbookLeadsToItsHeading() {
+        QFETCH(QString, locale);
         ScriptedPrompts prompts;
-        HandbookWindow handbook(handbookMarkdown(), prompts, [](const QUrl &) { return false; });
+        HandbookWindow handbook(handbookMarkdown(QLocale(locale)), prompts,
+                                [](const QUrl &) { return false; });
         handbook.show();
         QVERIFY(QTest::qWaitForWindowExposed(&handbook));
         QTextBrowser &browser = handbook.browser();

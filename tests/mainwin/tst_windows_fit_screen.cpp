@@ -2,23 +2,39 @@
 #include "program_windows.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
-#include <QScrollArea>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTranslator>
 
 // Every window on a 1920 × 1080 screen at twice the usual scale: 960 × 540
-// to lay windows out in, less than some of them were designed for.
+// to lay windows out in, less than some of them were designed for; in English
+// and in every language shipped, whose captions are longer.
 class TestWindowsFitTheScreen : public QObject {
     Q_OBJECT
 private slots:
     void everyWindowFitsAndEveryButtonCanBeReached_data() {
         QTest::addColumn<WindowMaker>("make");
-        for (const auto &[name, make] : programWindows())
-            QTest::newRow(name) << make;
+        QTest::addColumn<QString>("translation"); // a .qm file, or none for English
+        const QStringList translations =
+            QStringList{QString()} +
+            QStringLiteral(SHIPPED_TRANSLATIONS).split(u'|', Qt::SkipEmptyParts);
+        for (const QString &translation : translations) {
+            const QString language = translation.isEmpty() ? QStringLiteral("English")
+                                                           : QFileInfo(translation).baseName();
+            for (const auto &[name, make] : programWindows())
+                QTest::addRow("%s, %s", name, qPrintable(language)) << make << translation;
+        }
     }
     void everyWindowFitsAndEveryButtonCanBeReached() {
         QFETCH(WindowMaker, make);
+        QFETCH(QString, translation);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY2(translator.load(translation), qPrintable(translation));
+            QCoreApplication::installTranslator(&translator);
+        }
         ShownWindow shown(make);
         QWidget &window = *shown.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -30,14 +46,10 @@ private slots:
                                 .arg(window.y())
                                 .arg(window.width())
                                 .arg(window.height())));
+        // Every button whole in view as the window opens, none behind a scroll bar.
         for (QPushButton *button : window.findChildren<QPushButton *>()) {
             if (!button->isVisibleTo(&window))
                 continue; // on a page not shown
-            for (QWidget *up = button->parentWidget(); up; up = up->parentWidget()) {
-                if (auto *scroll = qobject_cast<QScrollArea *>(up))
-                    scroll->ensureWidgetVisible(button, 0, 0);
-            }
-            QCoreApplication::processEvents();
             QVERIFY2(button->visibleRegion().boundingRect() == button->rect(),
                      qPrintable(button->text()));
         }
