@@ -16,9 +16,17 @@ QDateTime givenTime(const ParsedOptions &options) {
 }
 
 QString checkClockSetArguments(const ParsedOptions &options) {
-    if (options.isSet(To) && !givenTime(options).isValid())
+    if (!options.isSet(To))
+        return {};
+    const QDateTime given = givenTime(options);
+    if (!given.isValid())
         return QStringLiteral("--to takes a time as \"YYYY-MM-DD HH:MM:SS\", not '%1'")
             .arg(options.value(To));
+    // The meter keeps two digits of the year: 2100 would be taken for 2000.
+    if (given.date().year() < 2000 || given.date().year() > 2099)
+        return QStringLiteral("--to: the 740QX keeps two digits of the year; give a year from "
+                              "2000 to 2099, not %1")
+            .arg(given.date().year());
     return {};
 }
 

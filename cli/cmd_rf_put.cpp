@@ -16,12 +16,17 @@ QStringList entriesNotTaken(const RFTableArray &sent, const RFTableArray &held) 
     return entries;
 }
 
+const QString Force = QStringLiteral("force");
+
 int rfPut(CliRun &run, const ParsedOptions &options) {
     const QString path = options.positional.constFirst();
-    identifyMeter(run);
-    const std::optional<RFTableArray> table = loadTableFile(run, path);
+    // The file first: one that cannot be used opens no link.
+    const std::optional<RFTableArray> table =
+        readTableFile(run, path, options.isSet(Force) ? FileChecks::Force : FileChecks::Refuse);
     if (!table)
         return ExitFileOrData;
+    identifyMeter(run);
+    recordTableFileLoaded(run, path);
     run.defs().RFTable = *table;
     run.out().document().insert(QStringLiteral("file"), path);
     if (!transmitRFTable(run))
@@ -41,6 +46,10 @@ const CliCommandRegistration rfPutCommand{{
     .words = {QStringLiteral("rf"), QStringLiteral("put")},
     .synopsis = QStringLiteral("FILE.RFT"),
     .summary = QStringLiteral("Transmit an .RFT file, read it back and compare."),
+    .options = {{{Force},
+                 {},
+                 QStringLiteral("Send a file that fails its checks (a factor that disagrees with\n"
+                                "its text, a name that is not plain text) all the same.")}},
     .minArguments = 1,
     .maxArguments = 1,
     .run = rfPut,

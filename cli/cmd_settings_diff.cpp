@@ -21,7 +21,7 @@ QString checkSettingsDiffArguments(const ParsedOptions &options) {
 }
 
 int settingsDiff(CliRun &run, const ParsedOptions &options) {
-    if (!loadSettingsFile(run, options.positional.constFirst()))
+    if (!loadSettingsFile(run, options.positional.constFirst(), FileChecks::Report))
         return ExitFileOrData;
     const SetupRecord file = run.defs().Setup;
     const auto read = retrieveSettings(run);

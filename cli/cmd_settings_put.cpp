@@ -13,6 +13,7 @@
 
 namespace {
 const QString Only = QStringLiteral("only");
+const QString Force = QStringLiteral("force");
 
 struct Change {
     QString name;
@@ -31,6 +32,8 @@ QString checkSettingsPutArguments(const ParsedOptions &options) {
     const bool file = !options.positional.isEmpty();
     if (file == options.isSet(Only))
         return QStringLiteral("settings put: give either FILE.740 or --only FIELD=VALUE");
+    if (options.isSet(Force) && !file)
+        return QStringLiteral("settings put: --force goes with FILE.740");
     SetupRecord scratch;
     for (const QString &text : options.values.value(Only)) {
         const std::optional<Change> change = changeOf(text);
@@ -61,8 +64,8 @@ int transmitAndCompare(CliRun &run, const SetupRecord &wanted) {
     return ExitDone;
 }
 
-int putFile(CliRun &run, const QString &path) {
-    if (!loadSettingsFile(run, path))
+int putFile(CliRun &run, const QString &path, FileChecks checks) {
+    if (!loadSettingsFile(run, path, checks))
         return ExitFileOrData;
     run.out().document().insert(QStringLiteral("file"), path);
     return transmitAndCompare(run, run.defs().Setup);
@@ -95,7 +98,8 @@ int putChanges(CliRun &run, const QStringList &changes) {
 
 int settingsPut(CliRun &run, const ParsedOptions &options) {
     if (!options.positional.isEmpty())
-        return putFile(run, options.positional.constFirst());
+        return putFile(run, options.positional.constFirst(),
+                       options.isSet(Force) ? FileChecks::Force : FileChecks::Refuse);
     return putChanges(run, options.values.value(Only));
 }
 
@@ -113,7 +117,11 @@ const CliCommandRegistration settingsPutCommand{{
     .options = {{{Only},
                  QStringLiteral("FIELD=VALUE"),
                  QStringLiteral("Change this setting only (may be given more than once)."),
-                 true}},
+                 true},
+                {{Force},
+                 {},
+                 QStringLiteral("Send a file that fails its checks (a value that disagrees with\n"
+                                "its text, a field no dialog takes) all the same.")}},
     .maxArguments = 1,
     .run = settingsPut,
     .check = checkSettingsPutArguments,

@@ -29,6 +29,16 @@ bool reported(CliRun &run, const ProcedureResult &result) {
     return result.done;
 }
 
+// A block believed although its values disagree with their texts is said
+// as a warning, which --quiet does not silence.
+bool reportedRetrieval(CliRun &run, const ProcedureResult &result, const CheckedBlock &read) {
+    if (result.done && !read.disagreements.isEmpty()) {
+        run.out().warning(result.wordsWithReason());
+        return true;
+    }
+    return reported(run, result);
+}
+
 ProcedureProgress progressOf(CliRun &run) {
     return [&run](const QString &text) { run.out().status(text); };
 }
@@ -36,11 +46,34 @@ ProcedureProgress progressOf(CliRun &run) {
 QString absolutePath(const QString &path) {
     return QFileInfo(path).absoluteFilePath();
 }
+
+// A file unlike what QXLink or a 740QX writes (another file's bytes, a
+// flipped bit) never reaches the meter unless the user forces it.
+bool passedChecks(CliRun &run, const QString &path, const QStringList &problems,
+                  FileChecks checks) {
+    if (problems.isEmpty())
+        return true;
+    const QString found = QStringLiteral("%1 is not what QXLink or a 740QX would write:\n  %2")
+                              .arg(path, problems.join(QStringLiteral("\n  ")));
+    switch (checks) {
+    case FileChecks::Refuse:
+        run.out().error(found +
+                        QStringLiteral("\nNothing was sent; --force sends it all the same."));
+        return false;
+    case FileChecks::Force:
+        run.out().warning(found + QStringLiteral("\nSent all the same (--force)."));
+        return true;
+    case FileChecks::Report:
+        run.out().warning(found);
+        return true;
+    }
+    return false;
+}
 } // namespace
 
 std::optional<CheckedBlock> retrieveSettings(CliRun &run) {
     const SettingsRetrieval retrieval = retrieveSettings(run.exchange(), run.defs());
-    if (!reported(run, retrieval))
+    if (!reportedRetrieval(run, retrieval, retrieval.read))
         return std::nullopt;
     recordRetrieval(run, EventKind::SettingsRetrieved, retrieval.read);
     run.setMeterIdentified();
@@ -57,7 +90,7 @@ bool transmitSettings(CliRun &run) {
 
 std::optional<CheckedBlock> retrieveRFTable(CliRun &run) {
     const RFTableRetrieval retrieval = retrieveRFTable(run.exchange(), progressOf(run));
-    if (!reported(run, retrieval))
+    if (!reportedRetrieval(run, retrieval, retrieval.read))
         return std::nullopt;
     run.defs().RFTable = retrieval.table;
     recordRetrieval(run, EventKind::RFTableRetrieved, retrieval.read);
@@ -72,11 +105,14 @@ bool transmitRFTable(CliRun &run) {
     return taken;
 }
 
-bool loadSettingsFile(CliRun &run, const QString &path) {
-    const bool loaded = reported(run, loadSettingsFrom(path, run.defs()));
-    if (loaded)
-        run.record(EventKind::SettingsFileLoaded, {}, absolutePath(path));
-    return loaded;
+bool loadSettingsFile(CliRun &run, const QString &path, FileChecks checks) {
+    const SettingsFileRead read = readSettingsFrom(path, run.defs().Setup);
+    if ((read.done && !passedChecks(run, absolutePath(path), read.problems, checks)) ||
+        !reported(run, read))
+        return false;
+    run.defs().Setup = read.setup;
+    run.record(EventKind::SettingsFileLoaded, {}, absolutePath(path));
+    return true;
 }
 
 bool saveSettingsFile(CliRun &run, const QString &path) {
@@ -100,12 +136,16 @@ void identifyMeter(CliRun &run) {
     run.setMeterIdentified();
 }
 
-std::optional<RFTableArray> loadTableFile(CliRun &run, const QString &path) {
+std::optional<RFTableArray> readTableFile(CliRun &run, const QString &path, FileChecks checks) {
     const RFTableFileRead read = loadRFTableFrom(path);
-    if (!reported(run, read))
+    if ((read.done && !passedChecks(run, absolutePath(path), read.problems, checks)) ||
+        !reported(run, read))
         return std::nullopt;
-    run.record(EventKind::RFTableFileLoaded, {}, absolutePath(path));
     return read.table;
+}
+
+void recordTableFileLoaded(CliRun &run, const QString &path) {
+    run.record(EventKind::RFTableFileLoaded, {}, absolutePath(path));
 }
 
 bool saveTableFile(CliRun &run, const QString &path) {

@@ -19,14 +19,23 @@ bool transmitSettings(CliRun &run);
 std::optional<CheckedBlock> retrieveRFTable(CliRun &run);
 bool transmitRFTable(CliRun &run);
 
+// What becomes of a file that fails the checks before it can reach the meter
+// (settings/outside_block_check): its problems are printed either way.
+enum class FileChecks {
+    Refuse, // an error: the file is not used
+    Force,  // warnings, and it is sent all the same (--force)
+    Report, // warnings: it is only compared, never sent
+};
+
 // Load_Settings and Save_Settings on the file the command line named; the
 // error is printed on a failure.
-bool loadSettingsFile(CliRun &run, const QString &path);
+bool loadSettingsFile(CliRun &run, const QString &path, FileChecks checks);
 bool saveSettingsFile(CliRun &run, const QString &path);
 // The RF table editor's file procedures on the file the command line named:
-// the table read, nothing on a failure (printed); whether the run's table was
-// saved.
-std::optional<RFTableArray> loadTableFile(CliRun &run, const QString &path);
+// the table read, nothing on a failure (printed), not yet recorded (it is
+// recorded under the meter it goes to); whether the run's table was saved.
+std::optional<RFTableArray> readTableFile(CliRun &run, const QString &path, FileChecks checks);
+void recordTableFileLoaded(CliRun &run, const QString &path);
 bool saveTableFile(CliRun &run, const QString &path);
 
 // Reads the meter's identifiers into the run's settings, once, so that the

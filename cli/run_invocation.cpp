@@ -4,9 +4,27 @@
 #include "cli_run.h"
 #include "exit_code.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 namespace {
+// Standard output as it stands after a command: every write to it so far
+// reached the system, or why not. A result that was not written is a failed
+// command, so nothing that would follow it runs (a log not kept must not be
+// followed by clearing the meter's memory).
+std::optional<QString> outputProblem() {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && !std::ferror(stdout))
+        return std::nullopt;
+    const QString reason = !flushed && errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                                  : QStringLiteral("a write failed");
+    return QStringLiteral("Standard output could not be written (%1): the result is lost.")
+        .arg(reason);
+}
+
 int usageError(const QString &message, CliOutput &out) {
     out.error(message);
     std::fputs("Try 'qxlink-cli --help' for more information.\n", stderr);
@@ -34,6 +52,11 @@ int runInvocation(const Invocation &invocation, CliOutput &out) {
                 code = ExitFileOrData;
         }
         out.finishCommand(call.command->name(), code);
+        if (const std::optional<QString> problem = outputProblem()) {
+            out.error(*problem);
+            if (code == ExitDone || code == ExitDiffers)
+                code = ExitFileOrData;
+        }
         if (code != ExitDone)
             return code;
     }

@@ -2,9 +2,11 @@
 #include "settings_files.h"
 
 #include "default_setup.h"
+#include "load_anyway.h"
 #include "settings_file_procedures.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 const QString SuffixName = QStringLiteral("740");
@@ -39,7 +41,16 @@ bool Load_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,
     if (chosen.isEmpty())
         return false;
     lastFileName = chosen;
-    return showOutcome(loadSettingsFrom(chosen, defs), prompts, host, defs);
+    const SettingsFileRead read = readSettingsFrom(chosen, defs.Setup);
+    if (read.done &&
+        !loadAnyway(prompts,
+                    QCoreApplication::translate("SettingsFiles", "The settings file %1")
+                        .arg(QFileInfo(chosen).absoluteFilePath()),
+                    read.problems))
+        return false;
+    if (read.done)
+        defs.Setup = read.setup;
+    return showOutcome(read, prompts, host, defs);
 }
 
 bool Save_Settings(UserPrompts &prompts, TransferHost &host, Setupdef &defs,

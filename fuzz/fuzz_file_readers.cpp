@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ".740" settings file and ".RFT" table file readers, each reading the
-// input as the file the user chose, and the RF table block codec behind them.
+// input as the file the user chose, the RF table block codec behind them, and
+// the checks a file gets before it can reach the meter.
 #include "fuzz_check.h"
 #include "memory_file.h"
+#include "outside_block_check.h"
 #include "rf_table_codec.h"
 #include "rf_table_file.h"
 #include "setup_codec.h"
@@ -27,6 +29,9 @@ void loadSettingsFile(const QString &path, const QByteArray &contents) {
     SetupRecord setup;
     applySetupFile(setup, *bytes);
     FUZZ_CHECK(encodeSetupRecord(setup).first(bytes->size()) == *bytes);
+    // The checks before a file can reach the meter name every problem in a line of its own.
+    for (const QString &problem : settingsProblems(setup, ShownPart::Record))
+        FUZZ_CHECK(!problem.isEmpty() && !problem.contains(u'\n'));
 }
 
 void loadTableFile(const QString &path, const QByteArray &contents) {
@@ -34,8 +39,11 @@ void loadTableFile(const QString &path, const QByteArray &contents) {
     const std::optional<RFTableArray> table = readRFTableFile(path, problem);
     FUZZ_CHECK(table.has_value() == (contents.size() >= RFTableBytes));
     FUZZ_CHECK(table.has_value() == problem.isEmpty());
-    if (table)
-        FUZZ_CHECK(encodeRFTable(*table) == contents.first(RFTableBytes));
+    if (!table)
+        return;
+    FUZZ_CHECK(encodeRFTable(*table) == contents.first(RFTableBytes));
+    for (const QString &problem : rfTableProblems(*table))
+        FUZZ_CHECK(!problem.isEmpty() && !problem.contains(u'\n'));
 }
 
 // What the editor does with a factor typed over an entry's.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rf_table_files.h"
 
+#include "load_anyway.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -28,6 +30,10 @@ std::optional<ChosenRFTable> loadRFTableFile(UserPrompts &prompts, qint16 &msgAn
         tellProblem(prompts, read, msgAnswer);
         return std::nullopt;
     }
+    if (!loadAnyway(prompts,
+                    QCoreApplication::translate("Res_form", "The RF table file %1").arg(path),
+                    read.problems))
+        return std::nullopt;
     return ChosenRFTable{path, read.table};
 }
 

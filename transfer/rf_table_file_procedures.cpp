@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rf_table_file_procedures.h"
 
+#include "outside_block_check.h"
 #include "rf_table_codec.h"
 #include "rf_table_file.h"
 #include "whole_file_save.h"
@@ -11,8 +12,10 @@ RFTableFileRead loadRFTableFrom(const QString &path) {
     RFTableFileRead read;
     const std::optional<RFTableArray> table = readRFTableFile(path, read.words);
     read.done = table.has_value();
-    if (table)
+    if (table) {
         read.table = *table;
+        read.problems = rfTableProblems(*table);
+    }
     return read;
 }
 

@@ -1,27 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_file_procedures.h"
 
+#include "outside_block_check.h"
 #include "setup_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-ProcedureResult loadSettingsFrom(const QString &path, Setupdef &defs) {
+SettingsFileRead readSettingsFrom(const QString &path, const SetupRecord &current) {
+    SettingsFileRead read;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const auto contents = readSetupFile(absolute);
-    if (const auto *problem = std::get_if<QString>(&contents))
-        return {false,
-                QCoreApplication::translate("SettingsFiles",
-                                            "The settings file %1 could not be loaded: %2. "
-                                            "The current settings are unchanged.")
-                    .arg(absolute, *problem),
-                {},
-                {}};
-    applySetupFile(defs.Setup, std::get<QByteArray>(contents));
-    return {true,
-            QCoreApplication::translate("SettingsFiles", " %1 loaded successfully.").arg(absolute),
-            {},
-            {}};
+    if (const auto *problem = std::get_if<QString>(&contents)) {
+        read.words = QCoreApplication::translate("SettingsFiles",
+                                                 "The settings file %1 could not be loaded: %2. "
+                                                 "The current settings are unchanged.")
+                         .arg(absolute, *problem);
+        return read;
+    }
+    const QByteArray &bytes = std::get<QByteArray>(contents);
+    read.done = true;
+    read.setup = current;
+    applySetupFile(read.setup, bytes);
+    read.problems = settingsProblems(
+        read.setup, bytes.size() >= SetupRecordBytes ? ShownPart::Record : ShownPart::Block);
+    read.words =
+        QCoreApplication::translate("SettingsFiles", " %1 loaded successfully.").arg(absolute);
+    return read;
 }
 
 ProcedureResult saveSettingsAs(const QString &path, const SetupRecord &setup) {

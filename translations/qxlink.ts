@@ -2013,6 +2013,10 @@ Load it anyway? Its values then go to the 740QX as they stand on the next Transm
         <source>&amp;Save</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The RF table file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Run_form</name>
@@ -2228,6 +2232,10 @@ Load it anyway? Its values then go to the 740QX as they stand on the next Transm
     </message>
     <message>
         <source>File saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

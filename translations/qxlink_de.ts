@@ -328,6 +328,10 @@ Die Messwerte stattdessen als PDF-Bericht speichern?</translation>
         <source>Pr&amp;int Report…</source>
         <translation>Bericht dr&amp;ucken…</translation>
     </message>
+    <message>
+        <source>The log did not reach its end mark (&quot;#&quot;) before the 740QX fell silent: it may be incomplete. Retrieve it again before you clear the meter&apos;s memory.</source>
+        <translation>Das Datenprotokoll hat seine Endmarke („#“) nicht erreicht, bevor der 740QX verstummte: Es ist womöglich unvollständig. Laden Sie es erneut herunter, bevor Sie den Speicher des Messgeräts löschen.</translation>
+    </message>
 </context>
 <context>
     <name>DataTextFile</name>
@@ -798,6 +802,24 @@ Möchten Sie sie anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>LoadAnyway</name>
+    <message>
+        <source>&amp;Load Anyway</source>
+        <translation>&amp;Trotzdem laden</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t Load</source>
+        <translation>&amp;Nicht laden</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadEvent</name>
+    <message>
+        <source>The log did not reach its end mark (&quot;#&quot;): it may be incomplete.</source>
+        <translation>Das Datenprotokoll hat seine Endmarke („#“) nicht erreicht: Es ist womöglich unvollständig.</translation>
+    </message>
+</context>
+<context>
     <name>LogTextView</name>
     <message>
         <source>&amp;Copy</source>
@@ -1177,6 +1199,14 @@ Soll Com%3 ihn öffnen? Com%3 öffnet zurzeit %4.</translation>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
+    <message>
+        <source>The RF table is being retrieved from the 740QX: the Table editor opens again once it is in.</source>
+        <translation>Die RF-Tabelle wird aus dem 740QX ausgelesen: „Tabelle“ lässt sich wieder öffnen, sobald sie vollständig da ist.</translation>
+    </message>
+    <message>
+        <source>The stored block of %1</source>
+        <translation>Der gespeicherte Block vom %1</translation>
+    </message>
 </context>
 <context>
     <name>MeterFinder</name>
@@ -1322,6 +1352,61 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     </message>
 </context>
 <context>
+    <name>OutsideBlockCheck</name>
+    <message>
+        <source>holds characters its dialog does not take</source>
+        <translation>enthält Zeichen, die sein Dialog nicht annimmt</translation>
+    </message>
+    <message>
+        <source>out of its range</source>
+        <translation>außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>its text and its value disagree</source>
+        <translation>Text und Zahlenwert stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>neither on nor off</source>
+        <translation>weder ein noch aus</translation>
+    </message>
+    <message>
+        <source>past the table&apos;s end</source>
+        <translation>hinter dem Ende der Tabelle</translation>
+    </message>
+    <message>
+        <source>entry %1 %2, factor %3: %4</source>
+        <translation>Eintrag %1 %2, Faktor %3: %4</translation>
+    </message>
+    <message>
+        <source>the name is not plain text</source>
+        <translation>der Name ist kein einfacher Text</translation>
+    </message>
+    <message>
+        <source>the first entry is always DEFAULT</source>
+        <translation>der erste Eintrag heißt immer DEFAULT</translation>
+    </message>
+    <message>
+        <source>the factor is not a number</source>
+        <translation>der Faktor ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the factor is out of its range</source>
+        <translation>der Faktor liegt außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>%1 is not what QXLink or a 740QX would write:
+
+%2
+
+Load it anyway? Its values then go to the 740QX as they stand on the next Transmit.</source>
+        <translation>%1 entspricht nicht dem, was QXLink oder ein 740QX schreiben würde:
+
+%2
+
+Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 740QX.</translation>
+    </message>
+</context>
+<context>
     <name>Par_form</name>
     <message>
         <source>Parameter Settings</source>
@@ -1458,6 +1543,10 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     <message>
         <source>the serial device hung up</source>
         <translation>das serielle Gerät hat die Verbindung beendet</translation>
+    </message>
+    <message>
+        <source>Another program holds the device (%1)</source>
+        <translation>Ein anderes Programm belegt das Gerät (%1)</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +1996,10 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
         <source>&amp;Reset</source>
         <translation>&amp;Zurücksetzen</translation>
     </message>
+    <message>
+        <source>The last log downloaded from this 740QX did not reach its end mark: it may be incomplete.</source>
+        <translation>Das zuletzt von diesem 740QX heruntergeladene Datenprotokoll hat seine Endmarke nicht erreicht: Es ist womöglich unvollständig.</translation>
+    </message>
 </context>
 <context>
     <name>Res_form</name>
@@ -1965,6 +2058,10 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     <message>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>The RF table file %1</source>
+        <translation>Die RF-Tabellendatei %1</translation>
     </message>
 </context>
 <context>
@@ -2183,6 +2280,10 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
         <source>File saved as %1</source>
         <translation>Datei als %1 gespeichert</translation>
     </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>Die Einstellungsdatei %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTransfer</name>
@@ -2242,6 +2343,13 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     </message>
 </context>
 <context>
+    <name>WholeFileSave</name>
+    <message>
+        <source>no program reads from it</source>
+        <translation>kein Programm liest daraus</translation>
+    </message>
+</context>
+<context>
     <name>WireTraceMenu</name>
     <message>
         <source>&amp;Record Wire Trace…</source>
@@ -2274,6 +2382,13 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
     <message>
         <source>Wire trace stopped: %1 could not be written (%2). The link goes on.</source>
         <translation>Mitschnitt beendet: %1 konnte nicht geschrieben werden (%2). Die Verbindung besteht weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>WireTraceWriter</name>
+    <message>
+        <source>no program reads from it</source>
+        <translation>kein Programm liest daraus</translation>
     </message>
 </context>
 </TS>

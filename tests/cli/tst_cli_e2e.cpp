@@ -12,6 +12,8 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -35,13 +37,31 @@ QByteArray blockOf(const QByteArray &instrumentId) {
 }
 
 // A table with a factor of its own in every entry, texts and values agreeing.
+// Entry 0 is DEFAULT, as in every 740QX's table.
 QByteArray handMadeTable() {
     RFTableArray table;
     for (int i = 0; i < RFEntryCount; ++i) {
-        table[i].Name.assign(QByteArray("GAS") + QByteArray::number(i));
+        table[i].Name.assign(i == 0 ? QByteArray("DEFAULT") : "GAS" + QByteArray::number(i));
         setRFValue(table[i], QByteArray::number(10 + i) + ".50");
     }
     return encodeRFTable(table);
+}
+
+// The hand-made record with its switches on or off and a factor index inside
+// the table, as a 740QX or QXLink would write it.
+QByteArray meterRecord() {
+    QByteArray record = handMadeRecord();
+    for (int offset : {0, 1, 2, 76, 77, 78, 79, 80, 81, 82, 113})
+        record[offset] = char(offset % 2);
+    return record;
+}
+
+// The start of a text file chosen by mistake.
+QByteArray textFile(int size) {
+    return QByteArray("# Network services, Internet style\n#\ntcpmux\t\t1/tcp\t\t\t# TCP port "
+                      "service multiplexer\necho\t\t7/tcp\necho\t\t7/udp\n")
+        .repeated(8)
+        .first(size);
 }
 
 // qx740-sim holding `block` and a table, its state kept in a folder the test reads.
@@ -173,15 +193,16 @@ private slots:
 
     void settingsFileAndDiff() {
         SimMeter meter;
-        QVERIFY(meter.start());
+        QVERIFY(meter.start(meterRecord().first(113)));
         CliHome home;
         // The same settings as the meter's: no difference.
         const QString same = home.path() + QStringLiteral("/same.740");
-        QVERIFY(writeFile(same, handMadeRecord()));
+        QVERIFY(writeFile(same, meterRecord()));
         QCOMPARE(runCli(home, on(meter, {"settings", "diff", same})).exitCode, Ok);
 
-        QByteArray standard = handMadeRecord();
-        standard.replace(3, 4, "0200"); // Peak Alarm
+        QByteArray standard = meterRecord();
+        standard.replace(3, 4, "0200"); // Peak Alarm, and its value
+        standard.replace(8, 4, QByteArray::fromHex("43480000"));
         standard.replace(84, 8, "FLEETSTD");
         const QString file = home.path() + QStringLiteral("/fleet.740");
         QVERIFY(writeFile(file, standard));
@@ -215,6 +236,47 @@ private slots:
         QCOMPARE(meter.settings(), standard.first(113));
     }
 
+    // A file unlike what QXLink or a 740QX writes never reaches the meter
+    // unless forced: text chosen by mistake, or one flipped bit (a Peak Alarm
+    // text of "0923" beside its value of 123). Each problem is named.
+    void filesThatFailTheirChecks_data() {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QByteArray>("named");
+        QByteArray flipped = meterRecord();
+        flipped[4] = '9';
+        QTest::newRow("text as settings")
+            << QStringList{"settings", "put"} << textFile(200)
+            << QByteArray("Instrument ID: holds characters its dialog does not take");
+        QTest::newRow("flipped bit in settings")
+            << QStringList{"settings", "put"} << flipped
+            << QByteArray("Peak Alarm: its text and its value disagree");
+        QTest::newRow("text as an RF table") << QStringList{"rf", "put"} << textFile(460)
+                                             << QByteArray("the first entry is always DEFAULT");
+    }
+    void filesThatFailTheirChecks() {
+        QFETCH(QStringList, command);
+        QFETCH(QByteArray, contents);
+        QFETCH(QByteArray, named);
+        SimMeter meter;
+        QVERIFY(meter.start(meterRecord().first(113)));
+        CliHome home;
+        const QString file = home.path() + QStringLiteral("/chosen");
+        QVERIFY(writeFile(file, contents));
+        const bool settings = command.first() == u"settings";
+        const QByteArray before = settings ? meter.settings() : meter.table();
+
+        const CliResult refused = runCli(home, on(meter, command + QStringList{file}));
+        QCOMPARE(refused.exitCode, FileProblem);
+        QVERIFY2(refused.err.contains(named), refused.err.constData());
+        QVERIFY2(refused.err.contains("--force"), refused.err.constData());
+        QCOMPARE(settings ? meter.settings() : meter.table(), before);
+
+        const CliResult forced = runCli(home, on(meter, command + QStringList{"--force", file}));
+        QVERIFY2(forced.err.contains(named), forced.err.constData());
+        QCOMPARE(settings ? meter.settings() : meter.table(), contents.first(settings ? 113 : 460));
+    }
+
     // A meter that holds another value than it was sent: the change is an
     // error, naming what did not take. The simulator flips a bit of the
     // instrument ID in every block it sends, so the ID sent back differs.
@@ -240,11 +302,11 @@ private slots:
         QCOMPARE(get.exitCode, Ok);
         QCOMPARE(fileBytes(saved), handMadeTable());
         const QList<QByteArray> lines = get.out.split('\n');
-        QCOMPARE(lines.value(0), QByteArray(" 0  GAS0          10.50"));
+        QCOMPARE(lines.value(0), QByteArray(" 0  DEFAULT       10.50"));
         QCOMPARE(lines.value(19), QByteArray("19  GAS19         29.50"));
 
         QByteArray changed = handMadeTable();
-        changed.replace(0, 12, "BENZENE     ");
+        changed.replace(23, 12, "BENZENE     ");
         const QString file = home.path() + QStringLiteral("/new.RFT");
         QVERIFY(writeFile(file, changed));
         const CliResult put = runCli(home, on(meter, {"--json", "rf", "put", file}));
@@ -254,7 +316,7 @@ private slots:
         const QJsonArray entries =
             json.documents().constFirst()[QStringLiteral("entries")].toArray();
         QCOMPARE(entries.size(), 20);
-        QCOMPARE(entries[0][QStringLiteral("name")].toString(), QStringLiteral("BENZENE     "));
+        QCOMPARE(entries[1][QStringLiteral("name")].toString(), QStringLiteral("BENZENE     "));
 
         const QString shortFile = home.path() + QStringLiteral("/short.RFT");
         QVERIFY(writeFile(shortFile, changed.first(459)));
@@ -316,6 +378,33 @@ private slots:
         QCOMPARE(clear.out, QByteArray("Memory space free: (100%), 4095 of 4095\n"));
         QCOMPARE(kindsOf(recordedEvents(home, "QX740A01")),
                  QList<EventKind>{EventKind::MemoryReset});
+    }
+
+    // Standard output that takes nothing (a full disk): the result is lost,
+    // so the command fails and nothing after it runs: the meter's memory is
+    // not cleared after a log that was not kept.
+    void resultThatCannotBeWrittenStopsTheChain_data() {
+        QTest::addColumn<QStringList>("first");
+        QTest::newRow("log text") << QStringList{"--quiet", "log", "download"};
+        QTest::newRow("JSON document") << QStringList{"--json", "memory", "status"};
+    }
+    void resultThatCannotBeWrittenStopsTheChain() {
+        QFETCH(QStringList, first);
+        SimMeter meter;
+        QTemporaryDir folder;
+        const QString heard = folder.path() + QStringLiteral("/heard");
+        QVERIFY(meter.start(handMadeBlock(), {"--log-records", "20", "--record", heard}));
+        CliHome home;
+        QProcess cli;
+        cli.setProcessEnvironment(home.environment());
+        cli.setStandardOutputFile(QStringLiteral("/dev/full"));
+        cli.start(QStringLiteral(QXLINK_CLI_PATH),
+                  on(meter, first + QStringList{"+", "memory", "clear", "--yes"}));
+        QVERIFY(cli.waitForFinished(120000));
+        const QByteArray err = cli.readAllStandardError();
+        QCOMPARE(cli.exitCode(), FileProblem);
+        QVERIFY2(err.contains("Standard output could not be written"), err.constData());
+        QVERIFY2(!fileBytes(heard).contains('M'), fileBytes(heard).constData());
     }
 
     void meterThatRefuses() {

@@ -172,6 +172,12 @@ private slots:
                                              << "--to takes";
         QTest::newRow("clock to no such day") << "clock set --to \"2027-02-30 10:00:00\""
                                               << "--to takes";
+        QTest::newRow("clock past the meter's century") << "clock set --to \"2100-01-01 00:00:00\""
+                                                        << "give a year from 2000 to 2099";
+        QTest::newRow("clock before it") << "clock set --to \"1999-12-31 23:59:59\""
+                                         << "give a year from 2000 to 2099";
+        QTest::newRow("force without a file") << "settings put --force --only PeakAlarm=0050"
+                                              << "--force goes with FILE.740";
         QTest::newRow("clear without --yes") << "memory clear"
                                              << "give --yes";
         QTest::newRow("rf put without file") << "rf put"

@@ -43,8 +43,14 @@ class TestSettingsFiles : public QObject {
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
-    bool load(Setupdef &defs, const QString &chosen) {
+    // The answers to the question a file that fails its checks gets, left to right.
+    enum { LoadAnyway, DontLoad };
+
+    // The hand-made records are no meter's (their switches hold 2 to 12):
+    // the question they get is answered as `answer`.
+    bool load(Setupdef &defs, const QString &chosen, int answer = LoadAnyway) {
         m_prompts.fileNames = {chosen};
+        m_prompts.questionAnswers = {answer};
         return Load_Settings(m_prompts, m_host, defs, m_lastFileName);
     }
     void save(Setupdef &defs, const QString &chosen) {
@@ -171,15 +177,49 @@ private slots:
             QStringLiteral(". The current settings are unchanged.")));
     }
 
-    // A wrong file of enough bytes is not detected: its bytes become the settings.
-    void binaryGarbageLoadsAsItStands() {
+    // A wrong file of enough bytes is asked about; loaded all the same, its
+    // bytes become the settings as they stand.
+    void binaryGarbageLoadsAsItStandsWhenTheUserSaysSo() {
         QByteArray garbage(300, '\0');
         for (int i = 0; i < garbage.size(); ++i)
             garbage[i] = char(i * 151 + 7);
         writeFile(path("garbage.740"), garbage);
         Setupdef defs = withDefaults();
-        QVERIFY(load(defs, path("garbage.740")));
+        QVERIFY(load(defs, path("garbage.740"), LoadAnyway));
+        QCOMPARE(m_prompts.questions.size(), 1);
         QCOMPARE(encodeSetupRecord(defs.Setup).toHex(), garbage.first(SetupRecordBytes).toHex());
+    }
+
+    // A file as QXLink writes it from a meter loads without a word; one with
+    // a flipped bit (Peak Alarm "0923", its value still 123) names it and
+    // loads only when the user says so. Don't Load changes nothing.
+    void fileThatFailsItsChecksIsAskedAbout() {
+        QByteArray meterFile = handMadeRecord();
+        for (int offset : {0, 1, 2, 76, 77, 78, 79, 80, 81, 82, 113})
+            meterFile[offset] = char(offset % 2);
+        writeFile(path("meter.740"), meterFile);
+        Setupdef defs = withDefaults();
+        QVERIFY(load(defs, path("meter.740"), DontLoad));
+        QVERIFY(m_prompts.questions.isEmpty());
+        QCOMPARE(encodeSetupRecord(defs.Setup), meterFile);
+
+        QByteArray flipped = meterFile;
+        flipped[4] = '9';
+        writeFile(path("flipped.740"), flipped);
+        m_host = RecordingHost();
+        QVERIFY(!load(defs, path("flipped.740"), DontLoad));
+        QCOMPARE(m_prompts.questions.size(), 1);
+        const UserPrompts::Question &question = m_prompts.questions.first();
+        QVERIFY2(question.text.contains(path("flipped.740")) &&
+                     question.text.contains(
+                         QStringLiteral("Peak Alarm: its text and its value disagree")),
+                 qPrintable(question.text));
+        QCOMPARE(question.buttons[question.cancelIndex].caption, QStringLiteral("&Don't Load"));
+        QCOMPARE(encodeSetupRecord(defs.Setup), meterFile);
+        QVERIFY(m_host.events.isEmpty());
+
+        QVERIFY(load(defs, path("flipped.740"), LoadAnyway));
+        QCOMPARE(encodeSetupRecord(defs.Setup), flipped);
     }
 
     void unwritablePathIsReported_data() {

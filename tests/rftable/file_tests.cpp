@@ -69,8 +69,11 @@ private slots:
         loading.defs.RFTable = decodeRFTable(QByteArray(RFTableBytes, 'q'));
         loading.state.LastIndex = 7;
         loading.prompts.fileNames << path;
+        // Its values disagree with their texts and entry 0 is no DEFAULT: asked, and loaded.
+        loading.prompts.questionAnswers = {0};
         Editor loader(loading);
         loader.click("IDLOAD");
+        QCOMPARE(loading.prompts.questions.size(), 1);
 
         QCOMPARE(encodeRFTable(loading.defs.RFTableEdit), distinctBlock());
         QCOMPARE(loading.defs.RFTable, decodeRFTable(QByteArray(RFTableBytes, 'q')));
@@ -119,6 +122,40 @@ private slots:
         QCOMPARE(program.prompts.openRequests.size(), 1);
         QCOMPARE(program.prompts.saveRequests.size(), 1);
         QVERIFY(program.prompts.messages.isEmpty());
+        QVERIFY(Snapshot(program, editor) == before);
+    }
+
+    // A table as a 740QX holds it loads without a word; one flipped bit (a
+    // factor's text no longer its value) names the entry and loads only when
+    // the user says so. Don't Load changes nothing.
+    void tableThatFailsItsChecksIsAskedAbout() {
+        QByteArray meterTable = agreeingBlock();
+        meterTable.replace(0, 12, "DEFAULT     ");
+        QByteArray flipped = meterTable;
+        flipped[3 * 23 + 13] = '2'; // entry 4's "13.63" -> "23.63"
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("METER.RFT"));
+        const QString bad = dir.filePath(QStringLiteral("FLIPPED.RFT"));
+        QVERIFY(writeFile(good, meterTable) && writeFile(bad, flipped));
+
+        Program program;
+        program.prompts.fileNames << good << bad;
+        program.prompts.questionAnswers = {1}; // Don't Load
+        Editor editor(program);
+        editor.click("IDLOAD");
+        QVERIFY(program.prompts.questions.isEmpty());
+        QCOMPARE(encodeRFTable(program.defs.RFTableEdit), meterTable);
+
+        editor.list->setCurrentIndex(4);
+        const Snapshot before(program, editor);
+        editor.click("IDLOAD");
+        QCOMPARE(program.prompts.questions.size(), 1);
+        const QString question = program.prompts.questions.first().text;
+        QVERIFY2(
+            question.contains(bad) &&
+                question.contains(QStringLiteral(
+                    R"(entry 4 "G13NAME4567X", factor "23.63": its text and its value disagree)")),
+            qPrintable(question));
         QVERIFY(Snapshot(program, editor) == before);
     }
 
