@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QSaveFile>
 #include <QString>
 
 #include <optional>
@@ -11,3 +12,20 @@
 // once the file is in place; otherwise the system's reason, and an earlier
 // file of that name is as it was.
 std::optional<QString> saveWholeFile(const QString &path, QByteArrayView bytes);
+
+// The same for a file written in parts as they are made (a large export):
+// nothing replaces the file at `path` until commit(), and a file never
+// committed leaves the earlier one as it was.
+class WholeFileWriter {
+public:
+    explicit WholeFileWriter(const QString &path) : m_file(path) {}
+
+    // Nothing once open; otherwise the system's reason.
+    std::optional<QString> open();
+    std::optional<QString> write(QByteArrayView bytes);
+    // Puts the file in place once every part has been written.
+    std::optional<QString> commit();
+
+private:
+    QSaveFile m_file;
+};

@@ -4,6 +4,7 @@
 // It runs in Berlin's time zone: the window shows local time, the store and
 // the CSV keep UTC.
 #include "history_window.h"
+#include "records_csv.h"
 #include "records_store.h"
 #include "scripted_prompts.h"
 #include "setup_codec.h"
@@ -226,10 +227,10 @@ private slots:
         QTRY_VERIFY(QFile::exists(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        auto expected = store->exportCsv("QX740A01");
+        auto expected = store->history("QX740A01");
         expected.waitForFinished();
         const QByteArray csv = file.readAll();
-        QCOMPARE(csv, expected.result().value);
+        QCOMPARE(csv, eventsToCsv(expected.result().value));
         QVERIFY2(csv.contains(",2026-12-15T08:01:00.000Z,"), csv.constData());
     }
 

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records_watchdog.h"
+
+#include "records_journal.h"
+#include "records_pending.h"
+#include "statement_guard.h"
+
+RecordsWatchdog::RecordsWatchdog(std::shared_ptr<PendingEvents> pending,
+                                 std::shared_ptr<StatementGuard> guard, QString queuePath,
+                                 std::chrono::milliseconds deadline, std::function<void()> overdue)
+    : m_pending(std::move(pending)), m_guard(std::move(guard)), m_queuePath(std::move(queuePath)),
+      m_deadline(deadline), m_overdue(std::move(overdue)), m_thread([this] { watch(); }) {}
+
+RecordsWatchdog::~RecordsWatchdog() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void RecordsWatchdog::watch() {
+    // Looking a few times per deadline keeps an event's wait within a quarter
+    // of it beyond the deadline.
+    const auto period = std::max(m_deadline / 4, std::chrono::milliseconds(20));
+    std::unique_lock lock(m_mutex);
+    while (!m_wake.wait_for(lock, period, [this] { return m_stopping; })) {
+        lock.unlock();
+        check();
+        lock.lock();
+    }
+}
+
+void RecordsWatchdog::check() {
+    m_guard->interruptIfStuck(m_deadline);
+    const QList<RecordEvent> overdue = m_pending->olderThan(m_deadline);
+    if (overdue.isEmpty())
+        return;
+    const std::optional<QString> error = RecordsJournal(m_queuePath).append(overdue);
+    if (error)
+        return; // still pending: the records thread or quitting keeps trying
+    QList<QUuid> ids;
+    for (const RecordEvent &event : overdue)
+        ids << event.id;
+    m_pending->settle(ids);
+    m_overdue();
+}
