@@ -241,8 +241,10 @@ RecordsDatabase::Opened RecordsDatabase::finishOpening(std::unique_ptr<RecordsDa
 }
 
 void RecordsDatabase::notePostgresSocket() {
+    // The driver names the type by the struct behind libpq's PGconn.
     const QVariant handle = m_db.driver()->handle();
-    if (!m_guard || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    if (!m_guard ||
+        (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
         return;
     if (PGconn *connection = *static_cast<PGconn *const *>(handle.constData()))
         m_guard->setSocket(PQsocket(connection));

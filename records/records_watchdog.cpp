@@ -33,12 +33,17 @@ void RecordsWatchdog::watch() {
 }
 
 void RecordsWatchdog::check() {
+    queueOverdue();
+    // After the queueing: the call then fails with its events already kept,
+    // and the records thread does not queue them a second time.
     m_guard->interruptIfStuck(m_deadline);
+}
+
+void RecordsWatchdog::queueOverdue() {
     const QList<RecordEvent> overdue = m_pending->olderThan(m_deadline);
     if (overdue.isEmpty())
         return;
-    const std::optional<QString> error = RecordsJournal(m_queuePath).append(overdue);
-    if (error)
+    if (RecordsJournal(m_queuePath).append(overdue))
         return; // still pending: the records thread or quitting keeps trying
     QList<QUuid> ids;
     for (const RecordEvent &event : overdue)

@@ -30,6 +30,7 @@ public:
 private:
     void watch();
     void check();
+    void queueOverdue();
 
     std::shared_ptr<PendingEvents> m_pending;
     std::shared_ptr<StatementGuard> m_guard;
