@@ -1795,6 +1795,10 @@ Close that program, then connect again.</source>
         <source>The records database is unavailable.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Records database %1 did not answer within %2 s; events are kept on this PC and sent when it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordsWorker</name>
