@@ -56,16 +56,16 @@ void RecordsStore::reportOverdue(std::chrono::milliseconds deadline) {
 }
 
 RecordsStore::~RecordsStore() {
-    // Nothing is queued from behind the records thread's back once it stops.
-    m_watchdog.reset();
     // Queued after every call made so far, so nothing recorded is dropped. The
     // thread quits only once that has run: a thread that quits from inside a
     // posted call may delete its event dispatcher while the poster is still
-    // waking it up, and Qt 6.4 then crashes in the poster.
+    // waking it up, and Qt 6.4 then crashes in the poster. The watchdog
+    // watches until then: a call a silent server holds up ends at its deadline.
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker] { worker->stop(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
+    m_watchdog.reset();
     delete m_worker;
 }
 

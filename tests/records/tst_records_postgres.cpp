@@ -213,6 +213,21 @@ private slots:
             QCOMPARE(await(store.event(event.id)).value, event);
             QVERIFY(!QFile::exists(location.queuePath));
         }
+
+        // Closed while the server is silent (quitting): closing waits for the
+        // deadline, not for the server, and the event is kept in the queue.
+        const RecordEvent last = someEvent();
+        QElapsedTimer closing;
+        {
+            RecordsStore store(location, RetryMs, Deadline);
+            QVERIFY(await(store.instruments()).ok()); // connected before the stall
+            proxy.stall();
+            store.record(last);
+            closing.start();
+        }
+        QVERIFY2(closing.elapsed() < 4 * Deadline.count(),
+                 qPrintable(QString::number(closing.elapsed())));
+        QCOMPARE(RecordsJournal(location.queuePath).read().value, QList<RecordEvent>{last});
     }
 };
 
