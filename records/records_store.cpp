@@ -60,7 +60,8 @@ RecordsStore::~RecordsStore() {
     // thread quits only once that has run: a thread that quits from inside a
     // posted call may delete its event dispatcher while the poster is still
     // waking it up, and Qt 6.4 then crashes in the poster. The watchdog
-    // watches until then: a call a silent server holds up ends at its deadline.
+    // watches until then: a call a silent server holds up is ended.
+    m_watchdog->closing();
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker] { worker->stop(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();

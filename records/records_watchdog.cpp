@@ -20,23 +20,41 @@ RecordsWatchdog::~RecordsWatchdog() {
     m_thread.join();
 }
 
+namespace {
+// While the store closes, a call running this long is given up: what it
+// holds goes to the local queue, and quitting waits no longer on a server.
+constexpr std::chrono::milliseconds ClosingLimit(500);
+} // namespace
+
+void RecordsWatchdog::closing() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closing = true;
+    }
+    m_wake.notify_all();
+}
+
 void RecordsWatchdog::watch() {
     // Looking a few times per deadline keeps an event's wait within a quarter
     // of it beyond the deadline.
     const auto period = std::max(m_deadline / 4, std::chrono::milliseconds(20));
     std::unique_lock lock(m_mutex);
-    while (!m_wake.wait_for(lock, period, [this] { return m_stopping; })) {
+    while (!m_stopping) {
+        m_wake.wait_for(lock, m_closing ? ClosingLimit / 5 : period);
+        if (m_stopping)
+            return;
+        const auto limit = m_closing ? std::min(ClosingLimit, m_deadline) : m_deadline;
         lock.unlock();
-        check();
+        check(limit);
         lock.lock();
     }
 }
 
-void RecordsWatchdog::check() {
+void RecordsWatchdog::check(std::chrono::milliseconds callLimit) {
     queueOverdue();
     // After the queueing: the call then fails with its events already kept,
     // and the records thread does not queue them a second time.
-    m_guard->interruptIfStuck(m_deadline);
+    m_guard->interruptIfStuck(callLimit);
 }
 
 void RecordsWatchdog::queueOverdue() {

@@ -27,9 +27,13 @@ public:
     RecordsWatchdog(const RecordsWatchdog &) = delete;
     RecordsWatchdog &operator=(const RecordsWatchdog &) = delete;
 
+    // The store is closing: a call held up half a second is ended at once
+    // rather than at the deadline.
+    void closing();
+
 private:
     void watch();
-    void check();
+    void check(std::chrono::milliseconds callLimit);
     void queueOverdue();
 
     std::shared_ptr<PendingEvents> m_pending;
@@ -40,5 +44,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;
+    bool m_closing = false;
     std::thread m_thread;
 };

@@ -81,7 +81,11 @@ private slots:
         for (int i = 0; i < ManyEvents; ++i)
             QCOMPARE(events[i].toObject().value("id").toString(),
                      meterA[ManyEvents - 1 - i].id.toString(QUuid::WithoutBraces));
-        QCOMPARE(events[ManyEvents - 8].toObject().value("path").toString(), AwkwardPath);
+        const auto awkwardEvent = std::find_if(meterA.cbegin(), meterA.cend(),
+                                               [](const auto &e) { return e.path == AwkwardPath; });
+        QVERIFY(awkwardEvent != meterA.cend());
+        const qsizetype newestFirstIndex = ManyEvents - 1 - (awkwardEvent - meterA.cbegin());
+        QCOMPARE(events[newestFirstIndex].toObject().value("path").toString(), AwkwardPath);
     }
 
     void exportWritesEveryEventOnceOldestFirst() {

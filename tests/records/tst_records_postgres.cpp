@@ -214,19 +214,18 @@ private slots:
             QVERIFY(!QFile::exists(location.queuePath));
         }
 
-        // Closed while the server is silent (quitting): closing waits for the
-        // deadline, not for the server, and the event is kept in the queue.
+        // Closed while the server is silent (quitting): closing waits neither
+        // for the server nor for a long deadline, and the event is kept in the queue.
         const RecordEvent last = someEvent();
         QElapsedTimer closing;
         {
-            RecordsStore store(location, RetryMs, Deadline);
+            RecordsStore store(location, RetryMs, std::chrono::minutes(2));
             QVERIFY(await(store.instruments()).ok()); // connected before the stall
             proxy.stall();
             store.record(last);
             closing.start();
         }
-        QVERIFY2(closing.elapsed() < 4 * Deadline.count(),
-                 qPrintable(QString::number(closing.elapsed())));
+        QVERIFY2(closing.elapsed() < HangMs, qPrintable(QString::number(closing.elapsed())));
         QCOMPARE(RecordsJournal(location.queuePath).read().value, QList<RecordEvent>{last});
     }
 };
