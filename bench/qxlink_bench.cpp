@@ -10,6 +10,7 @@
 #include "readings_bench.h"
 #include "readings_window_figures.h"
 #include "records_bench.h"
+#include "records_scale_figures.h"
 #include "result_word.h"
 #include "sim_line.h"
 
@@ -96,6 +97,7 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("exchange"), exchangeFigures},
         {QStringLiteral("link"), linkFigures},
         {QStringLiteral("records"), recordsFigures},
+        {QStringLiteral("records_scale"), recordsScaleFigures},
         {QStringLiteral("data_window"), dataWindowFigures},
         {QStringLiteral("readings"), readingsFigures},
         {QStringLiteral("log_parse"), logParseFigures},

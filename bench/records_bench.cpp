@@ -146,7 +146,8 @@ double historyOpenMs(const QString &folder) {
     const auto instruments = store.instruments().result();
     if (!instruments.ok() || instruments.value.size() != 100)
         return -1;
-    const auto timeline = store.timeline(instruments.value.first().instrumentId).result();
+    const auto timeline =
+        store.timeline(instruments.value.first().instrumentId, std::nullopt, 1000).result();
     if (!timeline.ok() || timeline.value.size() != 1000)
         return -1;
     return clock.nsecsElapsed() / 1e6;

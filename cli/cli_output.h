@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QJsonObject>
 #include <QString>
 #include <cstdio>
@@ -26,6 +27,15 @@ public:
 
     // The current command's JSON document, filled as it runs.
     QJsonObject &document() { return m_document; }
+
+    // For a result too large to hold, written as it is read: with --json
+    // the command's document is opened here with its "command" and the
+    // command adds its large member through raw(); finishCommand() then adds
+    // what document() holds and closes it.
+    void openDocument(const QString &command);
+    // Bytes of the result as they are, on standard output; false when they
+    // could not be written.
+    bool raw(QByteArrayView bytes);
     // Ends a command: with --json its document goes out on one line, with
     // "command" and "exit" added.
     void finishCommand(const QString &command, int exitCode);
@@ -38,4 +48,5 @@ private:
     FILE *m_out;
     FILE *m_err;
     QJsonObject m_document;
+    bool m_documentOpen = false;
 };

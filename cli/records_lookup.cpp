@@ -26,3 +26,13 @@ QList<QByteArray> matchingInstruments(const QList<InstrumentSummary> &instrument
     }
     return found;
 }
+
+std::optional<QList<QByteArray>>
+chosenInstruments(CliRun &run, const QList<InstrumentSummary> &instruments, const QString &wanted) {
+    const QList<QByteArray> found = matchingInstruments(instruments, wanted);
+    if (found.isEmpty()) {
+        run.out().error(QStringLiteral("The records hold no instrument %1.").arg(wanted));
+        return std::nullopt;
+    }
+    return found;
+}

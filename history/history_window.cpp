@@ -4,6 +4,7 @@
 #include "history_rows.h"
 #include "plain_text.h"
 #include "records_answer.h"
+#include "records_csv.h"
 #include "records_store.h"
 #include "settings_snapshot.h"
 #include "timed_status_line.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -42,19 +44,36 @@ QTableWidget *table(const QString &objectName, const QString &accessibleName,
     return table;
 }
 
-void fill(QTableWidget *table, const QList<QStringList> &rows) {
-    table->setRowCount(int(rows.size()));
+// Events of a meter asked for at a time: a screenful many times over, few
+// enough that a page never holds the window up.
+constexpr int TimelinePage = 300;
+// Events with their payloads written to an export file at a time.
+constexpr int ExportPage = 100;
+
+void appendRows(QTableWidget *table, const QList<QStringList> &rows) {
+    const int first = table->rowCount();
+    table->setRowCount(first + int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c) {
             auto *item = new QTableWidgetItem(rows[r][c]);
             // A long path or detail is cut off at the column's edge. Every
             // text here comes from a database others write to as well.
             item->setToolTip(plainToolTip(rows[r][c]));
-            table->setItem(r, c, item);
+            table->setItem(first + r, c, item);
         }
     // Not the last column: sizing it to its contents would stop it filling the table's width.
-    for (int c = 0; c + 1 < table->columnCount(); ++c)
-        table->resizeColumnToContents(c);
+    if (first == 0)
+        for (int c = 0; c + 1 < table->columnCount(); ++c)
+            table->resizeColumnToContents(c);
+}
+
+void fill(QTableWidget *table, const QList<QStringList> &rows) {
+    table->setRowCount(0);
+    appendRows(table, rows);
+}
+
+EventKey keyOf(const RecordEvent &event) {
+    return {event.at, event.id};
 }
 
 // The wire form columns of the comparison.
@@ -128,6 +147,8 @@ void HistoryWindow::buildControls() {
             &HistoryWindow::instrumentChosen);
     connect(m_timeline, &QTableWidget::itemSelectionChanged, this,
             &HistoryWindow::selectionChanged);
+    connect(m_timeline->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &HistoryWindow::timelineScrolled);
     connect(m_changedOnly, &QCheckBox::toggled, this, &HistoryWindow::showChanges);
     connect(m_wireForms, &QCheckBox::toggled, this, &HistoryWindow::showWireForms);
 
@@ -204,25 +225,49 @@ void HistoryWindow::instrumentChosen() {
     m_btnExport->setEnabled(chosen);
     m_timelineRows.clear();
     m_timeline->setRowCount(0);
+    m_timelineInstrument = chosen ? chosenInstrument() : QByteArray();
+    m_timelineLoading = false;
+    m_timelineComplete = !chosen;
+    ++m_timelineRequest;
     m_changes.clear(); // a comparison belongs to the meter it was made for
     m_diff->setRowCount(0);
     m_diffCaption->setText(tr(CompareHint));
     selectionChanged();
-    if (!chosen)
-        return;
-    whenAnswered(m_store.timeline(chosenInstrument()), this,
-                 [this](const RecordsRead<QList<RecordEvent>> &read) { showTimeline(read); });
+    loadTimelinePage();
 }
 
-void HistoryWindow::showTimeline(const RecordsRead<QList<RecordEvent>> &read) {
+void HistoryWindow::loadTimelinePage() {
+    if (m_timelineLoading || m_timelineComplete)
+        return;
+    m_timelineLoading = true;
+    std::optional<EventKey> after;
+    if (!m_timelineRows.isEmpty())
+        after = keyOf(m_timelineRows.last());
+    whenAnswered(m_store.timeline(m_timelineInstrument, after, TimelinePage), this,
+                 [this, request = m_timelineRequest](const RecordsRead<QList<RecordEvent>> &read) {
+                     if (request == m_timelineRequest)
+                         showTimelinePage(read);
+                 });
+}
+
+void HistoryWindow::showTimelinePage(const RecordsRead<QList<RecordEvent>> &read) {
+    m_timelineLoading = false;
     if (!read.ok())
         return showProblem(read.error);
-    m_timelineRows = read.value;
+    m_timelineComplete = read.value.size() < TimelinePage;
+    m_timelineRows += read.value;
     QList<QStringList> rows;
-    for (const RecordEvent &event : m_timelineRows)
+    for (const RecordEvent &event : read.value)
         rows << timelineRow(event);
-    fill(m_timeline, rows);
+    appendRows(m_timeline, rows);
     selectionChanged();
+}
+
+// The next page once the end of the events shown comes into view.
+void HistoryWindow::timelineScrolled() {
+    const QScrollBar *bar = m_timeline->verticalScrollBar();
+    if (bar->value() >= bar->maximum() - bar->pageStep())
+        loadTimelinePage();
 }
 
 QList<RecordEvent> HistoryWindow::selectedEvents() const {
@@ -326,11 +371,30 @@ void HistoryWindow::exportHistory() {
         tr("Export History"), QStringLiteral("csv"), tr("CSV Files|*.csv|")));
     if (path.isEmpty())
         return;
-    whenAnswered(m_store.exportCsv(instrument), this,
-                 [this, path](const RecordsRead<QByteArray> &csv) {
-                     if (!csv.ok())
-                         return showProblem(csv.error);
-                     if (const std::optional<QString> problem = saveWholeFile(path, csv.value))
+    auto file = std::make_shared<WholeFileWriter>(path);
+    std::optional<QString> problem = file->open();
+    if (!problem)
+        problem = file->write(csvHeaderLine());
+    if (problem)
+        return showProblem(tr("%1 could not be saved: %2").arg(path, *problem));
+    exportFrom(file, path, instrument, std::nullopt);
+}
+
+// Writes the history a page at a time, each page read while the window goes
+// on; the file takes its name once the last page is in. A window closed
+// meanwhile leaves any earlier file as it was.
+void HistoryWindow::exportFrom(const std::shared_ptr<WholeFileWriter> &file, const QString &path,
+                               const QByteArray &instrument, const std::optional<EventKey> &after) {
+    whenAnswered(m_store.history(instrument, after, ExportPage), this,
+                 [=, this](const RecordsRead<QList<RecordEvent>> &page) {
+                     if (!page.ok())
+                         return showProblem(page.error);
+                     std::optional<QString> problem = file->write(csvLines(page.value));
+                     if (!problem && page.value.size() == ExportPage)
+                         return exportFrom(file, path, instrument, keyOf(page.value.last()));
+                     if (!problem)
+                         problem = file->commit();
+                     if (problem)
                          return showProblem(tr("%1 could not be saved: %2").arg(path, *problem));
                      m_status->show(tr(" History exported to %1").arg(path));
                  });

@@ -47,14 +47,23 @@ QString csvLine(const QStringList &fields) {
 }
 } // namespace
 
-QByteArray eventsToCsv(const QList<RecordEvent> &events) {
-    QString csv = csvLine(
-        {QStringLiteral("id"), QStringLiteral("time_utc"), QStringLiteral("event"),
-         QStringLiteral("os_user"), QStringLiteral("instrument_id"), QStringLiteral("user_id"),
-         QStringLiteral("port"), QStringLiteral("speed"), QStringLiteral("record_count"),
-         QStringLiteral("path"), QStringLiteral("clock_sent"), QStringLiteral("clock_read"),
-         QStringLiteral("payload")});
+QByteArray csvHeaderLine() {
+    return csvLine({QStringLiteral("id"), QStringLiteral("time_utc"), QStringLiteral("event"),
+                    QStringLiteral("os_user"), QStringLiteral("instrument_id"),
+                    QStringLiteral("user_id"), QStringLiteral("port"), QStringLiteral("speed"),
+                    QStringLiteral("record_count"), QStringLiteral("path"),
+                    QStringLiteral("clock_sent"), QStringLiteral("clock_read"),
+                    QStringLiteral("payload")})
+        .toUtf8();
+}
+
+QByteArray csvLines(const QList<RecordEvent> &events) {
+    QString csv;
     for (const RecordEvent &event : events)
         csv += csvLine(csvRow(event));
     return csv.toUtf8();
+}
+
+QByteArray eventsToCsv(const QList<RecordEvent> &events) {
+    return csvHeaderLine() + csvLines(events);
 }

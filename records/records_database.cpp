@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records_database.h"
 
+#include "statement_guard.h"
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QMap>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <algorithm>
+#include <libpq-fe.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 const QString EventColumns = QStringLiteral(
@@ -17,6 +24,10 @@ const QString EventColumnsWithPayload = EventColumns + QStringLiteral(", payload
 
 QString timeText(const QDateTime &at) {
     return at.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString idText(const QUuid &id) {
+    return id.toString(QUuid::WithoutBraces);
 }
 
 QVariant optionalInt(const std::optional<int> &value) {
@@ -51,6 +62,70 @@ std::optional<RecordEvent> eventFromRow(const QSqlQuery &query) {
 // Each statement waits at most this long, for a lock at most the second.
 const QString PostgresTimeLimits =
     QStringLiteral("options='-c statement_timeout=5000 -c lock_timeout=2000'");
+// The server's time limits are gone with the server: these let the client
+// notice on its own side that a TCP connection has died (no answer to
+// keepalive probes after 11 s idle, data unacknowledged for 10 s). A URL may
+// set them otherwise: its options come after these, and libpq takes the last.
+const QString PostgresDeadPeer =
+    QStringLiteral("keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;"
+                   "tcp_user_timeout=10000");
+
+const QString InsertEvent = QStringLiteral("INSERT INTO qxlink_events (%1) VALUES "
+                                           "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                           "ON CONFLICT (id) DO NOTHING")
+                                .arg(EventColumnsWithPayload);
+// One meter's line in the list of meters, added to as its events are stored.
+const QString CountInstrumentEvents = QStringLiteral(
+    "INSERT INTO qxlink_instruments (instrument_id, last_seen, event_count) VALUES (?, ?, ?) "
+    "ON CONFLICT (instrument_id) DO UPDATE SET "
+    "event_count = qxlink_instruments.event_count + excluded.event_count, "
+    "last_seen = CASE WHEN excluded.last_seen > qxlink_instruments.last_seen "
+    "THEN excluded.last_seen ELSE qxlink_instruments.last_seen END");
+
+QVariantList eventValues(const RecordEvent &e) {
+    return {idText(e.id),
+            timeText(e.at),
+            e.osUser,
+            e.instrumentId,
+            e.userId,
+            e.port,
+            e.baud,
+            eventKindName(e.kind),
+            optionalInt(e.recordCount),
+            e.path,
+            e.clockSent,
+            e.clockRead,
+            e.payload};
+}
+
+std::optional<std::pair<dev_t, ino_t>> identityOf(const QString &path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return std::pair(info.st_dev, info.st_ino);
+}
+
+// A page of one meter's events past `after` in the given order. The time
+// bound lets the index on (instrument_id, at_utc, id) find the page's start;
+// the id settles events of the same time.
+struct PageQuery {
+    QString rest;
+    QVariantList values;
+};
+PageQuery pageQuery(const QByteArray &instrumentId, const std::optional<EventKey> &after, int limit,
+                    bool newestFirst) {
+    const QString order = newestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");
+    if (!after)
+        return {
+            QStringLiteral("WHERE instrument_id = ? ORDER BY at_utc %1, id %1 LIMIT ?").arg(order),
+            {instrumentId, limit}};
+    const QString past = newestFirst ? QStringLiteral("<") : QStringLiteral(">");
+    const QString at = timeText(after->at);
+    return {QStringLiteral("WHERE instrument_id = ? AND at_utc %1= ? AND (at_utc %1 ? OR id %1 ?) "
+                           "ORDER BY at_utc %2, id %2 LIMIT ?")
+                .arg(past, order),
+            {instrumentId, at, at, idText(after->id), limit}};
+}
 
 // What the server (or libpq) says when it will not have us however often we
 // ask. Only libpq's English texts are known: in another language a refusal is
@@ -81,17 +156,27 @@ template <typename T> RecordsRead<T> readFailed(const QSqlQuery &query) {
 }
 } // namespace
 
-RecordsDatabase::RecordsDatabase(const QString &connectionName)
-    : m_connectionName(connectionName) {}
+RecordsDatabase::RecordsDatabase(const QString &connectionName, StatementGuard *guard)
+    : m_connectionName(connectionName), m_guard(guard) {}
 
 RecordsDatabase::~RecordsDatabase() {
+    if (m_guard)
+        m_guard->setSocket(-1);
+    const bool moved = !stillAtItsPath();
+    const QString path = m_db.databaseName();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
+    // SQLite does not fold the log into a file that has gone from its path.
+    if (moved && m_wal && identityOf(path + QStringLiteral("-wal")) == m_wal) {
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+    }
 }
 
 RecordsDatabase::Opened RecordsDatabase::openSQLite(const QString &path,
-                                                    const QString &connectionName) {
+                                                    const QString &connectionName,
+                                                    StatementGuard *guard) {
     if (auto missing = missingDriver(QStringLiteral("QSQLITE"),
                                      QT_TRANSLATE_NOOP("RecordsDatabase",
                                                        "the SQLite driver for Qt is not "
@@ -99,7 +184,7 @@ RecordsDatabase::Opened RecordsDatabase::openSQLite(const QString &path,
         return {nullptr, *missing};
     if (const QString error = createPrivateFile(path); !error.isEmpty())
         return {nullptr, {SchemaCheck::Outcome::Unreachable, error}};
-    std::unique_ptr<RecordsDatabase> database(new RecordsDatabase(connectionName));
+    std::unique_ptr<RecordsDatabase> database(new RecordsDatabase(connectionName, guard));
     database->m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     database->m_db.setDatabaseName(path);
     database->m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
@@ -107,22 +192,25 @@ RecordsDatabase::Opened RecordsDatabase::openSQLite(const QString &path,
 }
 
 RecordsDatabase::Opened RecordsDatabase::openPostgres(const RecordsLocation &location,
-                                                      const QString &connectionName) {
+                                                      const QString &connectionName,
+                                                      StatementGuard *guard) {
     if (auto missing = missingDriver(QStringLiteral("QPSQL"),
                                      QT_TRANSLATE_NOOP("RecordsDatabase",
                                                        "the PostgreSQL driver for Qt is not "
                                                        "installed: install libqt6sql6-psql")))
         return {nullptr, *missing};
-    std::unique_ptr<RecordsDatabase> database(new RecordsDatabase(connectionName));
+    std::unique_ptr<RecordsDatabase> database(new RecordsDatabase(connectionName, guard));
     QSqlDatabase &db = database->m_db;
     db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
     db.setHostName(location.host);
     db.setPort(location.port);
     db.setUserName(location.user);
     db.setDatabaseName(location.database);
-    db.setConnectOptions(location.connectOptions.isEmpty()
-                             ? PostgresTimeLimits
-                             : location.connectOptions + u';' + PostgresTimeLimits);
+    QStringList options{PostgresDeadPeer};
+    if (!location.connectOptions.isEmpty())
+        options << location.connectOptions;
+    options << PostgresTimeLimits;
+    db.setConnectOptions(options.join(u';'));
     return finishOpening(std::move(database), true);
 }
 
@@ -136,63 +224,97 @@ RecordsDatabase::Opened RecordsDatabase::finishOpening(std::unique_ptr<RecordsDa
                                               : SchemaCheck::Outcome::Unreachable,
                  error}};
     }
+    if (postgres)
+        database->notePostgresSocket();
+    else
+        database->noteFileIdentity();
+    const GuardedCall call(database->m_guard);
     const SchemaCheck check = postgres ? preparePostgresSchema(db) : prepareSQLiteSchema(db);
     if (check.outcome != SchemaCheck::Outcome::Ready)
         return {nullptr, check};
+    if (!postgres) {
+        // The log is made by the first read, not by choosing it.
+        QSqlQuery(db).exec(QStringLiteral("SELECT COUNT(*) FROM qxlink_schema"));
+        database->m_wal = identityOf(db.databaseName() + QStringLiteral("-wal"));
+    }
     return {std::move(database), check};
 }
 
-template <typename Item, typename Bind>
-bool RecordsDatabase::runForEach(const QString &statement, const QList<Item> &items, Bind bind) {
-    if (!m_db.transaction()) {
-        m_lastError = m_db.lastError().text();
-        return false;
-    }
-    QSqlQuery query(m_db);
-    bool ok = query.prepare(statement);
-    for (qsizetype i = 0; ok && i < items.size(); ++i) {
-        const QVariantList values = bind(items[i]);
-        for (int v = 0; v < values.size(); ++v)
-            query.bindValue(v, values[v]);
-        ok = query.exec();
-    }
-    if (ok && m_db.commit())
-        return true;
-    m_lastError = ok ? m_db.lastError().text() : query.lastError().text();
-    m_db.rollback();
+void RecordsDatabase::notePostgresSocket() {
+    // The driver names the type by the struct behind libpq's PGconn.
+    const QVariant handle = m_db.driver()->handle();
+    if (!m_guard ||
+        (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return;
+    if (PGconn *connection = *static_cast<PGconn *const *>(handle.constData()))
+        m_guard->setSocket(PQsocket(connection));
+}
+
+void RecordsDatabase::noteFileIdentity() {
+    m_file = identityOf(m_db.databaseName());
+}
+
+bool RecordsDatabase::stillAtItsPath() const {
+    return !m_file || identityOf(m_db.databaseName()) == m_file;
+}
+
+bool RecordsDatabase::failed(const QSqlQuery &query) {
+    m_lastError = query.lastError().text();
     return false;
 }
 
 bool RecordsDatabase::insert(const QList<RecordEvent> &events) {
-    const QString statement = QStringLiteral("INSERT INTO qxlink_events (%1) VALUES "
-                                             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                             "ON CONFLICT (id) DO NOTHING")
-                                  .arg(EventColumnsWithPayload);
-    return runForEach(statement, events, [](const RecordEvent &e) {
-        return QVariantList{e.id.toString(QUuid::WithoutBraces),
-                            timeText(e.at),
-                            e.osUser,
-                            e.instrumentId,
-                            e.userId,
-                            e.port,
-                            e.baud,
-                            eventKindName(e.kind),
-                            optionalInt(e.recordCount),
-                            e.path,
-                            e.clockSent,
-                            e.clockRead,
-                            e.payload};
-    });
+    const GuardedCall call(m_guard);
+    if (!m_db.transaction()) {
+        m_lastError = m_db.lastError().text();
+        return false;
+    }
+    if (insertEach(events) && m_db.commit())
+        return true;
+    if (m_lastError.isEmpty())
+        m_lastError = m_db.lastError().text();
+    m_db.rollback();
+    return false;
 }
 
-bool RecordsDatabase::remove(const QList<QUuid> &ids) {
-    return runForEach(
-        QStringLiteral("DELETE FROM qxlink_events WHERE id = ?"), ids,
-        [](const QUuid &id) { return QVariantList{id.toString(QUuid::WithoutBraces)}; });
+bool RecordsDatabase::insertEach(const QList<RecordEvent> &events) {
+    m_lastError.clear();
+    QSqlQuery insert(m_db);
+    if (!insert.prepare(InsertEvent))
+        return failed(insert);
+    struct Added {
+        QString lastSeen;
+        qint64 count = 0;
+    };
+    QMap<QByteArray, Added> added;
+    for (const RecordEvent &event : events) {
+        const QVariantList values = eventValues(event);
+        for (int v = 0; v < values.size(); ++v)
+            insert.bindValue(v, values[v]);
+        if (!insert.exec())
+            return failed(insert);
+        if (insert.numRowsAffected() != 1)
+            continue; // stored before: counted then
+        Added &meter = added[event.instrumentId];
+        meter.lastSeen = std::max(meter.lastSeen, timeText(event.at));
+        ++meter.count;
+    }
+    QSqlQuery count(m_db);
+    if (!added.isEmpty() && !count.prepare(CountInstrumentEvents))
+        return failed(count);
+    for (auto meter = added.cbegin(); meter != added.cend(); ++meter) {
+        count.bindValue(0, meter.key());
+        count.bindValue(1, meter->lastSeen);
+        count.bindValue(2, meter->count);
+        if (!count.exec())
+            return failed(count);
+    }
+    return true;
 }
 
 RecordsRead<QList<RecordEvent>> RecordsDatabase::select(const QString &columns, const QString &rest,
                                                         const QVariantList &values) {
+    const GuardedCall call(m_guard);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("SELECT %1 FROM qxlink_events %2").arg(columns, rest)))
@@ -205,35 +327,40 @@ RecordsRead<QList<RecordEvent>> RecordsDatabase::select(const QString &columns, 
     while (query.next())
         if (std::optional<RecordEvent> event = eventFromRow(query))
             events << std::move(*event);
+    // A server sends rows as it finds them: a statement that fails half-way
+    // (its time limit, a lost connection) ends the rows early and says so only here.
+    if (query.lastError().isValid())
+        return readFailed<QList<RecordEvent>>(query);
     return {events, {}};
 }
 
-RecordsRead<QList<RecordEvent>> RecordsDatabase::oldest(int limit) {
-    return select(EventColumnsWithPayload, QStringLiteral("ORDER BY at_utc, id LIMIT ?"), {limit});
-}
-
 RecordsRead<QList<InstrumentSummary>> RecordsDatabase::instruments() {
+    const GuardedCall call(m_guard);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT instrument_id, MAX(at_utc), COUNT(*) FROM "
-                                   "qxlink_events GROUP BY instrument_id ORDER BY 2 DESC")))
+    if (!query.exec(QStringLiteral("SELECT instrument_id, last_seen, event_count FROM "
+                                   "qxlink_instruments ORDER BY last_seen DESC")))
         return readFailed<QList<InstrumentSummary>>(query);
     QList<InstrumentSummary> list;
     while (query.next())
         list.append({query.value(0).toByteArray(),
                      QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs),
                      query.value(2).toLongLong()});
+    if (query.lastError().isValid())
+        return readFailed<QList<InstrumentSummary>>(query);
     return {list, {}};
 }
 
-RecordsRead<QList<RecordEvent>> RecordsDatabase::timeline(const QByteArray &instrumentId) {
-    return select(EventColumns, QStringLiteral("WHERE instrument_id = ? ORDER BY at_utc DESC, id"),
-                  {instrumentId});
+RecordsRead<QList<RecordEvent>> RecordsDatabase::timeline(const QByteArray &instrumentId,
+                                                          const std::optional<EventKey> &after,
+                                                          int limit) {
+    const PageQuery page = pageQuery(instrumentId, after, limit, true);
+    return select(EventColumns, page.rest, page.values);
 }
 
 RecordsRead<RecordEvent> RecordsDatabase::event(const QUuid &id) {
-    const auto found = select(EventColumnsWithPayload, QStringLiteral("WHERE id = ?"),
-                              {id.toString(QUuid::WithoutBraces)});
+    const auto found =
+        select(EventColumnsWithPayload, QStringLiteral("WHERE id = ?"), {idText(id)});
     if (!found.ok())
         return {{}, found.error};
     if (found.value.isEmpty())
@@ -241,7 +368,9 @@ RecordsRead<RecordEvent> RecordsDatabase::event(const QUuid &id) {
     return {found.value.first(), {}};
 }
 
-RecordsRead<QList<RecordEvent>> RecordsDatabase::history(const QByteArray &instrumentId) {
-    return select(EventColumnsWithPayload,
-                  QStringLiteral("WHERE instrument_id = ? ORDER BY at_utc, id"), {instrumentId});
+RecordsRead<QList<RecordEvent>> RecordsDatabase::history(const QByteArray &instrumentId,
+                                                         const std::optional<EventKey> &after,
+                                                         int limit) {
+    const PageQuery page = pageQuery(instrumentId, after, limit, false);
+    return select(EventColumnsWithPayload, page.rest, page.values);
 }

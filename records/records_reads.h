@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QUuid>
 
 // One meter as the History window lists it.
 struct InstrumentSummary {
@@ -12,6 +13,14 @@ struct InstrumentSummary {
     qint64 eventCount = 0;
 
     bool operator==(const InstrumentSummary &) const = default;
+};
+
+// An event's place in a timeline: events are ordered by their time, those of
+// one time by their id. A page of events ends at the key of its last one; the
+// next page starts just past it, so a page costs the same however deep it lies.
+struct EventKey {
+    QDateTime at; // UTC
+    QUuid id;
 };
 
 // The answer to a read: the value, or why there is none.

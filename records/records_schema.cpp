@@ -34,6 +34,21 @@ QStringList migrationStep(int to, const QString &bytes) {
             QStringLiteral("CREATE INDEX qxlink_events_by_instrument "
                            "ON qxlink_events (instrument_id, at_utc)"),
         };
+    case 2:
+        // The meters listed from a table kept as events are stored, built once
+        // here from what a store already holds; pages of a meter's events
+        // found by their time and id.
+        return {
+            QStringLiteral("CREATE TABLE qxlink_instruments (instrument_id %1 PRIMARY KEY, "
+                           "last_seen TEXT NOT NULL, event_count BIGINT NOT NULL)")
+                .arg(bytes),
+            QStringLiteral("INSERT INTO qxlink_instruments (instrument_id, last_seen, event_count) "
+                           "SELECT instrument_id, MAX(at_utc), COUNT(*) FROM qxlink_events "
+                           "GROUP BY instrument_id"),
+            QStringLiteral("DROP INDEX qxlink_events_by_instrument"),
+            QStringLiteral("CREATE INDEX qxlink_events_by_instrument_time "
+                           "ON qxlink_events (instrument_id, at_utc, id)"),
+        };
     }
     return {};
 }

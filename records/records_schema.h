@@ -4,7 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-inline constexpr int RecordsSchemaVersion = 1;
+inline constexpr int RecordsSchemaVersion = 2;
 
 // How opening a records database went.
 struct SchemaCheck {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records_store.h"
 
-#include "records_csv.h"
 #include "records_journal.h"
 #include "records_pending.h"
+#include "records_watchdog.h"
 #include "records_worker.h"
+#include "statement_guard.h"
 
 #include <QCoreApplication>
 #include <QPromise>
@@ -24,27 +25,48 @@ template <typename Read> auto readFrom(RecordsWorker &worker, Read read) {
 }
 } // namespace
 
-RecordsStore::RecordsStore(const RecordsLocation &location, int retryMs, QObject *parent)
-    : QObject(parent), m_queuePath(location.queuePath),
-      m_pending(std::make_shared<PendingEvents>()),
-      m_worker(new RecordsWorker(location, retryMs, m_pending)) {
+RecordsStore::RecordsStore(const RecordsLocation &location, int retryMs,
+                           std::chrono::milliseconds writeDeadline, QObject *parent)
+    : QObject(parent), m_queuePath(location.queuePath), m_where(location.describe()),
+      m_pending(std::make_shared<PendingEvents>()), m_guard(std::make_shared<StatementGuard>()),
+      m_worker(new RecordsWorker(location, retryMs, m_pending, m_guard)) {
     m_thread.setObjectName(QStringLiteral("QXLink records"));
     m_worker->moveToThread(&m_thread);
     connect(m_worker, &RecordsWorker::unavailable, this, &RecordsStore::unavailable);
     connect(m_worker, &RecordsWorker::restored, this, &RecordsStore::restored);
     m_thread.start();
     QMetaObject::invokeMethod(m_worker, &RecordsWorker::start, Qt::QueuedConnection);
+    m_watchdog = std::make_unique<RecordsWatchdog>(
+        m_pending, m_guard, m_queuePath, writeDeadline, [this, writeDeadline] {
+            QMetaObject::invokeMethod(
+                this, [this, writeDeadline] { reportOverdue(writeDeadline); },
+                Qt::QueuedConnection);
+        });
+}
+
+void RecordsStore::reportOverdue(std::chrono::milliseconds deadline) {
+    const QString message =
+        tr("Records database %1 did not answer within %2 s; events are kept on this PC and "
+           "sent when it is back.")
+            .arg(m_where)
+            .arg(deadline.count() / 1000.0);
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, message] { worker->overdue(message); }, Qt::QueuedConnection);
+    emit unavailable(message);
 }
 
 RecordsStore::~RecordsStore() {
     // Queued after every call made so far, so nothing recorded is dropped. The
     // thread quits only once that has run: a thread that quits from inside a
     // posted call may delete its event dispatcher while the poster is still
-    // waking it up, and Qt 6.4 then crashes in the poster.
+    // waking it up, and Qt 6.4 then crashes in the poster. The watchdog
+    // watches until then: a call a silent server holds up is ended.
+    m_watchdog->closing();
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker] { worker->stop(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
+    m_watchdog.reset();
     delete m_worker;
 }
 
@@ -77,9 +99,12 @@ QFuture<RecordsRead<QList<InstrumentSummary>>> RecordsStore::instruments() {
     });
 }
 
-QFuture<RecordsRead<QList<RecordEvent>>> RecordsStore::timeline(const QByteArray &instrumentId) {
-    return ask<RecordsRead<QList<RecordEvent>>>([instrumentId](RecordsWorker &worker) {
-        return readFrom(worker, [&](RecordsDatabase &db) { return db.timeline(instrumentId); });
+QFuture<RecordsRead<QList<RecordEvent>>>
+RecordsStore::timeline(const QByteArray &instrumentId, const std::optional<EventKey> &after,
+                       int limit) {
+    return ask<RecordsRead<QList<RecordEvent>>>([=](RecordsWorker &worker) {
+        return readFrom(
+            worker, [&](RecordsDatabase &db) { return db.timeline(instrumentId, after, limit); });
     });
 }
 
@@ -89,11 +114,12 @@ QFuture<RecordsRead<RecordEvent>> RecordsStore::event(const QUuid &id) {
     });
 }
 
-QFuture<RecordsRead<QByteArray>> RecordsStore::exportCsv(const QByteArray &instrumentId) {
-    return ask<RecordsRead<QByteArray>>([instrumentId](RecordsWorker &worker) {
-        const auto history =
-            readFrom(worker, [&](RecordsDatabase &db) { return db.history(instrumentId); });
-        return RecordsRead<QByteArray>{eventsToCsv(history.value), history.error};
+QFuture<RecordsRead<QList<RecordEvent>>> RecordsStore::history(const QByteArray &instrumentId,
+                                                               const std::optional<EventKey> &after,
+                                                               int limit) {
+    return ask<RecordsRead<QList<RecordEvent>>>([=](RecordsWorker &worker) {
+        return readFrom(
+            worker, [&](RecordsDatabase &db) { return db.history(instrumentId, after, limit); });
     });
 }
 

@@ -43,10 +43,12 @@ QList<QUuid> idsOf(const QList<RecordEvent> &events) {
 } // namespace
 
 RecordsWorker::RecordsWorker(RecordsLocation location, int retryMs,
-                             std::shared_ptr<PendingEvents> pending)
+                             std::shared_ptr<PendingEvents> pending,
+                             std::shared_ptr<StatementGuard> guard)
     : m_location(std::move(location)),
       m_connectionName(QStringLiteral("qxlink-records-%1").arg(quintptr(this), 0, 16)),
-      m_queue(m_location.queuePath), m_pending(std::move(pending)), m_retry(this) {
+      m_queue(m_location.queuePath), m_pending(std::move(pending)), m_guard(std::move(guard)),
+      m_retry(this) {
     m_retry.setInterval(retryMs);
     connect(&m_retry, &QTimer::timeout, this, &RecordsWorker::retry);
 }
@@ -63,7 +65,23 @@ void RecordsWorker::stop() {
     m_target.reset();
 }
 
+void RecordsWorker::overdue(const QString &message) {
+    m_queueMayHoldEvents = true;
+    if (!m_problem.isEmpty())
+        return;
+    // Shown already; the retry delivers the queue and says when it is back.
+    m_problem = message;
+    if (!m_lasting && !m_retry.isActive())
+        m_retry.start();
+}
+
+void RecordsWorker::dropMovedFile() {
+    if (m_target && !m_target->stillAtItsPath())
+        m_target.reset();
+}
+
 RecordsDatabase *RecordsWorker::target() {
+    dropMovedFile();
     if (m_problem.isEmpty() && !m_target)
         openTarget();
     return m_target.get();
@@ -75,10 +93,11 @@ bool RecordsWorker::openTarget() {
     RecordsDatabase::Opened opened;
     switch (m_location.kind) {
     case RecordsLocation::Kind::SQLite:
-        opened = RecordsDatabase::openSQLite(m_location.sqlitePath, m_connectionName);
+        opened =
+            RecordsDatabase::openSQLite(m_location.sqlitePath, m_connectionName, m_guard.get());
         break;
     case RecordsLocation::Kind::PostgreSQL:
-        opened = RecordsDatabase::openPostgres(m_location, m_connectionName);
+        opened = RecordsDatabase::openPostgres(m_location, m_connectionName, m_guard.get());
         break;
     case RecordsLocation::Kind::Invalid:
         markDown(m_location.problem + u' ' + keptUntilRestart(m_location.queuePath), true);
@@ -120,6 +139,10 @@ void RecordsWorker::markDown(const QString &message, bool lasting) {
 }
 
 void RecordsWorker::write(const RecordEvent &event) {
+    // The watchdog queued it meanwhile: the database had kept it waiting too long.
+    if (!m_pending->isPending(event.id))
+        return;
+    dropMovedFile();
     if (m_problem.isEmpty() && openTarget() && deliverQueued()) {
         if (m_target->insert({event})) {
             m_pending->settle({event.id});
@@ -131,6 +154,8 @@ void RecordsWorker::write(const RecordEvent &event) {
 }
 
 void RecordsWorker::queue(const RecordEvent &event) {
+    if (!m_pending->isPending(event.id))
+        return; // the watchdog queued it while the database kept this thread waiting
     const std::optional<QString> error = m_queue.append({event});
     if (!error) {
         m_queueMayHoldEvents = true;

@@ -4,6 +4,7 @@
 #include "records_database.h"
 #include "records_journal.h"
 #include "records_pending.h"
+#include "statement_guard.h"
 
 #include <QObject>
 #include <QTimer>
@@ -15,7 +16,8 @@
 class RecordsWorker : public QObject {
     Q_OBJECT
 public:
-    RecordsWorker(RecordsLocation location, int retryMs, std::shared_ptr<PendingEvents> pending);
+    RecordsWorker(RecordsLocation location, int retryMs, std::shared_ptr<PendingEvents> pending,
+                  std::shared_ptr<StatementGuard> guard);
     ~RecordsWorker() override;
 
     // Opens the database and delivers whatever an earlier run left queued.
@@ -23,6 +25,9 @@ public:
     void write(const RecordEvent &event);
     // Closes the connection, on the worker's thread, before it ends.
     void stop();
+    // The watchdog has put events the database did not take in time in the
+    // local queue and said `message`: they are delivered once it answers.
+    void overdue(const QString &message);
 
     // For the reads; null while the database cannot be used.
     RecordsDatabase *target();
@@ -38,6 +43,9 @@ signals:
 
 private:
     bool openTarget();
+    // A records file deleted or replaced since it was opened takes no more
+    // events: the connection to it is closed, and the next use opens the path anew.
+    void dropMovedFile();
     // `lasting`: nothing changes until someone puts it right; no more attempts.
     void markDown(const QString &message, bool lasting = false);
     void queue(const RecordEvent &event);
@@ -50,6 +58,7 @@ private:
     std::unique_ptr<RecordsDatabase> m_target;
     RecordsJournal m_queue;
     std::shared_ptr<PendingEvents> m_pending;
+    std::shared_ptr<StatementGuard> m_guard;
     QList<RecordEvent> m_unsaved; // when even the local queue refuses them
     QTimer m_retry;
     QString m_problem; // while the database cannot be used

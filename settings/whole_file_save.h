@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QSaveFile>
 #include <QString>
 
 #include <optional>
@@ -13,3 +14,27 @@
 // (/dev/stdout, /dev/null) is written directly, never replaced; a pipe that
 // nothing reads from is refused at once.
 std::optional<QString> saveWholeFile(const QString &path, QByteArrayView bytes);
+
+// The same for a file written in parts as they are made (a large export):
+// nothing replaces the file at `path` until commit(), and a file never
+// committed leaves the earlier one as it was. A device or named pipe takes
+// each part as it is written.
+class WholeFileWriter {
+public:
+    explicit WholeFileWriter(const QString &path) : m_file(path) {}
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter &) = delete;
+    WholeFileWriter &operator=(const WholeFileWriter &) = delete;
+
+    // Nothing once open; otherwise the system's reason.
+    std::optional<QString> open();
+    std::optional<QString> write(QByteArrayView bytes);
+    // Puts the file in place once every part has been written.
+    std::optional<QString> commit();
+
+private:
+    std::optional<QString> openInPlace();
+
+    QSaveFile m_file;
+    int m_inPlace = -1; // the device or pipe's descriptor, when the path names one
+};

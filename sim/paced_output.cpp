@@ -5,6 +5,9 @@ namespace qx740sim {
 
 namespace {
 constexpr std::uint64_t BitsPerByte = 10;
+// Written bytes are dropped from a run's buffer once they are at least this
+// many and at least half of it: amortised, each byte is moved at most once.
+constexpr std::size_t CompactAfter = 64 * 1024;
 } // namespace
 
 void PacedOutput::enqueueAt(std::string_view bytes, Clock::time_point start) {
@@ -17,31 +20,45 @@ void PacedOutput::enqueueAt(std::string_view bytes, Clock::time_point start) {
 }
 
 std::string_view PacedOutput::pending() const {
-    return m_runs.empty() ? std::string_view() : std::string_view(m_runs.front().bytes);
+    if (m_runs.empty())
+        return {};
+    const Run &run = m_runs.front();
+    return std::string_view(run.bytes).substr(run.written);
 }
 
 std::size_t PacedOutput::dueCount(Clock::time_point now) const {
     if (m_runs.empty())
         return 0;
+    // Deadlines rise with the index: the due bytes are a prefix, found by halving.
     const Run &run = m_runs.front();
-    std::size_t count = 0;
-    while (count < run.bytes.size() && run.start + offsetOf(run.sent + count) <= now)
-        ++count;
-    return count;
+    std::size_t due = 0;
+    std::size_t notDue = run.waiting();
+    while (due < notDue) {
+        const std::size_t middle = due + (notDue - due) / 2;
+        if (run.start + offsetOf(run.sent + middle) <= now)
+            due = middle + 1;
+        else
+            notDue = middle;
+    }
+    return due;
 }
 
 void PacedOutput::consume(std::size_t count) {
     Run &run = m_runs.front();
-    run.bytes.erase(0, count);
+    run.written += count;
     run.sent += count;
-    if (run.bytes.empty())
+    if (run.waiting() == 0) {
         m_runs.pop_front();
+    } else if (run.written >= CompactAfter && run.written * 2 >= run.bytes.size()) {
+        run.bytes.erase(0, run.written);
+        run.written = 0;
+    }
 }
 
 std::size_t PacedOutput::discard() {
     std::size_t count = 0;
     for (const Run &run : m_runs)
-        count += run.bytes.size();
+        count += run.waiting();
     m_runs.clear();
     return count;
 }
@@ -53,7 +70,7 @@ std::optional<PacedOutput::Clock::time_point> PacedOutput::nextDeadline() const 
 }
 
 PacedOutput::Clock::time_point PacedOutput::endOf(const Run &run) const {
-    return run.start + offsetOf(run.sent + run.bytes.size() - 1);
+    return run.start + offsetOf(run.sent + run.waiting() - 1);
 }
 
 PacedOutput::Clock::duration PacedOutput::offsetOf(std::uint64_t index) const {

@@ -49,11 +49,15 @@ public:
     Clock::duration offsetOf(std::uint64_t index) const;
 
 private:
-    // Bytes that go out back to back from `start`.
+    // Bytes that go out back to back from `start`. Written bytes are passed
+    // over, not erased one write at a time: erasing from the front of a long
+    // reply made sending it quadratic in its length.
     struct Run {
         Clock::time_point start;
-        std::string bytes; // those not yet written
-        std::uint64_t sent = 0;
+        std::string bytes;       // from `bytes[written]` on, not yet written
+        std::size_t written = 0; // bytes of `bytes` already written
+        std::uint64_t sent = 0;  // bytes of the run already written
+        std::size_t waiting() const { return bytes.size() - written; }
     };
     // When the last byte of `run` will have left.
     Clock::time_point endOf(const Run &run) const;

@@ -1880,6 +1880,10 @@ Load it anyway? Its values then go to the 740QX as they stand on the next Transm
         <source>The records database is unavailable.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Records database %1 did not answer within %2 s; events are kept on this PC and sent when it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordsWorker</name>

@@ -1926,6 +1926,10 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
         <source>The records database is unavailable.</source>
         <translation>Die Aufzeichnungsdatenbank ist nicht erreichbar.</translation>
     </message>
+    <message>
+        <source>Records database %1 did not answer within %2 s; events are kept on this PC and sent when it is back.</source>
+        <translation>Aufzeichnungsdatenbank %1 hat nicht innerhalb von %2 s geantwortet; Ereignisse werden auf diesem PC aufbewahrt und gesendet, sobald sie wieder da ist.</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWorker</name>

@@ -3,7 +3,10 @@
 // snapshots, "Load into QXLink" and Export CSV, driven by keyboard and mouse.
 // It runs in Berlin's time zone: the window shows local time, the store and
 // the CSV keep UTC.
+#include "history_rows.h"
 #include "history_window.h"
+#include "records_csv.h"
+#include "records_database.h"
 #include "records_store.h"
 #include "scripted_prompts.h"
 #include "setup_codec.h"
@@ -226,11 +229,53 @@ private slots:
         QTRY_VERIFY(QFile::exists(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        auto expected = store->exportCsv("QX740A01");
+        auto expected = store->history("QX740A01");
         expected.waitForFinished();
         const QByteArray csv = file.readAll();
-        QCOMPARE(csv, expected.result().value);
+        QCOMPARE(csv, eventsToCsv(expected.result().value));
         QVERIFY2(csv.contains(",2026-12-15T08:01:00.000Z,"), csv.constData());
+    }
+
+    // A meter of several pages: the newest events first, the rest as the
+    // user goes to the end of those shown, each once and in order; the
+    // export still holds every event.
+    void longTimelineComesInPages() {
+        const QString folder = temp.filePath(QStringLiteral("long"));
+        QList<RecordEvent> events;
+        for (int minute = 0; minute < 700; ++minute)
+            events << stamped(EventKind::MemoryReset, "QX7LONG1", minute);
+        {
+            auto opened = RecordsDatabase::openSQLite(localRecordsLocation(folder).sqlitePath,
+                                                      QStringLiteral("long"));
+            QVERIFY2(opened.database, qPrintable(opened.check.message));
+            QVERIFY(opened.database->insert(events));
+        }
+        store = std::make_unique<RecordsStore>(localRecordsLocation(folder));
+        HistoryWindow window(*store, prompts, nullptr);
+        window.show();
+        auto *timeline = window.findChild<QTableWidget *>("tblTimeline");
+        QTRY_VERIFY(timeline->rowCount() > 0);
+        QVERIFY(timeline->rowCount() < events.size());
+
+        timeline->setFocus();
+        for (int presses = 0; presses < 20 && timeline->rowCount() < events.size(); ++presses) {
+            const int shown = timeline->rowCount();
+            QTest::keyClick(timeline, Qt::Key_End, Qt::ControlModifier); // to the last row
+            QTRY_VERIFY(timeline->rowCount() > shown);
+        }
+        QCOMPARE(timeline->rowCount(), events.size());
+        QStringList expected;
+        for (const RecordEvent &event : std::as_const(events))
+            expected.prepend(timelineRow(event).first());
+        QCOMPARE(column(timeline, 0), expected);
+
+        const QString path = temp.filePath("long.csv");
+        prompts.fileNames << path;
+        QTest::mouseClick(window.findChild<QPushButton *>("btnExport"), Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), eventsToCsv(events));
     }
 
     void keyboardOrderAndNames() {

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A team's PostgreSQL server, a throwaway cluster: the URL's options reach
 // it as written, a wrong database or role is a lasting problem rather than a
-// retry loop, and a held table lock costs a statement its time limit only.
+// retry loop, a held table lock costs a statement its time limit only, and a
+// server that stops answering costs an event the client's own deadline only.
 #include "await_future.h"
 #include "memory_settings_store.h"
 #include "pg_cluster.h"
 #include "records_journal.h"
 #include "records_store.h"
+#include "stalling_proxy.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -159,6 +162,71 @@ private slots:
         QCOMPARE(stored.value.size(), 1);
         QCOMPARE(stored.value.first().id, event.id);
         QVERIFY(!QFile::exists(location.queuePath));
+    }
+
+    // Behind a proxy that stops passing anything on while keeping the
+    // connection open, the server's own time limits never fire and TCP sees
+    // nothing wrong: the event goes to the local queue once the client's
+    // deadline passes, the problem is shown, and once the server is reachable
+    // again the event is delivered.
+    void silentServerSendsTheEventToTheQueue() {
+        const QString database = cluster.createDatabase();
+        QVERIFY2(!database.isEmpty(), qPrintable(cluster.error()));
+        StallingProxy proxy(cluster.socketFolder() + QStringLiteral("/.s.PGSQL.5432"));
+        QVERIFY(proxy.port() != 0);
+        QTemporaryDir temp;
+        const RecordsLocation location =
+            locationOf(QStringLiteral("postgresql://%1@127.0.0.1:%2/%3?sslmode=disable")
+                           .arg(cluster.user())
+                           .arg(proxy.port())
+                           .arg(database),
+                       temp.path());
+        constexpr std::chrono::milliseconds Deadline(1500);
+        {
+            RecordsStore store(location, RetryMs, Deadline);
+            QSignalSpy unavailable(&store, &RecordsStore::unavailable);
+            QSignalSpy restored(&store, &RecordsStore::restored);
+            const RecordEvent before = someEvent();
+            store.record(before);
+            QTRY_VERIFY(await(store.event(before.id)).ok()); // through the proxy
+
+            proxy.stall();
+            const RecordEvent event = someEvent();
+            QElapsedTimer clock;
+            clock.start();
+            store.record(event);
+            QTRY_COMPARE_WITH_TIMEOUT(RecordsJournal(location.queuePath).read().value,
+                                      QList<RecordEvent>{event}, HangMs);
+            // Within the deadline and the watchdog's look, not the server's 45 s.
+            QVERIFY2(clock.elapsed() < 4 * Deadline.count(),
+                     qPrintable(QString::number(clock.elapsed())));
+            QTRY_VERIFY(unavailable.count() >= 1);
+            QVERIFY2(unavailable.first().first().toString().contains(u"did not answer"),
+                     qPrintable(unavailable.first().first().toString()));
+            // The insert the server left waiting is ended, not left to hold the records thread.
+            QTRY_VERIFY_WITH_TIMEOUT(unavailable.count() >= 2, HangMs);
+            QVERIFY2(unavailable.last().first().toString().contains(u"server closed"),
+                     qPrintable(unavailable.last().first().toString()));
+
+            proxy.resume();
+            QTRY_COMPARE_WITH_TIMEOUT(restored.count(), 1, HangMs);
+            QCOMPARE(await(store.event(event.id)).value, event);
+            QVERIFY(!QFile::exists(location.queuePath));
+        }
+
+        // Closed while the server is silent (quitting): closing waits neither
+        // for the server nor for a long deadline, and the event is kept in the queue.
+        const RecordEvent last = someEvent();
+        QElapsedTimer closing;
+        {
+            RecordsStore store(location, RetryMs, std::chrono::minutes(2));
+            QVERIFY(await(store.instruments()).ok()); // connected before the stall
+            proxy.stall();
+            store.record(last);
+            closing.start();
+        }
+        QVERIFY2(closing.elapsed() < HangMs, qPrintable(QString::number(closing.elapsed())));
+        QCOMPARE(RecordsJournal(location.queuePath).read().value, QList<RecordEvent>{last});
     }
 };
 

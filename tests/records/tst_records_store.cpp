@@ -210,19 +210,54 @@ private slots:
         QCOMPARE(current.DilutionControl, quint8(1));
     }
 
-    void exportHoldsOneInstrumentsHistory() {
+    // A meter's events read a page at a time, each page starting just past
+    // the last one: the timeline newest first, the history oldest first, each
+    // event once, also where several share a time and where a page ends
+    // among them; another meter's events never. The list of meters counts
+    // each meter's events and knows its last time.
+    void pagesHoldEveryEventOnceInOrder() {
         RecordsStore store(backend.freshLocation(), RetryMs);
-        const RecordEvent early = sampleEvent(EventKind::ClockSet, "QX740A01", 0);
-        const RecordEvent late = sampleEvent(EventKind::SettingsFileSaved, "QX740A01", 5);
-        store.record(late);
-        store.record(early);
-        store.record(sampleEvent(EventKind::MemoryReset, "QX000002", 3));
-        const auto csv = await(store.exportCsv("QX740A01"));
-        QVERIFY2(csv.ok(), qPrintable(csv.error));
-        const QList<QByteArray> lines = csv.value.split('\n');
-        QCOMPARE(lines.size(), 4); // header, two events (oldest first), empty after the last CRLF
-        QVERIFY(lines[1].startsWith(early.id.toString(QUuid::WithoutBraces).toLatin1()));
-        QVERIFY(lines[2].startsWith(late.id.toString(QUuid::WithoutBraces).toLatin1()));
+        QList<RecordEvent> oldestFirst;
+        for (int i = 0; i < 11; ++i) // three to a second
+            oldestFirst << sampleEvent(AllKinds[i % AllKinds.size()], "QX740A01", i / 3);
+        const RecordEvent other = sampleEvent(EventKind::MemoryReset, "QX000002", 100);
+        for (const RecordEvent &event : std::as_const(oldestFirst))
+            store.record(event);
+        store.record(other);
+        std::sort(oldestFirst.begin(), oldestFirst.end(), [](const auto &a, const auto &b) {
+            return std::pair(a.at, a.id.toString()) < std::pair(b.at, b.id.toString());
+        });
+
+        auto readAll = [](auto readPage) {
+            QList<RecordEvent> events;
+            std::optional<EventKey> after;
+            for (int pages = 0; pages < 20; ++pages) {
+                const RecordsRead<QList<RecordEvent>> page = await(readPage(after));
+                if (!page.ok())
+                    qWarning("%s", qPrintable(page.error));
+                events += page.value;
+                if (page.value.size() < 4)
+                    break;
+                after = EventKey{page.value.last().at, page.value.last().id};
+            }
+            return events;
+        };
+        const QList<RecordEvent> history = readAll([&](const std::optional<EventKey> &after) {
+            return store.history("QX740A01", after, 4);
+        });
+        QCOMPARE(history, oldestFirst); // payloads and all
+        const QList<RecordEvent> timeline = readAll([&](const std::optional<EventKey> &after) {
+            return store.timeline("QX740A01", after, 4);
+        });
+        QList<QUuid> newestFirst = idsOf(oldestFirst);
+        std::reverse(newestFirst.begin(), newestFirst.end());
+        QCOMPARE(idsOf(timeline), newestFirst);
+        QVERIFY(timeline.first().payload.isEmpty());
+
+        const auto meters = await(store.instruments());
+        QVERIFY2(meters.ok(), qPrintable(meters.error));
+        QCOMPARE(meters.value, (QList<InstrumentSummary>{{"QX000002", other.at, 1},
+                                                         {"QX740A01", oldestFirst.last().at, 11}}));
     }
 
     void redeliveryStoresOnce() {
@@ -237,9 +272,14 @@ private slots:
         QVERIFY(opened.database->insert(batch));
         // As after a crash between the database's commit and the queue's delete.
         QVERIFY2(opened.database->insert(batch), qPrintable(opened.database->lastError()));
-        const auto stored = opened.database->history("QX740A01");
+        const auto stored = opened.database->history("QX740A01", std::nullopt, 10);
         QVERIFY(stored.ok());
         QCOMPARE(stored.value, batch);
+        // Counted once in the list of meters too.
+        const auto meters = opened.database->instruments();
+        QVERIFY(meters.ok());
+        QCOMPARE(meters.value.size(), 1);
+        QCOMPARE(meters.value.first().eventCount, 3);
     }
 
     // A store closed while its thread is still busy with what it was given

@@ -62,6 +62,40 @@ void TestSim::runsContinueWhileBusyAndRestartWhenIdle() {
     QCOMPARE(*output.nextDeadline(), later + output.offsetOf(0));
 }
 
+// A log-sized reply written a few bytes at a time, with more queued while it
+// goes out: every byte leaves once, in order, never before its time, and the
+// next deadline always belongs to the first byte not yet written.
+void TestSim::longReplyGoesOutWholeInSmallWrites() {
+    const auto t0 = PacedOutput::Clock::time_point{} + hours(1);
+    PacedOutput output(9600);
+    std::string reply;
+    for (int i = 0; i < 300'000; ++i)
+        reply += char('A' + i % 23);
+    const std::string more = "\r\n#";
+    output.enqueue(std::string_view(reply).substr(0, 200'000), t0);
+
+    std::string written;
+    auto now = t0;
+    bool queuedRest = false;
+    while (const auto deadline = output.nextDeadline()) {
+        QCOMPARE(*deadline, t0 + output.offsetOf(written.size()));
+        now = *deadline + microseconds(3 * 1042); // three bytes' time later
+        if (!queuedRest && written.size() > 150'000) {
+            output.enqueue(std::string_view(reply).substr(200'000), now);
+            output.enqueue(more, now);
+            queuedRest = true;
+        }
+        const std::size_t due = output.dueCount(now);
+        QVERIFY(due >= 1);
+        QVERIFY(t0 + output.offsetOf(written.size() + due - 1) <= now);
+        const std::size_t count = std::min<std::size_t>(due, 2);
+        written.append(output.pending().substr(0, count));
+        output.consume(count);
+    }
+    QVERIFY(written == reply + more);
+    QCOMPARE(output.discard(), std::size_t(0));
+}
+
 void TestSim::commandLine_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("valid");

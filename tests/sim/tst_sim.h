@@ -54,6 +54,7 @@ private slots:
     void byteDeadlines_data();
     void byteDeadlines();
     void runsContinueWhileBusyAndRestartWhenIdle();
+    void longReplyGoesOutWholeInSmallWrites();
     void commandLine_data();
     void commandLine();
 

@@ -7,11 +7,15 @@
 // once all that was recorded before the call is written.
 inline QList<RecordEvent> storedEvents(RecordsStore &store, const QByteArray &instrumentId) {
     store.sync().waitForFinished();
-    const auto timeline = store.timeline(instrumentId).result();
     QList<RecordEvent> events;
-    if (!timeline.ok())
-        return events;
-    for (const RecordEvent &brief : timeline.value)
-        events.prepend(store.event(brief.id).result().value);
-    return events;
+    std::optional<EventKey> after;
+    for (;;) {
+        const auto page = store.history(instrumentId, after).result();
+        if (!page.ok())
+            return events;
+        events += page.value;
+        if (page.value.size() < RecordsStore::DefaultPage)
+            return events;
+        after = EventKey{page.value.last().at, page.value.last().id};
+    }
 }
