@@ -4,6 +4,7 @@
 #include "default_setup.h"
 #include "exit_code.h"
 #include "line_choice.h"
+#include "line_quiet.h"
 #include "link_handshake.h"
 #include "open_error.h"
 #include "open_error_text.h"
@@ -79,7 +80,7 @@ QString CliRun::portName() const {
 
 int CliRun::linkMeter() {
     if (m_linked)
-        return ExitDone;
+        return settleLine();
     m_out.status(linkAttemptText());
     m_tracedPort.setCommPort(portNumber());
     m_tracedPort.setSettings(LineChoice::lineSettings(baudRate()));
@@ -91,6 +92,10 @@ int CliRun::linkMeter() {
                     openErrorText(error) + u'\n' +
                         openTroubleAdvice(trouble, listPorts(systemPortSource(), {})));
     }
+    if (const int settled = settleLine(); settled != ExitDone) {
+        m_tracedPort.close();
+        return settled;
+    }
     const ProcedureResult handshake = shakeHands(m_exchange);
     if (!handshake.done) {
         m_tracedPort.close();
@@ -98,6 +103,24 @@ int CliRun::linkMeter() {
     }
     m_linked = true;
     m_out.status(handshake.words);
+    return ExitDone;
+}
+
+// Whatever the meter still sends before a command (a reply that ran on, a
+// download cut short earlier) would be taken for the command's reply: it is
+// waited out first, and said.
+int CliRun::settleLine() {
+    const std::optional<qsizetype> came = m_exchange.line().waitOut();
+    if (!came)
+        return fail(ExitNoAnswer,
+                    QStringLiteral("The 740QX is still sending (an interrupted download?): the "
+                                   "line did not go quiet within %1 s. Try again once it has "
+                                   "stopped.")
+                        .arg(LineQuiet::DrainLimit.count()));
+    if (*came > 0)
+        m_out.warning(QStringLiteral("The 740QX was still sending: %1 bytes that were no reply "
+                                     "to this command were dropped.")
+                          .arg(*came));
     return ExitDone;
 }
 

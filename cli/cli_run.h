@@ -44,9 +44,12 @@ public:
     // The port as events record it: "Com2", or the device given with --port.
     QString portName() const;
 
-    // Opens the port and shakes hands with the meter, once per run. ExitDone
+    // Opens the port and shakes hands with the meter, once per run; before
+    // every command the line is waited out until quiet (settleLine). ExitDone
     // when linked; otherwise the error is printed and ExitNoAnswer returned.
     int linkMeter();
+    // Before every command on the link: the line waited out until quiet.
+    int settleLine();
 
     // Prints `message` as the command's error and returns `code`.
     int fail(int code, const QString &message);

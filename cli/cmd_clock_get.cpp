@@ -4,6 +4,7 @@
 #include "cli_run.h"
 #include "clock_print.h"
 #include "exit_code.h"
+#include "instrument_clock.h"
 #include "meter_clock.h"
 
 namespace {
@@ -14,6 +15,8 @@ int clockGet(CliRun &run, const ParsedOptions &) {
                         withReason(QStringLiteral("Problem... %1 while reading the 740QX's clock.")
                                        .arg(QString::fromLatin1(read.answer)),
                                    read.reason));
+    if (!isClockReading(read.answer))
+        return run.fail(ExitNoAnswer, malformedClockText(read.answer));
     printClockSnapshot(run.out(), read.answer);
     return ExitDone;
 }

@@ -4,6 +4,7 @@
 #include "cli_run.h"
 #include "clock_print.h"
 #include "exit_code.h"
+#include "instrument_clock.h"
 #include "meter_clock.h"
 #include "meter_steps.h"
 
@@ -51,6 +52,8 @@ int clockSet(CliRun &run, const ParsedOptions &options) {
                              .arg(QString::fromLatin1(setting.readBackAnswer)));
         return ExitDone;
     }
+    if (!isClockReading(setting.readBack))
+        return run.fail(ExitNoAnswer, malformedClockText(setting.readBack));
     printClockSnapshot(run.out(), setting.readBack);
     return ExitDone;
 }

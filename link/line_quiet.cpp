@@ -20,6 +20,19 @@ bool LineQuiet::drain() {
     return goOn;
 }
 
+std::optional<qsizetype> LineQuiet::waitOut() {
+    qsizetype came = 0;
+    if (m_port.isOpen() && !waitForQuiet([&] {
+            came += m_port.input().size();
+            return true;
+        })) {
+        m_dirty = true;
+        return std::nullopt;
+    }
+    m_dirty = false;
+    return came;
+}
+
 bool LineQuiet::stopsWithin(qsizetype allowed) {
     qsizetype more = 0;
     const bool stopped = waitForQuiet([&] {

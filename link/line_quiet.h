@@ -8,6 +8,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 // Whether the meter may still be talking. An exchange or a download that ended
 // before the meter finished (stopped, timed out, cut short) leaves the line
@@ -47,6 +48,11 @@ public:
     // dirty, when it was not quiet within the drain passes given (DrainLimit).
     // A closed port has nothing to drain: it stays dirty for the next time it opens.
     bool drain();
+
+    // Drops whatever still comes until the line is quiet, as a drain does,
+    // however the line was left: how many bytes came, or nothing (the line
+    // dirty) when it did not go quiet within the drain passes.
+    std::optional<qsizetype> waitOut();
 
     // After a reply: reads what still comes until the line is quiet. False,
     // the line dirty, once more than `allowed` bytes came or when the line

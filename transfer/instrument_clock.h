@@ -17,6 +17,12 @@ using PcClock = std::function<QDateTime()>;
 QString snapshotDate(QByteArrayView reply);
 QString snapshotTime(QByteArrayView reply);
 
+// Whether a reply to "T" reads as a clock: ten digits, the date's first two
+// pairs a month and a day in either order (the meter's style mode decides
+// which comes first), then the year, an hour of 0 to 23 and a minute of 0 to
+// 59. The rest of another reply, or noise, does not.
+bool isClockReading(QByteArrayView reply);
+
 // Passes the meter gets after the clock block before it is asked for the
 // new time: about 50 ms with the paced waits of the program.
 inline constexpr int ClockSettlePasses = 500;

@@ -407,6 +407,25 @@ private slots:
         QVERIFY2(!fileBytes(heard).contains('M'), fileBytes(heard).constData());
     }
 
+    // A meter that sends a few bytes more after every reply: in a chain each
+    // command waits the line out first, so no reply runs into the next; what
+    // was dropped is said.
+    void repliesThatRunOnStayApart() {
+        SimMeter meter;
+        QVERIFY(meter.start(handMadeBlock(), {"--fault", "extra"}));
+        CliHome home;
+        const CliResult chain = runCli(
+            home, on(meter, {"settings", "get", "+", "clock", "get", "+", "memory", "status"}));
+        QVERIFY2(chain.exitCode == Ok, chain.err.constData());
+        const QList<QByteArray> lines = chain.out.split('\n');
+        QVERIFY(lines.contains("Peak Alarm: 0123"));
+        const QByteArray date = lines.value(lines.indexOf(QByteArray("Time: ")) - 1);
+        QVERIFY2(chain.out.contains("\nDate: ") && chain.out.contains("\nTime: "),
+                 chain.out.constData());
+        QVERIFY2(chain.err.contains("bytes that were no reply to this command were dropped"),
+                 chain.err.constData());
+    }
+
     void meterThatRefuses() {
         SimMeter meter;
         QVERIFY(meter.start(handMadeBlock(), {"--fault", "nope"}));

@@ -68,6 +68,8 @@ private slots:
     void lineThatNeverGoesQuietFailsTheCommand_data();
     void lineThatNeverGoesQuietFailsTheCommand();
     void portClosedWhileDrainingFailsAsAClosedPort();
+    void waitingOutCountsWhatCameAfterAReply_data();
+    void waitingOutCountsWhatCameAfterAReply();
 };
 
 void TestLineQuiet::nextCommandWaitsOutWhatIsStillComing_data() {
@@ -187,6 +189,42 @@ void TestLineQuiet::portClosedWhileDrainingFailsAsAClosedPort() {
     // The meter may still be talking when the port opens again.
     QVERIFY(line.exchange.line().isDirty());
     QCOMPARE(line.exchange.failureWithReason("words"), QStringLiteral("words"));
+}
+
+// Between the commands of a chain the line is waited out whether or not an
+// exchange was cut short: a reply that ran on by a few bytes (written here by
+// hand, after a complete exchange) is counted and dropped, a quiet line costs
+// the quiet time alone, and a line that never goes quiet is left dirty.
+void TestLineQuiet::waitingOutCountsWhatCameAfterAReply_data() {
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("passesPerByte");
+    QTest::addColumn<int>("came"); // -1: not quiet within the limit
+    QTest::newRow("quiet") << QByteArray() << 0 << 0;
+    QTest::newRow("three bytes more") << QByteArray("\r\n/") << 20 << 3;
+    QTest::newRow("a line end, slowly") << QByteArray("\r\n") << 600 << 2;
+    QTest::newRow("never quiet") << QByteArray(LimitPasses / 50 + 200, 'n') << 50 << -1;
+}
+void TestLineQuiet::waitingOutCountsWhatCameAfterAReply() {
+    QFETCH(QByteArray, after);
+    QFETCH(int, passesPerByte);
+    QFETCH(int, came);
+    MemoryLine line;
+    line.meter.setSettings("9600,n,8,1");
+    line.meter.replyOnceTo("T", "0924271050");
+    QCOMPARE(line.exchange.Get_Comm_Data("T", 10), QByteArray("0924271050"));
+    QVERIFY(!line.exchange.line().isDirty());
+    line.meter.arrive(after, 0, passesPerByte);
+    const int start = line.pacer.passes;
+
+    const std::optional<qsizetype> waited = line.exchange.line().waitOut();
+
+    QCOMPARE(waited.value_or(-1), qsizetype(came));
+    QCOMPARE(line.exchange.line().isDirty(), came < 0);
+    if (came == 0)
+        QCOMPARE(line.pacer.passes - start, QuietPasses);
+    line.meter.replyOnceTo("C", "4095");
+    if (came >= 0)
+        QCOMPARE(line.exchange.Get_Comm_Data("C", 4), QByteArray("4095"));
 }
 
 QTEST_GUILESS_MAIN(TestLineQuiet)

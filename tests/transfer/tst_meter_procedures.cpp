@@ -37,6 +37,29 @@ class TestMeterProcedures : public QObject {
     Q_OBJECT
 
 private slots:
+    // What reads as the meter's clock: ten digits, a month and a day in either
+    // order, an hour and a minute; not the rest of another reply.
+    void clockReadings_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("clock");
+        QTest::newRow("U.S.A. order") << QByteArray("0924271050") << true;
+        QTest::newRow("European order") << QByteArray("2409271050") << true;
+        QTest::newRow("midnight, new year") << QByteArray("0101000000") << true;
+        QTest::newRow("last minute") << QByteArray("1231992359") << true;
+        QTest::newRow("a reply's line end ahead") << QByteArray("\r\n/?1/21 ") << false;
+        QTest::newRow("no month") << QByteArray("2424271050") << false;
+        QTest::newRow("day 0") << QByteArray("0900271050") << false;
+        QTest::newRow("hour 24") << QByteArray("0924272400") << false;
+        QTest::newRow("minute 60") << QByteArray("0924271060") << false;
+        QTest::newRow("short") << QByteArray("092427105") << false;
+        QTest::newRow("result word") << QByteArray("OKAY") << false;
+    }
+    void clockReadings() {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, clock);
+        QCOMPARE(isClockReading(reply), clock);
+    }
+
     // What counts as the meter's success, by the kind of command.
     void successByCommand_data() {
         QTest::addColumn<const MeterCommand *>("command");
