@@ -2,6 +2,7 @@
 #include "log_readings.h"
 
 #include "log_walk.h"
+#include "reading_intervals.h"
 
 #include <QHash>
 #include <array>
@@ -12,6 +13,8 @@ namespace {
 constexpr qsizetype InstrumentsKept = 8;
 // Enough to show what the lines not understood look like.
 constexpr qsizetype ExcerptsKept = 3;
+// Enough to find the places where the clock stood or went back.
+constexpr qsizetype StepsBackKept = 5;
 constexpr qsizetype ExcerptLength = 40;
 
 // The value a line holds, as far as the line and its layout tell.
@@ -21,7 +24,17 @@ std::optional<LogNumber> lineValue(const CandidateLine &line) {
     return line.commaShownByLayout ? line.reading.joinedValue : std::nullopt;
 }
 
-// The first pass: what the whole text says about decimal marks and dates.
+// The unit a line's value is in: its own, else its column names'.
+std::optional<LogUnit> lineUnit(const CandidateLine &line) {
+    if (line.reading.unit)
+        return line.reading.unit;
+    return line.columns ? line.columns->unit : std::nullopt;
+}
+
+constexpr int UnitCount = int(LogUnit::Unknown) + 1;
+
+// The first pass: what the whole text says about decimal marks, thousands
+// separators, units and dates.
 class Evidence : public LogWalkSink {
 public:
     explicit Evidence(QDate today) : dates(today) {}
@@ -31,36 +44,99 @@ public:
         if (const auto value = lineValue(line)) {
             points += value->mark == DecimalMark::Point;
             commas += value->mark == DecimalMark::Comma;
+            // A thousands separator shows the other mark is the decimal one.
+            points += value->grouping == ',';
+            commas += value->grouping == '.';
+            if (value->grouping && !grouping)
+                grouping = value->grouping;
+            if (value->twoWays && !twoWays)
+                twoWays = value->twoWays;
+            plainWholes += !line.reading.overRange && value->mark == DecimalMark::None &&
+                           !value->grouping && !value->twoWays;
+        }
+        if (const auto unit = lineUnit(line)) {
+            ++units[int(*unit)];
+            if (*unit == LogUnit::Unknown && unitName.isEmpty() && line.columns)
+                unitName = QString::fromLatin1(line.columns->unitName);
         }
         dates.add(line.reading.date, line.reading.time);
     }
     void notUnderstood(int, QByteArrayView) override {}
     void instrumentNamed(const QString &) override {}
 
+    // The decimal mark the values show beyond doubt.
     DecimalMark decimalMark() const {
         if (commas > points)
             return DecimalMark::Comma;
         return points > 0 ? DecimalMark::Point : DecimalMark::None;
     }
 
+    // The thousands separator: the one values show beyond doubt; else a comma
+    // or point followed by three digits where the decimal mark is the other
+    // one, or where no value has decimals.
+    char thousands() const {
+        const DecimalMark mark = decimalMark();
+        if (grouping)
+            return grouping;
+        if (!twoWays)
+            return 0;
+        const DecimalMark twoWaysAsMark = twoWays == '.' ? DecimalMark::Point : DecimalMark::Comma;
+        if (mark != DecimalMark::None)
+            return mark == twoWaysAsMark ? 0 : twoWays;
+        return plainWholes > 0 ? twoWays : 0;
+    }
+
+    // The unit most lines that name one give, in the unit they are shown in.
+    std::optional<LogUnit> unit() const {
+        std::array<qsizetype, UnitCount> shown{};
+        for (int u = 0; u < UnitCount; ++u)
+            shown[int(shownUnit(LogUnit(u)))] += units[u];
+        const auto most = std::max_element(shown.begin(), shown.end());
+        if (*most == 0)
+            return std::nullopt;
+        const LogUnit family = LogUnit(most - shown.begin());
+        // As written: ppb when every such line is in ppb.
+        for (int u = 0; u < UnitCount; ++u) {
+            if (u != int(family) && shownUnit(LogUnit(u)) == family && units[u] == *most)
+                return LogUnit(u);
+        }
+        return family;
+    }
+
     DateOrderEvidence dates;
     qsizetype candidates = 0;
     qsizetype points = 0;
     qsizetype commas = 0;
+    qsizetype plainWholes = 0;
+    char grouping = 0;
+    char twoWays = 0;
+    std::array<qsizetype, UnitCount> units{};
+    QString unitName;
 };
 
 int layoutIndex(const ReadingLayout &layout) {
-    return int(layout.leading) * 32 + layout.idColumns * 16 + layout.yearFirst * 8 +
-           layout.twelveHour * 4 + layout.unit * 2 + layout.flags;
+    return int(layout.leading) * 128 + layout.idColumns * 64 + layout.yearFirst * 32 +
+           layout.twelveHour * 16 + layout.unit * 8 + layout.flags * 4 + layout.monthNamed * 2 +
+           layout.valueFirst;
 }
 
-constexpr int LayoutCount = 3 * 32;
+constexpr int LayoutCount = 3 * 128;
+
+ReadingLayout layoutFromIndex(int index) {
+    return {LeadingWords(index / 128), bool(index & 64), bool(index & 32), bool(index & 16),
+            bool(index & 8),           bool(index & 4),  bool(index & 2),  bool(index & 1)};
+}
 
 ReadingLayout layoutOf(const CandidateLine &line) {
     const LogLineReading &reading = line.reading;
-    return {reading.leading,        line.idColumns != nullptr,
-            reading.date.yearFirst, reading.time.twelveHour,
-            reading.unit,           reading.flags};
+    return {reading.leading,         line.idColumns != nullptr, reading.date.yearFirst,
+            reading.time.twelveHour, reading.unit.has_value(),  reading.flags,
+            reading.date.monthNamed, reading.valueFirst};
+}
+
+// The offset from UTC the PC's zone had at `utc`.
+int pcOffsetAt(const QDateTime &utc) {
+    return utc.toLocalTime().offsetFromUtc();
 }
 
 QString excerpt(QByteArrayView text) {
@@ -79,31 +155,46 @@ class Builder : public LogWalkSink {
 public:
     Builder(LogReadings &into, const Evidence &evidence, QDate today)
         : m_into(into), m_thisYear(today.year()), m_mark(evidence.decimalMark()),
+          m_thousands(evidence.thousands()), m_unit(evidence.unit()),
           m_order(evidence.dates.finding(m_mark)) {
         m_into.records.reserve(evidence.candidates);
         m_into.decimalMark = m_mark;
+        m_into.thousands = m_thousands;
         m_into.dateOrder = m_order;
+        m_into.unit = m_unit.value_or(LogUnit::Ppm);
+        m_into.unitStated = m_unit.has_value();
+        m_into.unitName = evidence.unitName;
     }
 
     void candidate(const CandidateLine &line) override {
-        const auto value = lineValue(line);
+        const auto number = lineValue(line);
         const QDate date = calendarDate(line.reading.date, m_order.order, m_thisYear);
-        if (!value || !value->plausible || !date.isValid()) {
+        if (!number || !number->plausible || !date.isValid()) {
             notUnderstood(line.lineNumber, line.text);
             return;
         }
-        if (value->mark != DecimalMark::None && value->mark != m_mark) {
+        const auto value = valueOf(*number);
+        if (!value) {
             ++m_into.otherDecimalMark;
             notUnderstood(line.lineNumber, line.text);
             return;
         }
-        LogReading reading{line.instrumentId, line.userId,
-                           QDateTime(date, line.reading.time.time, Qt::UTC), value->value};
+        const LogUnit unit = lineUnit(line).value_or(m_into.unit);
+        if (shownUnit(unit) != shownUnit(m_into.unit)) {
+            ++m_into.otherUnit;
+            notUnderstood(line.lineNumber, line.text);
+            return;
+        }
+        LogReading reading{line.instrumentId, line.userId, onMetersClock(date, line.reading.time),
+                           *value * toShownUnit(unit), line.reading.overRange};
         if (line.idColumns && !readIdColumns(line, reading)) {
             notUnderstood(line.lineNumber, line.text);
             return;
         }
+        m_into.unitConverted += shownUnit(unit) != unit;
+        m_into.overRange += reading.overRange;
         m_into.belowZero += reading.ppm < 0;
+        noteStepBack(reading.clock, line.lineNumber);
         ++m_layouts[layoutIndex(layoutOf(line))];
         m_into.records.append(std::move(reading));
     }
@@ -129,13 +220,57 @@ public:
 
     void finish() {
         const auto most = std::max_element(m_layouts.begin(), m_layouts.end());
-        const int index = int(most - m_layouts.begin());
-        m_into.layout = {LeadingWords(index / 32), bool(index & 16), bool(index & 8),
-                         bool(index & 4),          bool(index & 2),  bool(index & 1)};
+        m_into.layout = layoutFromIndex(int(most - m_layouts.begin()));
         m_into.readingsInOtherLayouts = m_into.records.size() - *most;
     }
 
 private:
+    // The value as the whole text reads its marks; none when it has the
+    // other decimal mark, or a thousands separator the text does not use.
+    std::optional<double> valueOf(const LogNumber &number) const {
+        if (number.mark != DecimalMark::None && number.mark != m_mark)
+            return std::nullopt;
+        if (number.grouping && number.grouping != m_thousands)
+            return std::nullopt;
+        if (!number.twoWays)
+            return number.value;
+        if (number.twoWays == m_thousands)
+            return number.groupedValue;
+        const DecimalMark asMark = number.twoWays == '.' ? DecimalMark::Point : DecimalMark::Comma;
+        if (m_mark != DecimalMark::None && m_mark != asMark)
+            return std::nullopt;
+        return number.value;
+    }
+
+    // The time as the meter's clock read it. A time written with an offset
+    // from UTC is placed on one clock for the whole log, so that its steps
+    // stay true: the first such time's offset, or the PC's for UTC.
+    QDateTime onMetersClock(QDate date, const LogTime &time) {
+        QDateTime clock(date, time.time, Qt::UTC);
+        if (!time.offsetSeconds)
+            return clock;
+        if (!m_into.clockOffsetSeconds) {
+            m_into.clockFromUtc = time.utc;
+            m_into.clockOffsetSeconds =
+                time.utc ? pcOffsetAt(clock.addSecs(-*time.offsetSeconds)) : *time.offsetSeconds;
+        }
+        const int shift = *m_into.clockOffsetSeconds - *time.offsetSeconds;
+        m_into.clockShifted += shift != 0;
+        return shift != 0 ? clock.addSecs(shift) : clock;
+    }
+
+    void noteStepBack(const QDateTime &clock, int line) {
+        if (m_previousLine > 0 && clock <= m_previous) {
+            const qint64 back = clock.secsTo(m_previous);
+            m_into.sameTimes += back == 0;
+            m_into.backwardSteps += back > 0;
+            if (m_into.stepsBack.size() < StepsBackKept)
+                m_into.stepsBack.append({line, m_previousLine, back});
+        }
+        m_previous = clock;
+        m_previousLine = line;
+    }
+
     // The IDs from the line's own columns; false when one is no identifier.
     bool readIdColumns(const CandidateLine &line, LogReading &reading) {
         const QByteArray instrument =
@@ -161,29 +296,15 @@ private:
     LogReadings &m_into;
     int m_thisYear;
     DecimalMark m_mark;
+    char m_thousands;
+    std::optional<LogUnit> m_unit;
     DateOrderFinding m_order;
+    QDateTime m_previous;
+    int m_previousLine = 0;
     std::array<qsizetype, LayoutCount> m_layouts{};
     QByteArray m_lastInstrument, m_lastUser;
     QString m_instrumentId, m_userId;
 };
-
-qint64 mostCommonStep(const QList<LogReading> &records) {
-    QHash<qint64, qsizetype> steps;
-    for (qsizetype i = 1; i < records.size(); ++i) {
-        const qint64 step = records[i - 1].clock.secsTo(records[i].clock);
-        if (step > 0)
-            ++steps[step];
-    }
-    qint64 best = 0;
-    qsizetype bestCount = 0;
-    for (auto it = steps.cbegin(); it != steps.cend(); ++it) {
-        if (it.value() > bestCount || (it.value() == bestCount && it.key() < best)) {
-            best = it.key();
-            bestCount = it.value();
-        }
-    }
-    return best;
-}
 
 } // namespace
 
@@ -194,7 +315,8 @@ LogReadings parseLogReadings(QByteArrayView text, QDate today) {
     Builder builder(result, evidence, today);
     result.lineCount = walkLog(text, builder);
     builder.finish();
-    result.logIntervalSeconds = mostCommonStep(result.records);
+    result.intervals = readingIntervals(result.records);
+    result.logIntervalSeconds = result.intervals.isEmpty() ? 0 : result.intervals[0].seconds;
     return result;
 }
 

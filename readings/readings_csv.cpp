@@ -72,8 +72,10 @@ private:
 
 } // namespace
 
-QByteArray readingsCsv(const QList<LogReading> &records) {
-    QByteArray csv = "Instrument ID,User ID,Date and time,PPM\r\n";
+QByteArray readingsCsv(const QList<LogReading> &records, LogUnit unit) {
+    QByteArray csv = "Instrument ID,User ID,Date and time,";
+    csv += unit == LogUnit::Ppm ? QByteArray("PPM") : csvField(unitSymbol(unit)).toUtf8();
+    csv += "\r\n";
     csv.reserve(csv.size() + records.size() * 48);
     LocalClock zone;
     IdField instrument, user;
@@ -84,7 +86,10 @@ QByteArray readingsCsv(const QList<LogReading> &records) {
         csv += ',';
         appendIsoWithOffset(csv, record.clock, zone);
         csv += ',';
-        csv += QByteArray::number(record.ppm, 'f', QLocale::FloatingPointShortest);
+        if (record.overRange)
+            csv += "over range";
+        else
+            csv += QByteArray::number(record.ppm, 'f', QLocale::FloatingPointShortest);
         csv += "\r\n";
     }
     return csv;

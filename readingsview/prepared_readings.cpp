@@ -8,9 +8,17 @@ PreparedReadings prepareReadings(const LogReadings &readings, const ReadingsChar
     const ExposureSummary summary = summariseExposure(readings.records, options.limits);
     return {readings.records,
             options,
-            readingsTrace(readings.records, options.limits.logIntervalSeconds),
+            readingsTrace(readings.records),
             readingsIdentity(readings.records),
             exposureRows(summary, options.limits),
             readAsText(readings),
             exposureMethod(options.limits)};
+}
+
+PreparedReadings withTwaPeriod(PreparedReadings readings, TwaPeriod period) {
+    readings.options.limits.period = period;
+    readings.exposure = exposureRows(summariseExposure(readings.records, readings.options.limits),
+                                     readings.options.limits);
+    readings.method = exposureMethod(readings.options.limits);
+    return readings;
 }

@@ -2,6 +2,7 @@
 #include "readings_table_model.h"
 
 #include <QLocale>
+#include <QTextDocument>
 
 namespace {
 enum Column { Clock, Ppm, Instrument, User, ColumnCount };
@@ -13,11 +14,20 @@ constexpr qsizetype LongestIdTip = 1000;
 QString cut(const QString &id, qsizetype longest) {
     return id.size() > longest ? id.first(longest) + u'…' : id;
 }
+
+// A tooltip shows text that looks like HTML as rich text, pictures and all:
+// such text is escaped into a paragraph that keeps its blanks.
+QString plainTip(const QString &text) {
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(text.toHtmlEscaped());
+}
 } // namespace
 
-void ReadingsTableModel::setReadings(QList<LogReading> records) {
+void ReadingsTableModel::setReadings(QList<LogReading> records, LogUnit unit) {
     beginResetModel();
     m_records = std::move(records);
+    m_unit = unit;
     endResetModel();
 }
 
@@ -38,7 +48,7 @@ QVariant ReadingsTableModel::data(const QModelIndex &index, int role) const {
                                      : int(Qt::AlignLeft | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && (index.column() == Instrument || index.column() == User)) {
         const QString &id = index.column() == Instrument ? record.instrumentId : record.userId;
-        return id.size() > LongestIdShown ? QVariant(cut(id, LongestIdTip)) : QVariant();
+        return id.size() > LongestIdShown ? QVariant(plainTip(cut(id, LongestIdTip))) : QVariant();
     }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
@@ -46,6 +56,8 @@ QVariant ReadingsTableModel::data(const QModelIndex &index, int role) const {
     case Clock:
         return record.clock.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case Ppm: {
+        if (record.overRange)
+            return tr("over range");
         // All the digits read, and at least the tenths the meter writes.
         const QString value = QString::number(record.ppm, 'f', QLocale::FloatingPointShortest);
         return value.contains(u'.') ? value : value + QStringLiteral(".0");
@@ -66,5 +78,7 @@ QVariant ReadingsTableModel::headerData(int section, Qt::Orientation orientation
     static const char *const captions[ColumnCount] = {
         QT_TR_NOOP("Date and time"), QT_TR_NOOP("PPM"), QT_TR_NOOP("Instrument ID"),
         QT_TR_NOOP("User ID")};
+    if (section == Ppm && m_unit != LogUnit::Ppm)
+        return unitSymbol(m_unit);
     return section >= 0 && section < ColumnCount ? tr(captions[section]) : QVariant();
 }

@@ -18,4 +18,4 @@ struct ReadingsTrace {
 };
 
 // Takes any number of readings; pure, so it may run away from the window.
-ReadingsTrace readingsTrace(const QList<LogReading> &records, qint64 logIntervalSeconds);
+ReadingsTrace readingsTrace(const QList<LogReading> &records);

@@ -16,7 +16,7 @@
 
 namespace {
 
-const ReadingsChartOptions Options{{100, 50, 60, {}}, 0};
+const ReadingsChartOptions Options{{100, 50, {}}, 0};
 
 QString run(const QString &program, const QStringList &arguments) {
     QProcess process;
@@ -81,8 +81,8 @@ private slots:
                                                     "123.4 ppm at 2027-09-24 08:00:00",
                                                     "STEL (15 min)",
                                                     "8-h TWA, 2027-09-24",
-                                                    "time, value with a decimal point; 660 "
-                                                    "readings from 664 lines.",
+                                                    "time, value with a decimal point in ppm; "
+                                                    "660 readings from 664 lines.",
                                                     "gaps: 1",
                                                     "Peak alarm 100 ppm",
                                                     "STEL alarm 50 ppm",
@@ -127,8 +127,8 @@ private slots:
         QTest::addColumn<int>("dots");
         const QList<LogReading> day = parseLogReadings(dayLog(), QDate(2026, 12, 15)).records;
         QTest::newRow("a day with a gap") << day << 2 << 0;
-        QTest::newRow("lone readings")
-            << QList<LogReading>{{"", "", at(0), 3}, {"", "", at(60), 4}} << 0 << 2;
+        QTest::newRow("two readings an hour apart: an hourly log")
+            << QList<LogReading>{{"", "", at(0), 3}, {"", "", at(60), 4}} << 1 << 0;
         QList<LogReading> pairs;
         for (int i = 0; i < 20000; ++i)
             pairs << LogReading{"", "", at(10 * i), 1} << LogReading{"", "", at(10 * i + 1), 2};

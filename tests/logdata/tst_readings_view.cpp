@@ -18,7 +18,7 @@
 
 namespace {
 
-const ReadingsChartOptions Options{{100, 50, 60, {}}, 1000};
+const ReadingsChartOptions Options{{100, 50, {}}, 1000};
 
 struct Shown {
     ReadingsView view;
@@ -171,8 +171,8 @@ private slots:
     // Equal peak and STEL levels make one line: both colours show along it.
     void equalAlarmLevelsAreBothDrawn() {
         ReadingsView view;
-        view.showReadings(prepareReadings(parseLogReadings(dayLog(), QDate(2026, 12, 15)),
-                                          {{50, 50, 60, {}}, 0}));
+        view.showReadings(
+            prepareReadings(parseLogReadings(dayLog(), QDate(2026, 12, 15)), {{50, 50, {}}, 0}));
         view.resize(900, 700);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
