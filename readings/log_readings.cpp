@@ -186,7 +186,7 @@ public:
             return;
         }
         LogReading reading{line.instrumentId, line.userId, onMetersClock(date, line.reading.time),
-                           *value * toShownUnit(unit), line.reading.overRange};
+                           *value / shownUnitDivisor(unit), line.reading.overRange};
         if (line.idColumns && !readIdColumns(line, reading)) {
             notUnderstood(line.lineNumber, line.text);
             return;

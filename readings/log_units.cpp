@@ -76,8 +76,8 @@ LogUnit shownUnit(LogUnit unit) {
     }
 }
 
-double toShownUnit(LogUnit unit) {
-    return shownUnit(unit) == unit ? 1 : 0.001;
+double shownUnitDivisor(LogUnit unit) {
+    return shownUnit(unit) == unit ? 1 : 1000;
 }
 
 QString unitSymbol(LogUnit unit) {

@@ -27,8 +27,10 @@ std::optional<LogUnit> readTwoWordUnit(QByteArrayView word, QByteArrayView next)
 
 // The unit a value is shown in: ppb as ppm, µg/m³ as mg/m³.
 LogUnit shownUnit(LogUnit unit);
-// What a value in `unit` is multiplied by to be in its shown unit.
-double toShownUnit(LogUnit unit);
+// What a value in `unit` is divided by to be in its shown unit: a division
+// by 1000 gives the nearest double to "1.234" for "1234" where a
+// multiplication by 0.001 may not.
+double shownUnitDivisor(LogUnit unit);
 
 // "ppm", "mg/m³", "% LEL", "% vol"; for an unknown unit "(log's units)".
 QString unitSymbol(LogUnit unit);
