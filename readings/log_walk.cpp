@@ -112,10 +112,13 @@ int walkLog(QByteArrayView text, LogWalkSink &sink) {
     Section section(sink);
     int lineNumber = 1;
     qsizetype start = 0;
+    bool quoted = false; // a "#" in double quotes is part of a field
     for (qsizetype at = 0; at < text.size(); ++at) {
         const char c = text[at];
-        if (c != '\r' && c != '\n' && c != '#')
+        quoted = c == '"' ? !quoted : quoted;
+        if (c != '\r' && c != '\n' && (c != '#' || quoted))
             continue;
+        quoted = false;
         section.read(lineNumber, text.sliced(start, at - start));
         start = at + 1;
         if (c == '#') {

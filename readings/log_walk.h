@@ -9,7 +9,8 @@
 
 // Goes through a log's text line by line, keeping what its header lines say
 // for the readings below them. A "#" ends a log: the text after it is read as
-// the start of another. A byte order mark before the text is no part of it.
+// the start of another (but not in double quotes: a field may hold one). A
+// byte order mark before the text is no part of it.
 
 // A line that holds a reading, as far as the line alone can tell.
 struct CandidateLine {

@@ -385,6 +385,11 @@ private slots:
             << "Q;\"X\""
             << "\u00C9MILE"
             << "Q;\"X\"";
+        QTest::newRow("a quoted \"#\" is no end mark")
+            << QByteArray("INST ID,USER ID,DATE,TIME,PPM\r\n\"QX#1\",\"#\",09/24/27,10:00,1.0\r\n")
+            << "QX#1"
+            << "#"
+            << "QX#1";
         QTest::newRow("a 1 MB identifier is no identifier")
             << "INST ID " + QByteArray(1 << 20, 'A') + "\r\n09/24/27 10:00 1.0" << QString()
             << QString() << QString();
