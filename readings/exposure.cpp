@@ -13,33 +13,41 @@ namespace {
 
 constexpr qint64 SecondsPerDay = 86400;
 
-// A reading on the time line of one run of logged time without a break.
-struct Piece {
-    double ppm;
-    qint64 start; // seconds after the run began
-    qint64 seconds;
-    bool overRange;
-    qint64 end() const { return start + seconds; }
+// The readings `first` to `end` (one past the last) of one run of logged
+// time without a break, each on its time line from the start of the run for
+// as long as it stands. Not copied: a run may be the whole of a long log.
+struct Run {
+    const QList<LogReading> &records;
+    const QList<ReadingSpan> &spans;
+    double overRange;
+    qsizetype first = 0;
+    qsizetype end = 0;
+    qint64 total = 0; // seconds
+
+    double value(qsizetype i) const { return records[i].overRange ? overRange : records[i].ppm; }
+    qint64 seconds(qsizetype i) const { return spans[i].seconds; }
 };
 
 // Value × time summed from the start of a run to x, for x that never go back.
 class RunningSum {
 public:
-    explicit RunningSum(const QList<Piece> &pieces) : m_pieces(pieces) {}
+    explicit RunningSum(const Run &run) : m_run(run), m_next(run.first) {}
 
     double at(qint64 x) {
-        while (m_next < m_pieces.size() && m_pieces[m_next].end() <= x) {
-            m_sum += m_pieces[m_next].ppm * double(m_pieces[m_next].seconds);
+        while (m_next < m_run.end && m_nextStart + m_run.seconds(m_next) <= x) {
+            m_sum += m_run.value(m_next) * double(m_run.seconds(m_next));
+            m_nextStart += m_run.seconds(m_next);
             ++m_next;
         }
-        if (m_next == m_pieces.size())
+        if (m_next == m_run.end)
             return m_sum;
-        return m_sum + m_pieces[m_next].ppm * double(x - m_pieces[m_next].start);
+        return m_sum + m_run.value(m_next) * double(x - m_nextStart);
     }
 
 private:
-    const QList<Piece> &m_pieces;
-    qsizetype m_next = 0;
+    const Run &m_run;
+    qsizetype m_next;
+    qint64 m_nextStart = 0;
     double m_sum = 0;
 };
 
@@ -50,17 +58,18 @@ struct Window {
 
 // The highest sum over `window` seconds inside one run. The sum is piecewise
 // linear in where the window starts, so its highest value comes with one edge
-// of the window on the edge of a piece.
-std::optional<Window> highestWindow(const QList<Piece> &run, qint64 window) {
-    const qint64 total = run.isEmpty() ? 0 : run.last().end();
-    if (total < window)
+// of the window on the edge of a reading's time.
+std::optional<Window> highestWindow(const Run &run, qint64 window) {
+    if (run.total < window)
         return std::nullopt;
     std::optional<Window> best;
     auto scan = [&](auto startOf) {
         RunningSum behind(run), ahead(run);
-        for (const Piece &piece : run) {
-            const qint64 start = startOf(piece);
-            if (start < 0 || start > total - window)
+        qint64 pieceStart = 0;
+        for (qsizetype i = run.first; i < run.end; ++i) {
+            const qint64 start = startOf(pieceStart, run.seconds(i));
+            pieceStart += run.seconds(i);
+            if (start < 0 || start > run.total - window)
                 continue;
             const double before = behind.at(start);
             const double sum = ahead.at(start + window) - before;
@@ -68,17 +77,20 @@ std::optional<Window> highestWindow(const QList<Piece> &run, qint64 window) {
                 best = Window{sum, start};
         }
     };
-    scan([](const Piece &piece) { return piece.start; });
-    scan([&](const Piece &piece) { return piece.end() - window; });
+    scan([](qint64 start, qint64) { return start; });
+    scan([&](qint64 start, qint64 seconds) { return start + seconds - window; });
     return best;
 }
 
-// Whether an over-range reading lies in [from, from + seconds) of a run.
-bool overRangeIn(const QList<Piece> &run, qint64 from, qint64 seconds) {
-    return std::any_of(run.begin(), run.end(), [&](const Piece &piece) {
-        return piece.overRange && piece.seconds > 0 && piece.start < from + seconds &&
-               piece.end() > from;
-    });
+// Whether an over-range reading stands in [from, from + seconds) of a run.
+bool overRangeIn(const Run &run, qint64 from, qint64 seconds) {
+    qint64 start = 0;
+    for (qsizetype i = run.first; i < run.end && start < from + seconds; ++i) {
+        if (run.records[i].overRange && run.seconds(i) > 0 && start + run.seconds(i) > from)
+            return true;
+        start += run.seconds(i);
+    }
+    return false;
 }
 
 // The value a reading counts at: over range, at least the highest in range.
@@ -99,29 +111,27 @@ StelFigure highestStel(const QList<LogReading> &records, const QList<ReadingSpan
     }
     std::optional<Window> best;
     QDateTime bestRunStart;
-    QList<Piece> run;
-    QDateTime runStart;
-    auto closeRun = [&] {
+    Run run{records, spans, overRange};
+    auto closeRun = [&](qsizetype end) {
+        run.end = end;
         if (const auto window = highestWindow(run, StelSeconds);
             window && (!best || window->sum > best->sum)) {
             best = window;
-            bestRunStart = runStart;
+            bestRunStart = records[run.first].clock;
             stel.lowerBound = overRangeIn(run, window->start, StelSeconds);
         }
-        run.clear();
+        run.first = end;
+        run.total = 0;
     };
     for (qsizetype i = 0; i < records.size(); ++i) {
         // A run breaks where the reading before stopped standing before this one came.
         if (i > 0 && records[i - 1].clock.secsTo(records[i].clock) != spans[i - 1].seconds) {
-            closeRun();
+            closeRun(i);
             stel.windowsSkipped = true;
         }
-        if (run.isEmpty())
-            runStart = records[i].clock;
-        run.append({countedValue(records[i], overRange), run.isEmpty() ? 0 : run.last().end(),
-                    spans[i].seconds, records[i].overRange});
+        run.total += spans[i].seconds;
     }
-    closeRun();
+    closeRun(records.size());
     if (!best) {
         stel.missing = StelFigure::Missing::NoQuarterHourLogged;
         return stel;
@@ -241,11 +251,16 @@ QList<IntervalChange> intervalChanges(const QList<LogReading> &records,
 } // namespace
 
 ExposureSummary summariseExposure(const QList<LogReading> &records, const ExposureLimits &limits) {
+    const QList<IntervalRun> intervals = readingIntervals(records);
+    return summariseExposure(records, intervals, readingSpans(records, intervals), limits);
+}
+
+ExposureSummary summariseExposure(const QList<LogReading> &records,
+                                  const QList<IntervalRun> &intervals,
+                                  const QList<ReadingSpan> &spans, const ExposureLimits &limits) {
     ExposureSummary summary;
     if (records.isEmpty())
         return summary;
-    const QList<IntervalRun> intervals = readingIntervals(records);
-    const QList<ReadingSpan> spans = readingSpans(records, intervals);
     summary.hasReadings = true;
     summary.intervals = intervalChanges(records, intervals);
     bool anyInRange = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "log_readings.h"
+#include "reading_spans.h"
 
 #include <QDateTime>
 #include <QList>
@@ -96,6 +97,10 @@ inline constexpr qint64 TwaSeconds = 8 * 60 * 60;
 inline constexpr qint64 ShiftBreakSeconds = 2 * 60 * 60;
 
 ExposureSummary summariseExposure(const QList<LogReading> &records, const ExposureLimits &limits);
+// The same with the log's intervals and spans, when they are needed elsewhere too.
+ExposureSummary summariseExposure(const QList<LogReading> &records,
+                                  const QList<IntervalRun> &intervals,
+                                  const QList<ReadingSpan> &spans, const ExposureLimits &limits);
 
 // A few sentences on how the figures are worked out, for the window and the report.
 QString exposureMethod(const ExposureLimits &limits);

@@ -14,7 +14,8 @@ public:
     static TextRows exposure(const ExposureSummary &summary, const ExposureLimits &limits);
 
 private:
-    static QString distinct(const QList<LogReading> &records, QString LogReading::*field);
+    static QString distinct(const QList<LogReading> &records,
+                            const QString &(LogReading::*field)() const);
     static QString stelText(const StelFigure &stel, LogUnit unit);
     static QString peakText(const ExposureSummary &summary, LogUnit unit);
     static TextRows periodRows(const QList<PeriodExposure> &periods, TwaPeriod kind, LogUnit unit);
@@ -65,17 +66,18 @@ QString elided(const QString &id) {
 }
 
 // The distinct values in order of appearance.
-QString ExposureText::distinct(const QList<LogReading> &records, QString LogReading::*field) {
+QString ExposureText::distinct(const QList<LogReading> &records,
+                               const QString &(LogReading::*field)() const) {
     QStringList values;
     QSet<QString> seen;
-    const QChar *last = nullptr;
+    const ReadingIds *last = nullptr;
     for (const LogReading &record : records) {
-        const QString &value = record.*field;
-        // Readings under one header line share its ID: hashing a long one
-        // for each of them would take minutes.
-        if (value.constData() == last)
+        // Readings that share their IDs are looked at once: hashing a long
+        // one for each of them would take minutes.
+        if (record.ids() == last)
             continue;
-        last = value.constData();
+        last = record.ids();
+        const QString &value = (record.*field)();
         if (!value.isEmpty() && !seen.contains(value)) {
             seen.insert(value);
             values.append(elided(value));

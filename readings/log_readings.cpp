@@ -185,12 +185,13 @@ public:
             notUnderstood(line.lineNumber, line.text);
             return;
         }
-        LogReading reading{line.instrumentId, line.userId, onMetersClock(date, line.reading.time),
-                           *value / shownUnitDivisor(unit), line.reading.overRange};
-        if (line.idColumns && !readIdColumns(line, reading)) {
+        const bool idsRead = line.idColumns ? readIdColumns(line) : headerIds(line);
+        if (!idsRead) {
             notUnderstood(line.lineNumber, line.text);
             return;
         }
+        LogReading reading(m_ids, onMetersClock(date, line.reading.time),
+                           *value / shownUnitDivisor(unit), line.reading.overRange);
         m_into.unitConverted += shownUnit(unit) != unit;
         m_into.overRange += reading.overRange;
         m_into.belowZero += reading.ppm < 0;
@@ -271,26 +272,42 @@ private:
         m_previousLine = line;
     }
 
+    // The IDs the header lines above gave, shared with the reading before.
+    bool headerIds(const CandidateLine &line) {
+        const auto same = [](const QString &a, const QString &b) {
+            return a.constData() == b.constData() || a == b;
+        };
+        if (line.instrumentId.isEmpty() && line.userId.isEmpty())
+            m_ids.reset();
+        else if (!m_ids || !same(m_ids->instrument, line.instrumentId) ||
+                 !same(m_ids->user, line.userId))
+            newIds(line.instrumentId, line.userId);
+        m_idsFromColumns = false;
+        return true;
+    }
+
     // The IDs from the line's own columns; false when one is no identifier.
-    bool readIdColumns(const CandidateLine &line, LogReading &reading) {
+    bool readIdColumns(const CandidateLine &line) {
         const QByteArray instrument =
             columnField(line.text, *line.idColumns, line.idColumns->instrumentId);
         const QByteArray user = columnField(line.text, *line.idColumns, line.idColumns->userId);
         if (instrument.size() > LongestId || user.size() > LongestId)
             return false;
-        // Most lines repeat the line before: they share its text.
-        if (instrument != m_lastInstrument) {
-            m_lastInstrument = instrument;
-            m_instrumentId = QString::fromLatin1(instrument);
-            instrumentNamed(m_instrumentId);
-        }
-        if (user != m_lastUser) {
-            m_lastUser = user;
-            m_userId = QString::fromLatin1(user);
-        }
-        reading.instrumentId = m_instrumentId;
-        reading.userId = m_userId;
+        // Most lines repeat the line before: they share its IDs.
+        if (m_idsFromColumns && instrument == m_lastInstrument && user == m_lastUser)
+            return true;
+        m_idsFromColumns = true;
+        m_lastInstrument = instrument;
+        m_lastUser = user;
+        newIds(QString::fromLatin1(instrument), QString::fromLatin1(user));
+        instrumentNamed(m_ids->instrument);
         return true;
+    }
+
+    void newIds(const QString &instrument, const QString &user) {
+        m_ids = new ReadingIds;
+        m_ids->instrument = instrument;
+        m_ids->user = user;
     }
 
     LogReadings &m_into;
@@ -302,11 +319,32 @@ private:
     QDateTime m_previous;
     int m_previousLine = 0;
     std::array<qsizetype, LayoutCount> m_layouts{};
-    QByteArray m_lastInstrument, m_lastUser;
-    QString m_instrumentId, m_userId;
+    SharedReadingIds m_ids;                  // of the reading before
+    QByteArray m_lastInstrument, m_lastUser; // the ID columns m_ids came from
+    bool m_idsFromColumns = false;
 };
 
 } // namespace
+
+LogReading::LogReading(const QString &instrumentId, const QString &userId, const QDateTime &clock,
+                       double ppm, bool overRange)
+    : clock(clock), ppm(ppm), overRange(overRange) {
+    if (instrumentId.isEmpty() && userId.isEmpty())
+        return;
+    m_ids = new ReadingIds;
+    m_ids->instrument = instrumentId;
+    m_ids->user = userId;
+}
+
+const QString &LogReading::instrumentId() const {
+    static const QString none;
+    return m_ids ? m_ids->instrument : none;
+}
+
+const QString &LogReading::userId() const {
+    static const QString none;
+    return m_ids ? m_ids->user : none;
+}
 
 LogReadings parseLogReadings(QByteArrayView text, QDate today) {
     Evidence evidence(today);

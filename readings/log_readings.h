@@ -7,14 +7,35 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
+#include <QExplicitlySharedDataPointer>
 #include <QList>
+#include <QSharedData>
 #include <QString>
 #include <QStringList>
 
+// The instrument and user IDs of readings. Readings under one header line,
+// or with the same ID columns one after another, share one: a reading is
+// small, and a log may hold millions.
+struct ReadingIds : QSharedData {
+    QString instrument; // empty when the text names none
+    QString user;
+};
+using SharedReadingIds = QExplicitlySharedDataPointer<ReadingIds>;
+
 // One reading of the meter's data log.
-struct LogReading {
-    QString instrumentId; // empty when the text names none
-    QString userId;
+class LogReading {
+public:
+    LogReading() = default;
+    LogReading(SharedReadingIds ids, const QDateTime &clock, double ppm, bool overRange = false)
+        : clock(clock), ppm(ppm), overRange(overRange), m_ids(std::move(ids)) {}
+    LogReading(const QString &instrumentId, const QString &userId, const QDateTime &clock,
+               double ppm, bool overRange = false);
+
+    const QString &instrumentId() const;
+    const QString &userId() const;
+    // The same for readings that share their IDs; null for none.
+    const ReadingIds *ids() const { return m_ids.data(); }
+
     // The meter's clock as it reads. The meter knows no time zone: the reading
     // is held as UTC only so that time differences ignore daylight saving;
     // `LocalClock` turns it into the PC's local time.
@@ -23,6 +44,9 @@ struct LogReading {
     // otherwise); below zero as the log has it; 0 when over range.
     double ppm = 0;
     bool overRange = false; // the meter read above its range: "OVR", "---"
+
+private:
+    SharedReadingIds m_ids;
 };
 
 // Lines `first` to `last` (1 for the first line of the text).

@@ -12,10 +12,12 @@
 // time beyond is unlogged, not time at zero. A step back in time breaks the
 // log there too; a reading at the same time as the next stands for no time.
 
+// Eight bytes: a log may hold millions of readings.
 struct ReadingSpan {
-    qint64 seconds = 0;
-    bool gapAfter = false;
+    qint64 seconds : 63 = 0;
+    bool gapAfter : 1 = false;
 };
+static_assert(sizeof(ReadingSpan) == 8);
 
 // Steps longer than this many log intervals are gaps.
 inline constexpr double GapInLogIntervals = 1.5;

@@ -80,9 +80,9 @@ QByteArray readingsCsv(const QList<LogReading> &records, LogUnit unit) {
     LocalClock zone;
     IdField instrument, user;
     for (const LogReading &record : records) {
-        csv += instrument.of(record.instrumentId);
+        csv += instrument.of(record.instrumentId());
         csv += ',';
-        csv += user.of(record.userId);
+        csv += user.of(record.userId());
         csv += ',';
         appendIsoWithOffset(csv, record.clock, zone);
         csv += ',';

@@ -3,12 +3,16 @@
 
 #include "exposure.h"
 #include "read_as_text.h"
+#include "reading_intervals.h"
 
 PreparedReadings prepareReadings(const LogReadings &readings, const ReadingsChartOptions &options) {
-    const ExposureSummary summary = summariseExposure(readings.records, options.limits);
+    const QList<IntervalRun> intervals = readingIntervals(readings.records);
+    const QList<ReadingSpan> spans = readingSpans(readings.records, intervals);
+    const ExposureSummary summary =
+        summariseExposure(readings.records, intervals, spans, options.limits);
     return {readings.records,
             options,
-            readingsTrace(readings.records),
+            readingsTrace(readings.records, spans),
             readingsIdentity(readings.records),
             exposureRows(summary, options.limits),
             readAsText(readings),

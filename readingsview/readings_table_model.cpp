@@ -47,7 +47,7 @@ QVariant ReadingsTableModel::data(const QModelIndex &index, int role) const {
         return index.column() == Ppm ? int(Qt::AlignRight | Qt::AlignVCenter)
                                      : int(Qt::AlignLeft | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && (index.column() == Instrument || index.column() == User)) {
-        const QString &id = index.column() == Instrument ? record.instrumentId : record.userId;
+        const QString &id = index.column() == Instrument ? record.instrumentId() : record.userId();
         return id.size() > LongestIdShown ? QVariant(plainTip(cut(id, LongestIdTip))) : QVariant();
     }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
@@ -63,9 +63,9 @@ QVariant ReadingsTableModel::data(const QModelIndex &index, int role) const {
         return value.contains(u'.') ? value : value + QStringLiteral(".0");
     }
     case Instrument:
-        return cut(record.instrumentId, LongestIdShown);
+        return cut(record.instrumentId(), LongestIdShown);
     case User:
-        return cut(record.userId, LongestIdShown);
+        return cut(record.userId(), LongestIdShown);
     }
     return {};
 }

@@ -25,10 +25,13 @@ double overRangeDrawnAt(const QList<LogReading> &records) {
 } // namespace
 
 ReadingsTrace readingsTrace(const QList<LogReading> &records) {
+    return readingsTrace(records, readingSpans(records, readingIntervals(records)));
+}
+
+ReadingsTrace readingsTrace(const QList<LogReading> &records, const QList<ReadingSpan> &spans) {
     ReadingsTrace trace;
     if (records.isEmpty())
         return trace;
-    const QList<ReadingSpan> spans = readingSpans(records, readingIntervals(records));
     const double overRange = overRangeDrawnAt(records);
     trace.points.reserve(records.size());
     LocalClock clock;

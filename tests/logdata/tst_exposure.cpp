@@ -294,8 +294,8 @@ private slots:
 
     void longIdentifiersAreCutShort() {
         QList<LogReading> records = steady(Start, 2, 1);
-        records[0].instrumentId = QString(64, u'Q');
-        records[1].instrumentId = QStringLiteral("QX2");
+        records[0] = LogReading(QString(64, u'Q'), {}, records[0].clock, 1);
+        records[1] = LogReading(QStringLiteral("QX2"), {}, records[1].clock, 1);
         QCOMPARE(rowValue(readingsIdentity(records), QStringLiteral("Instrument")),
                  QString(32, u'Q') + QStringLiteral("…, QX2"));
     }

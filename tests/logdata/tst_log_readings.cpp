@@ -72,8 +72,8 @@ private slots:
         QVERIFY(!read.dateOrder.assumed());
         QCOMPARE(read.records.size(), sent.size());
         for (qsizetype i = 0; i < sent.size(); ++i) {
-            QCOMPARE(read.records[i].instrumentId, sent[i].instrumentId);
-            QCOMPARE(read.records[i].userId, sent[i].userId);
+            QCOMPARE(read.records[i].instrumentId(), sent[i].instrumentId());
+            QCOMPARE(read.records[i].userId(), sent[i].userId());
             QCOMPARE(read.records[i].clock, sent[i].clock);
             QCOMPARE(read.records[i].ppm, sent[i].ppm);
         }
@@ -401,8 +401,8 @@ private slots:
         QFETCH(QString, named);
         const LogReadings read = parseLogReadings(text, Today);
         QCOMPARE(read.records.size(), 1);
-        QCOMPARE(read.records[0].instrumentId, instrument);
-        QCOMPARE(read.records[0].userId, user);
+        QCOMPARE(read.records[0].instrumentId(), instrument);
+        QCOMPARE(read.records[0].userId(), user);
         QCOMPARE(loggedInstrument(read), named);
     }
 
