@@ -463,6 +463,20 @@ private slots:
             0);
     }
 
+    // Times in UTC go on the meter's clock at the PC's offset then, once for
+    // the whole log, so that their steps stay as they were.
+    void utcTimesArePlacedAtThePcsOffset() {
+        const QDateTime utc(QDate(2027, 7, 1), QTime(12, 0), Qt::UTC);
+        const int offset = utc.toLocalTime().offsetFromUtc();
+        const LogReadings read =
+            parseLogReadings("2027-07-01T12:00:00Z 1.0\n2027-07-01T12:01:00.5Z 2.0\n", Today);
+        QCOMPARE(read.records.size(), 2);
+        QCOMPARE(read.records[0].clock, at(2027, 7, 1, 12, 0).addSecs(offset));
+        QCOMPARE(read.records[1].clock, at(2027, 7, 1, 12, 1).addMSecs(500).addSecs(offset));
+        QCOMPARE(read.clockOffsetSeconds, offset);
+        QVERIFY(readAsText(read).contains(QStringLiteral("Times were written in UTC")));
+    }
+
     void twoDigitYearsFallInAWindowAroundToday_data() {
         QTest::addColumn<QByteArray>("year");
         QTest::addColumn<QDate>("today");

@@ -96,6 +96,32 @@ private slots:
         QTest::newRow("no readings")
             << QByteArray("#") << QStringList{"740QX exposure report", "no readings", "Method"};
     }
+
+    // The report states the periods of the 8-h TWA the view was set to.
+    void theReportStatesTheTWAPeriods() {
+        QByteArray log;
+        const QDateTime evening(QDate(2027, 1, 1), QTime(22, 0), Qt::UTC);
+        for (int i = 0; i < 8 * 60; ++i)
+            log += evening.addSecs(60 * i).toString(QStringLiteral("MM/dd/yy HH:mm")).toLatin1() +
+                   " 20.0\r\n";
+        ReadingsChartOptions byShift = Options;
+        byShift.limits.period = TwaPeriod::Shift;
+        const QByteArray pdf =
+            readingsReportPdf(prepareReadings(parseLogReadings(log, QDate(2026, 12, 15)), byShift));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        QString problem;
+        QVERIFY2(writeDataTextFile(path, pdf, problem), qPrintable(problem));
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                .simplified();
+        for (const QString &expected : {QStringLiteral("8-h TWA, shift 2027-01-01 22:00 to"),
+                                        QStringLiteral("20.00 ppm (8:00 logged;"),
+                                        QStringLiteral("The 8-h TWA of each shift")})
+            QVERIFY2(text.contains(expected),
+                     qPrintable(expected + QStringLiteral(" in: ") + text));
+        QVERIFY(!text.contains(QStringLiteral("8-h TWA, 2027-01-01")));
+    }
     void theReportNamesTheLogAndItsExposure() {
         QFETCH(QByteArray, log);
         QFETCH(QStringList, texts);
