@@ -168,7 +168,7 @@ public:
 
     void candidate(const CandidateLine &line) override {
         const auto number = lineValue(line);
-        const QDate date = calendarDate(line.reading.date, m_order.order, m_thisYear);
+        const QDate date = dateOf(line.reading.date);
         if (!number || !number->plausible || !date.isValid()) {
             notUnderstood(line.lineNumber, line.text);
             return;
@@ -241,6 +241,20 @@ private:
         if (m_mark != DecimalMark::None && m_mark != asMark)
             return std::nullopt;
         return number.value;
+    }
+
+    // The calendar date, worked out again only when the log's date changes.
+    QDate dateOf(const LogDate &date) {
+        const auto same = [](const LogDate &a, const LogDate &b) {
+            return a.first == b.first && a.second == b.second && a.year == b.year &&
+                   a.twoDigitYear == b.twoDigitYear && a.yearFirst == b.yearFirst &&
+                   a.monthNamed == b.monthNamed;
+        };
+        if (!m_lastDate || !same(*m_lastDate, date)) {
+            m_lastDate = date;
+            m_lastCalendarDate = calendarDate(date, m_order.order, m_thisYear);
+        }
+        return m_lastCalendarDate;
     }
 
     // The time as the meter's clock read it. A time written with an offset
@@ -318,6 +332,8 @@ private:
     DateOrderFinding m_order;
     QDateTime m_previous;
     int m_previousLine = 0;
+    std::optional<LogDate> m_lastDate;
+    QDate m_lastCalendarDate;
     std::array<qsizetype, LayoutCount> m_layouts{};
     SharedReadingIds m_ids;                  // of the reading before
     QByteArray m_lastInstrument, m_lastUser; // the ID columns m_ids came from

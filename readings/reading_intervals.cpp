@@ -24,11 +24,22 @@ constexpr qsizetype StepsToChange = 3;
 qint64 mostCommonStep(const QList<LogReading> &records, qsizetype from, qsizetype to,
                       qint64 around = 0) {
     QHash<qint64, qsizetype> steps;
+    // Counted a run of equal steps at a time: most steps repeat the one before.
+    qint64 same = 0;
+    qsizetype times = 0;
     for (qsizetype i = from + 1; i < to; ++i) {
         const qint64 step = records[i - 1].clock.secsTo(records[i].clock);
-        if (step > 0 && (around == 0 || nearInterval(step, around)))
-            ++steps[step];
+        if (step <= 0 || (around != 0 && !nearInterval(step, around)))
+            continue;
+        if (step != same && times > 0) {
+            steps[same] += times;
+            times = 0;
+        }
+        same = step;
+        ++times;
     }
+    if (times > 0)
+        steps[same] += times;
     qint64 best = 0;
     qsizetype bestCount = 0;
     for (auto it = steps.cbegin(); it != steps.cend(); ++it) {
