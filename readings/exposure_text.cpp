@@ -52,8 +52,8 @@ QString duration(qint64 seconds) {
 
 // "30 s", "5 min", "90 s".
 QString interval(qint64 seconds) {
-    return seconds % 60 == 0 && seconds > 0 ? QStringLiteral("%1 min").arg(seconds / 60)
-                                            : QStringLiteral("%1 s").arg(seconds);
+    return seconds % 60 == 0 && seconds > 0 ? ExposureText::tr("%1 min").arg(seconds / 60)
+                                            : ExposureText::tr("%1 s").arg(seconds);
 }
 
 // Named one by one; the rest are counted, so a report keeps to its pages.

@@ -243,7 +243,7 @@ std::optional<LogNumber> readLogNumber(QByteArrayView word) {
                 ++leading;
             else
                 ++groups.back().digits;
-        } else if ((c == '.' || c == ',' || c == '\'') && leading > 0 &&
+        } else if ((c == '.' || c == ',' || c == '\'' || c == ' ') && leading > 0 &&
                    (groups.isEmpty() || groups.back().digits > 0)) {
             groups.append({c, 0});
         } else {
@@ -262,10 +262,10 @@ std::optional<LogNumber> readLogNumber(QByteArrayView word) {
     const bool leadingZero = digits[0] == '0' && leading > 1;
     if (groups.size() == 1) {
         const Group only = groups[0];
-        if (only.separator == '\'') {
+        if (only.separator == '\'' || only.separator == ' ') {
             if (only.digits != 3 || leading > 3 || leadingZero)
                 return std::nullopt;
-            number.grouping = '\'';
+            number.grouping = only.separator;
         } else if (only.digits == 3 && leading <= 3 && digits[0] != '0') {
             number.twoWays = only.separator;
             decimals = 3;
@@ -286,7 +286,7 @@ std::optional<LogNumber> readLogNumber(QByteArrayView word) {
         if (last.separator == grouping) {
             if (last.digits != 3)
                 return std::nullopt;
-        } else if (last.separator == '\'') {
+        } else if (last.separator == '\'' || last.separator == ' ') {
             return std::nullopt;
         } else {
             number.mark = last.separator == '.' ? DecimalMark::Point : DecimalMark::Comma;

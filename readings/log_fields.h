@@ -46,8 +46,8 @@ std::optional<LogTime> withMeridiem(const LogTime &time, QByteArrayView word);
 struct LogNumber {
     double value = 0;                     // with `mark`, or `grouping`, as the number shows them
     DecimalMark mark = DecimalMark::None; // a decimal mark that can be nothing else
-    // A thousands separator that can be nothing else: ',', '.' or '\''
-    // ("1,234.5", "1.234.567", "1'234").
+    // A thousands separator that can be nothing else: ',', '.', '\'' or a
+    // blank in a quoted value ("1,234.5", "1.234.567", "1'234", "1 234,5").
     char grouping = 0;
     // One comma or point and then exactly three digits, "1,100": 1.1 or 1100
     // as the whole text decides. `value` is the former, `groupedValue` the latter.

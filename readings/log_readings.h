@@ -98,7 +98,7 @@ struct LogReadings {
     DecimalMark decimalMark = DecimalMark::None; // None: no value has one
     qsizetype otherDecimalMark = 0;              // lines refused for the other decimal mark
     DateOrderFinding dateOrder;
-    // Thousands separated by ',', '.' or '\'' in some values; 0 for none.
+    // Thousands separated by ',', '.', '\'' or ' ' in some values; 0 for none.
     char thousands = 0;
     // The unit the values were written in (LogUnit::Ppm when no line or
     // column name gives one: the meter's own); `records` hold them in

@@ -83,14 +83,14 @@ double shownUnitDivisor(LogUnit unit) {
 QString unitSymbol(LogUnit unit) {
     switch (shownUnit(unit)) {
     case LogUnit::MgPerM3:
-        return QStringLiteral("mg/m³");
+        return QCoreApplication::translate("LogUnits", "mg/m³");
     case LogUnit::PercentLel:
-        return QStringLiteral("% LEL");
+        return QCoreApplication::translate("LogUnits", "% LEL");
     case LogUnit::PercentVol:
-        return QStringLiteral("% vol");
+        return QCoreApplication::translate("LogUnits", "% vol");
     case LogUnit::Unknown:
         return QCoreApplication::translate("LogUnits", "(log's units)");
     default:
-        return QStringLiteral("ppm");
+        return QCoreApplication::translate("LogUnits", "ppm");
     }
 }

@@ -134,6 +134,8 @@ QString ReadAs::thousandsNote(const LogReadings &readings) {
         return tr("Thousands are separated by points (\"1.100\" is 1100).");
     case '\'':
         return tr("Thousands are separated by apostrophes (\"1'100\" is 1100).");
+    case ' ':
+        return tr("Thousands are separated by blanks (\"1 100\" is 1100).");
     default:
         return {};
     }

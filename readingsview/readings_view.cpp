@@ -69,7 +69,7 @@ ReadingsView::ReadingsView(QWidget *parent)
       m_recorderRange(new QCheckBox(tr("&Scale to the recorder range"))), m_period(new QComboBox) {
     m_period->addItem(tr("each calendar day"), int(TwaPeriod::CalendarDay));
     m_period->addItem(tr("each shift"), int(TwaPeriod::Shift));
-    auto *periodLabel = new QLabel(tr("8-h &TWA over:"));
+    auto *periodLabel = new QLabel(tr("8-h TWA o&ver:"));
     periodLabel->setBuddy(m_period);
     m_period->setAccessibleName(tr("8-h TWA over"));
     m_table->setModel(m_model);

@@ -539,6 +539,14 @@ Do you want to create it?</source>
         <source>The log interval is found run by run: a step within %1 s or %2 % of the interval, whichever is more, keeps it, and three steps in a row that agree on another interval change it. Each reading stands for its own step to the next one, as long as the step is at most %3 times its log interval or within that tolerance; a longer step is a gap, and the reading stands for one log interval. Time beyond that is not logged, and adds nothing (it is not counted as zero, nor as any level). A reading at the same time as the next stands for no time; where the clock goes back the log breaks. </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileRead</name>
@@ -855,6 +863,22 @@ Do you want to create it?</source>
     <name>LogUnits</name>
     <message>
         <source>(log&apos;s units)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mg/m³</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% LEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% vol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ppm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1732,6 +1756,10 @@ Close that program, then connect again.</source>
         <source>Over-range readings: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Thousands are separated by blanks (&quot;1 100&quot; is 1100).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReadingsChart</name>
@@ -1844,11 +1872,11 @@ Close that program, then connect again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>8-h &amp;TWA over:</source>
+        <source>8-h TWA over</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>8-h TWA over</source>
+        <source>8-h TWA o&amp;ver:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -552,6 +552,14 @@ Möchten Sie sie anlegen?</translation>
         <source>The log interval is found run by run: a step within %1 s or %2 % of the interval, whichever is more, keeps it, and three steps in a row that agree on another interval change it. Each reading stands for its own step to the next one, as long as the step is at most %3 times its log interval or within that tolerance; a longer step is a gap, and the reading stands for one log interval. Time beyond that is not logged, and adds nothing (it is not counted as zero, nor as any level). A reading at the same time as the next stands for no time; where the clock goes back the log breaks. </source>
         <translation>Das Protokollintervall wird Abschnitt für Abschnitt bestimmt: Ein Schritt, der um höchstens %1 s oder %2 % (der größere Wert gilt) vom Intervall abweicht, behält es bei, und drei aufeinanderfolgende Schritte, die auf ein anderes Intervall passen, ändern es. Jeder Messwert steht für seinen eigenen Schritt bis zum nächsten, solange dieser höchstens das %3-Fache seines Protokollintervalls beträgt oder innerhalb dieser Toleranz liegt; ein längerer Schritt ist eine Lücke, und der Messwert steht für ein Protokollintervall. Zeit darüber hinaus ist nicht protokolliert und trägt nichts bei (sie zählt weder als null noch als irgendein Wert). Ein Messwert mit derselben Zeit wie der nächste steht für keine Zeit; wo die Uhr zurückspringt, bricht das Protokoll ab. </translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>FileRead</name>
@@ -869,6 +877,22 @@ Möchten Sie sie anlegen?</translation>
     <message>
         <source>(log&apos;s units)</source>
         <translation>(Einheiten des Protokolls)</translation>
+    </message>
+    <message>
+        <source>mg/m³</source>
+        <translation>mg/m³</translation>
+    </message>
+    <message>
+        <source>% LEL</source>
+        <translation>% UEG</translation>
+    </message>
+    <message>
+        <source>% vol</source>
+        <translation>% Vol.</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1798,10 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
         <source>Over-range readings: %1.</source>
         <translation>Messwerte über dem Messbereich: %1.</translation>
     </message>
+    <message>
+        <source>Thousands are separated by blanks (&quot;1 100&quot; is 1100).</source>
+        <translation>Tausender sind durch Leerzeichen getrennt („1 100“ ist 1100).</translation>
+    </message>
 </context>
 <context>
     <name>ReadingsChart</name>
@@ -1886,12 +1914,12 @@ Schließen Sie dieses Programm und verbinden Sie dann erneut.</translation>
         <translation>je Schicht</translation>
     </message>
     <message>
-        <source>8-h &amp;TWA over:</source>
-        <translation>8-h-&amp;TWA über:</translation>
-    </message>
-    <message>
         <source>8-h TWA over</source>
         <translation>8-h-TWA über</translation>
+    </message>
+    <message>
+        <source>8-h TWA o&amp;ver:</source>
+        <translation>8-h-TWA übe&amp;r:</translation>
     </message>
 </context>
 <context>

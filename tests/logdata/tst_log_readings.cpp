@@ -231,6 +231,11 @@ private slots:
             << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{1.1, 0.5}
             << "Read as: date (day first), time, value with a decimal comma; 2 readings from 2 "
                "lines.";
+        QTest::newRow("blanks in a quoted value with a decimal comma")
+            << QByteArray("24.09.2027;10:00;\"1 234,5\"\n24.09.2027;10:01;\"0,5\"\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{1234.5, 0.5}
+            << "Read as: date (day first), time, value with a decimal comma; 2 readings from 2 "
+               "lines. Thousands are separated by blanks (\"1 100\" is 1100).";
         QTest::newRow("apostrophes")
             << QByteArray("09/24/27 10:00 1'234.5\n") << QList{at(2027, 9, 24, 10, 0)}
             << QList{1234.5}
@@ -262,6 +267,12 @@ private slots:
             << QList{1.0, 2.0, 3.0, 4.0, 5.0}
             << "Read as: date (month by name), time, value with a decimal point; 5 readings from "
                "5 lines.";
+        QTest::newRow("a named month in a day-first log")
+            << QByteArray("13/04/27 10:00 1\n13/04/27 10:01 2\n14-Apr-2027 10:02 3\n")
+            << QList{at(2027, 4, 13, 10, 0), at(2027, 4, 13, 10, 1), at(2027, 4, 14, 10, 2)}
+            << QList{1.0, 2.0, 3.0}
+            << "Read as: date (day first), time, value; 3 readings from 3 lines (in other "
+               "layouts: 1).";
         QTest::newRow("a byte order mark and lone CR line ends")
             << QByteArray("\xEF\xBB\xBF"
                           "09/24/27 10:00 1.0\r09/24/27 10:01 2.0\r")
