@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int RecordCount = 100000;
-const ReadingsChartOptions Options{{100, 50, 60, {}}, 0};
+const ReadingsChartOptions Options{{100, 50, {}}, 0};
 
 QByteArray meterLog() {
     QByteArray text = "740QX DATA LOG\r\nINST ID QX000123  USER ID J SMITH\r\n"

@@ -2,6 +2,7 @@
 #include "readings_window_figures.h"
 
 #include "dat_form.h"
+#include "data_text_file.h"
 #include "memory_line.h"
 #include "process_load.h"
 #include "readings_view.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <malloc.h>
 
 namespace {
 
@@ -87,6 +89,48 @@ void testFileFigures(QJsonObject &figures, const QTemporaryDir &dir) {
     figures[QStringLiteral("readings_31mb_rss_mb")] = peakResidentMb();
 }
 
+// Short valid lines a minute apart up to the data text file limit, about
+// 1.7 million readings: the Readings tab shown, then the CSV exported.
+void shortLinesFigures(QJsonObject &figures, const QTemporaryDir &dir) {
+    const QString path = dir.filePath(QStringLiteral("short32.txt"));
+    const QString csv = dir.filePath(QStringLiteral("short32.csv"));
+    const qsizetype lineLength = QByteArrayView("09/24/27 14:05 1.0\r\n").size();
+    QByteArray text;
+    text.reserve(DataTextFileLimit);
+    const QDateTime start(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC);
+    for (qint64 minute = 0; text.size() + lineLength <= DataTextFileLimit; ++minute)
+        text += start.addSecs(60 * minute).toString(QStringLiteral("MM/dd/yy HH:mm")).toLatin1() +
+                " 1.0\r\n";
+    const qsizetype lines = text.size() / lineLength;
+    if (!writeFile(path, text))
+        return;
+    text = QByteArray(); // what the bench holds is no part of the figure
+    OpenedWindow window(path);
+    // Nor the heap the figures before left free.
+    malloc_trim(0);
+    resetPeakResident();
+    QElapsedTimer clock;
+    clock.start();
+    if (!window.showReadings())
+        return;
+    window.prompts.fileNames << csv;
+    window.form.findChild<QAction *>(QStringLiteral("mnuExportCsv"))->trigger();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    const double residentMb = peakResidentMb();
+    // Every line read, and exported as one row.
+    QFile exported(csv);
+    if (!exported.open(QIODevice::ReadOnly) || !window.prompts.messages.isEmpty() ||
+        window.form.findChild<ReadingsView *>()->readings().records.size() != lines)
+        return;
+    qsizetype rows = 0;
+    while (!exported.atEnd())
+        rows += exported.readLine().endsWith('\n');
+    if (rows != lines + 1)
+        return;
+    figures[QStringLiteral("readings_32mb_short_s")] = seconds;
+    figures[QStringLiteral("readings_32mb_short_rss_mb")] = residentMb;
+}
+
 void gapsFigures(QJsonObject &figures, const QTemporaryDir &dir) {
     const QString path = dir.filePath(QStringLiteral("gaps.txt"));
     const QString report = dir.filePath(QStringLiteral("gaps.pdf"));
@@ -109,9 +153,12 @@ void gapsFigures(QJsonObject &figures, const QTemporaryDir &dir) {
 QJsonObject readingsWindowFigures() {
     QJsonObject figures{{QStringLiteral("readings_31mb_s"), -1},
                         {QStringLiteral("readings_31mb_rss_mb"), -1},
-                        {QStringLiteral("readings_gaps_20k_s"), -1}};
+                        {QStringLiteral("readings_gaps_20k_s"), -1},
+                        {QStringLiteral("readings_32mb_short_s"), -1},
+                        {QStringLiteral("readings_32mb_short_rss_mb"), -1}};
     const QTemporaryDir dir;
     testFileFigures(figures, dir);
+    shortLinesFigures(figures, dir);
     gapsFigures(figures, dir);
     return figures;
 }

@@ -72,10 +72,11 @@ PreparedReadings Dat_form::freshReadings() {
 }
 
 void Dat_form::exportCsv() {
+    const PreparedReadings readings = freshReadings();
     saveReadingsFile(UserPrompts::FileRequest::toSave(tr("Export readings as CSV"),
                                                       QStringLiteral("csv"),
                                                       tr("CSV File|*.csv|All Files (*.*)|*.*")),
-                     readingsCsv(freshReadings().records));
+                     readingsCsv(readings.records, readings.options.limits.unit));
 }
 
 void Dat_form::saveReport() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "log_readings.h"
+#include "reading_spans.h"
 
 #include <QDateTime>
 #include <QList>
@@ -20,21 +21,32 @@ struct AlarmLevelsOrigin {
     bool fromMeter() const { return readAt.isValid(); }
 };
 
+// The periods each 8-hour TWA is worked out over.
+enum class TwaPeriod : quint8 {
+    CalendarDay, // each day of the meter's clock
+    Shift,       // each stretch of logging without a break of ShiftBreakSeconds or more
+};
+
 struct ExposureLimits {
     double peakAlarm = 0; // ppm
     double stelAlarm = 0; // ppm
-    // As the log shows it (LogReadings::logIntervalSeconds): a reading stands
-    // for the time until the next, at most this long.
-    qint64 logIntervalSeconds = 60;
     AlarmLevelsOrigin alarmLevelsFrom;
+    TwaPeriod period = TwaPeriod::CalendarDay;
+    // The unit of the readings (LogReadings::unit): the alarm levels are in
+    // ppm, and compared with readings in ppm only.
+    LogUnit unit = LogUnit::Ppm;
+    bool alarmsApply() const { return shownUnit(unit) == LogUnit::Ppm; }
 };
 
-// One day of the meter's clock.
-struct DayExposure {
-    QDate day;
-    double twaPpm = 0; // Σ C·T that day over 8 hours
+// One period of the 8-hour TWA: a day of the meter's clock, or a shift.
+struct PeriodExposure {
+    QDate day;      // the day, or the day the shift began
+    QDateTime from; // of a shift, meter clock
+    QDateTime to;
+    double twaPpm = 0; // Σ C·T in the period over 8 hours
     qint64 loggedSeconds = 0;
-    double loggedAveragePpm = 0; // Σ C·T that day over the time logged
+    double loggedAveragePpm = 0; // Σ C·T in the period over the time logged
+    bool lowerBound = false;     // over-range readings in it: at least this
 };
 
 struct StelFigure {
@@ -49,25 +61,46 @@ struct StelFigure {
     QDateTime to;
     // Some 15 minutes of the log reached into unlogged time and were not used.
     bool windowsSkipped = false;
+    bool lowerBound = false;    // over-range readings in it: at least this
+    qint64 intervalSeconds = 0; // the shortest log interval, when too long
+};
+
+// Where the log's interval changes.
+struct IntervalChange {
+    QDateTime from; // meter clock of the first reading at this interval
+    qint64 seconds = 0;
 };
 
 struct ExposureSummary {
     bool hasReadings = false;
     double peakPpm = 0;
     QDateTime peakAt;
+    bool peakOverRange = false;
     qint64 loggedSeconds = 0;
     int gaps = 0;
-    double loggedAveragePpm = 0;   // over all the time logged
+    double loggedAveragePpm = 0; // over all the time logged; of the readings when none was
+    bool averageLowerBound = false;
     qint64 secondsAtPeakAlarm = 0; // at or above the peak alarm level
     qint64 secondsAtStelAlarm = 0; // at or above the STEL alarm level
+    qint64 secondsOverRange = 0;
+    // What over-range readings count as: the highest reading in range, which
+    // the meter's range is at least.
+    double overRangeCountedAs = 0;
     StelFigure stel;
-    QList<DayExposure> days; // in date order
+    QList<PeriodExposure> days; // the periods of the TWA, in order
+    QList<IntervalChange> intervals;
 };
 
 inline constexpr qint64 StelSeconds = 15 * 60;
 inline constexpr qint64 TwaSeconds = 8 * 60 * 60;
+// A break in logging this long or longer ends a shift.
+inline constexpr qint64 ShiftBreakSeconds = 2 * 60 * 60;
 
 ExposureSummary summariseExposure(const QList<LogReading> &records, const ExposureLimits &limits);
+// The same with the log's intervals and spans, when they are needed elsewhere too.
+ExposureSummary summariseExposure(const QList<LogReading> &records,
+                                  const QList<IntervalRun> &intervals,
+                                  const QList<ReadingSpan> &spans, const ExposureLimits &limits);
 
 // A few sentences on how the figures are worked out, for the window and the report.
 QString exposureMethod(const ExposureLimits &limits);

@@ -16,25 +16,31 @@ public:
     static TextRows exposure(const ExposureSummary &summary, const ExposureLimits &limits);
 
 private:
-    static QString distinct(const QList<LogReading> &records, QString LogReading::*field);
-    static QString stelText(const StelFigure &stel, qint64 logInterval);
-    static TextRows dayRows(const QList<DayExposure> &days);
+    static QString distinct(const QList<LogReading> &records,
+                            const QString &(LogReading::*field)() const);
+    static QString stelText(const StelFigure &stel, LogUnit unit);
+    static QString peakText(const ExposureSummary &summary, LogUnit unit);
+    static TextRows periodRows(const QList<PeriodExposure> &periods, TwaPeriod kind, LogUnit unit);
+    static QString periodCaption(const PeriodExposure &period, TwaPeriod kind);
+    static TextRows alarmRows(const ExposureSummary &summary, const ExposureLimits &limits);
+    static QString intervalsText(const QList<IntervalChange> &intervals);
     static QString origin(const AlarmLevelsOrigin &from);
-    static QString ppmText(double ppm);
-    static QString averageText(double ppm);
+    static QString valueText(double value, LogUnit unit);
+    static QString averageText(double value, LogUnit unit, bool lowerBound = false);
 };
 
 QString clockText(const QDateTime &clock) {
     return clock.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString ExposureText::ppmText(double ppm) {
-    return tr("%1 ppm").arg(shownDecimal(ppm, 1));
+QString ExposureText::valueText(double value, LogUnit unit) {
+    return tr("%1 %2").arg(shownDecimal(value, 1), unitSymbol(unit));
 }
 
 // Averages are worked out, not read: one more decimal.
-QString ExposureText::averageText(double ppm) {
-    return tr("%1 ppm").arg(shownDecimal(ppm, 2));
+QString ExposureText::averageText(double value, LogUnit unit, bool lowerBound) {
+    const QString text = tr("%1 %2").arg(shownDecimal(value, 2), unitSymbol(unit));
+    return lowerBound ? tr("at least %1").arg(text) : text;
 }
 
 // "0:30", "8:00", "0:00:45".
@@ -48,8 +54,8 @@ QString duration(qint64 seconds) {
 
 // "30 s", "5 min", "90 s".
 QString interval(qint64 seconds) {
-    return seconds % 60 == 0 && seconds > 0 ? QStringLiteral("%1 min").arg(seconds / 60)
-                                            : QStringLiteral("%1 s").arg(seconds);
+    return seconds % 60 == 0 && seconds > 0 ? ExposureText::tr("%1 min").arg(seconds / 60)
+                                            : ExposureText::tr("%1 s").arg(seconds);
 }
 
 // Named one by one; the rest are counted, so a report keeps to its pages.
@@ -62,17 +68,18 @@ QString elided(const QString &id) {
 }
 
 // The distinct values in order of appearance.
-QString ExposureText::distinct(const QList<LogReading> &records, QString LogReading::*field) {
+QString ExposureText::distinct(const QList<LogReading> &records,
+                               const QString &(LogReading::*field)() const) {
     QStringList values;
     QSet<QString> seen;
-    const QChar *last = nullptr;
+    const ReadingIds *last = nullptr;
     for (const LogReading &record : records) {
-        const QString &value = record.*field;
-        // Readings under one header line share its ID: hashing a long one
-        // for each of them would take minutes.
-        if (value.constData() == last)
+        // Readings that share their IDs are looked at once: hashing a long
+        // one for each of them would take minutes.
+        if (record.ids() == last)
             continue;
-        last = value.constData();
+        last = record.ids();
+        const QString &value = (record.*field)();
         if (!value.isEmpty() && !seen.contains(value)) {
             seen.insert(value);
             values.append(elided(value));
@@ -86,38 +93,60 @@ QString ExposureText::distinct(const QList<LogReading> &records, QString LogRead
     return text;
 }
 
-QString ExposureText::stelText(const StelFigure &stel, qint64 logInterval) {
+QString ExposureText::stelText(const StelFigure &stel, LogUnit unit) {
     switch (stel.missing) {
     case StelFigure::Missing::IntervalTooLong:
         return tr("not available from this log: its readings are %1 apart, more than 15 minutes")
-            .arg(interval(logInterval));
+            .arg(interval(stel.intervalSeconds));
     case StelFigure::Missing::NoQuarterHourLogged:
         return tr("not available from this log: no 15 minutes of it were logged without a break");
     case StelFigure::Missing::None:
         break;
     }
-    QString text =
-        tr("%1, %2 to %3").arg(averageText(stel.ppm), clockText(stel.from), clockText(stel.to));
+    QString text = tr("%1, %2 to %3")
+                       .arg(averageText(stel.ppm, unit, stel.lowerBound), clockText(stel.from),
+                            clockText(stel.to));
     if (stel.windowsSkipped)
         text += tr(" (15 minutes that reach into unlogged time were not used)");
     return text;
 }
 
-TextRows ExposureText::dayRows(const QList<DayExposure> &days) {
+QString ExposureText::peakText(const ExposureSummary &summary, LogUnit unit) {
+    if (summary.peakOverRange)
+        return tr("over range at %1").arg(clockText(summary.peakAt));
+    return tr("%1 at %2").arg(valueText(summary.peakPpm, unit), clockText(summary.peakAt));
+}
+
+QString ExposureText::periodCaption(const PeriodExposure &period, TwaPeriod kind) {
+    if (kind == TwaPeriod::CalendarDay)
+        return tr("8-h TWA, %1").arg(period.day.toString(Qt::ISODate));
+    return tr("8-h TWA, shift %1 to %2")
+        .arg(period.from.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+             period.to.toString(period.to.date() == period.from.date()
+                                    ? QStringLiteral("HH:mm")
+                                    : QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
+TextRows ExposureText::periodRows(const QList<PeriodExposure> &periods, TwaPeriod kind,
+                                  LogUnit unit) {
     TextRows rows;
-    for (const DayExposure &day : days.first(std::min(days.size(), DaysNamed)))
-        rows.append({tr("8-h TWA, %1").arg(day.day.toString(Qt::ISODate)),
+    for (const PeriodExposure &period : periods.first(std::min(periods.size(), DaysNamed)))
+        rows.append({periodCaption(period, kind),
                      tr("%1 (%2 logged; average over logged time %3)")
-                         .arg(averageText(day.twaPpm), duration(day.loggedSeconds),
-                              averageText(day.loggedAveragePpm))});
-    if (days.size() > DaysNamed) {
+                         .arg(averageText(period.twaPpm, unit, period.lowerBound),
+                              duration(period.loggedSeconds),
+                              averageText(period.loggedAveragePpm, unit, period.lowerBound))});
+    if (periods.size() > DaysNamed) {
         const auto highest = std::max_element(
-            days.begin() + DaysNamed, days.end(),
-            [](const DayExposure &a, const DayExposure &b) { return a.twaPpm < b.twaPpm; });
-        rows.append({tr("8-h TWA, other days"),
-                     tr("%1 more days; the highest %2 on %3")
-                         .arg(QString::number(days.size() - DaysNamed),
-                              averageText(highest->twaPpm), highest->day.toString(Qt::ISODate))});
+            periods.begin() + DaysNamed, periods.end(),
+            [](const PeriodExposure &a, const PeriodExposure &b) { return a.twaPpm < b.twaPpm; });
+        const QString more = kind == TwaPeriod::Shift ? tr("%1 more shifts; the highest %2 on %3")
+                                                      : tr("%1 more days; the highest %2 on %3");
+        rows.append(
+            {kind == TwaPeriod::Shift ? tr("8-h TWA, other shifts") : tr("8-h TWA, other days"),
+             more.arg(QString::number(periods.size() - DaysNamed),
+                      averageText(highest->twaPpm, unit, highest->lowerBound),
+                      highest->day.toString(Qt::ISODate))});
     }
     return rows;
 }
@@ -140,24 +169,50 @@ TextRows ExposureText::identity(const QList<LogReading> &records) {
     return rows;
 }
 
+TextRows ExposureText::alarmRows(const ExposureSummary &summary, const ExposureLimits &limits) {
+    const QString peak =
+        tr("At or above peak alarm (%1)").arg(valueText(limits.peakAlarm, LogUnit::Ppm));
+    const QString stel =
+        tr("At or above STEL alarm (%1)").arg(valueText(limits.stelAlarm, LogUnit::Ppm));
+    if (!limits.alarmsApply()) {
+        const QString why = tr("not compared: the readings are in %1, the alarm levels in ppm")
+                                .arg(unitSymbol(limits.unit));
+        return {{peak, why}, {stel, why}};
+    }
+    return {{peak, duration(summary.secondsAtPeakAlarm)},
+            {stel, duration(summary.secondsAtStelAlarm)}};
+}
+
+// "1 min", "1 min; 5 min from 2027-03-01 08:00:00".
+QString ExposureText::intervalsText(const QList<IntervalChange> &intervals) {
+    if (intervals.isEmpty() || intervals.first().seconds == 0)
+        return tr("not known: no two readings at different times");
+    QStringList runs{interval(intervals.first().seconds)};
+    for (const IntervalChange &change :
+         intervals.sliced(1).first(std::min<qsizetype>(intervals.size() - 1, ValuesNamed)))
+        runs << tr("%1 from %2").arg(interval(change.seconds), clockText(change.from));
+    if (intervals.size() - 1 > ValuesNamed)
+        runs << tr("%1 more changes").arg(intervals.size() - 1 - ValuesNamed);
+    return runs.join(QStringLiteral("; "));
+}
+
 TextRows ExposureText::exposure(const ExposureSummary &summary, const ExposureLimits &limits) {
     if (!summary.hasReadings)
         return {{tr("Exposure"), tr("no readings")}};
-    TextRows rows{
-        {tr("Peak"), tr("%1 at %2").arg(ppmText(summary.peakPpm), clockText(summary.peakAt))},
-        {tr("STEL (15 min)"), stelText(summary.stel, limits.logIntervalSeconds)}};
-    rows += dayRows(summary.days);
+    const LogUnit unit = limits.unit;
+    TextRows rows{{tr("Peak"), peakText(summary, unit)},
+                  {tr("STEL (15 min)"), stelText(summary.stel, unit)}};
+    rows += periodRows(summary.days, limits.period, unit);
+    rows.append({tr("Average over logged time"),
+                 averageText(summary.loggedAveragePpm, unit, summary.averageLowerBound)});
+    if (summary.secondsOverRange > 0 || summary.peakOverRange)
+        rows.append({tr("Over range"), tr("%1, counted as %2")
+                                           .arg(duration(summary.secondsOverRange),
+                                                valueText(summary.overRangeCountedAs, unit))});
+    rows += alarmRows(summary, limits);
     rows += TextRows{
-        {tr("Average over logged time"), averageText(summary.loggedAveragePpm)},
-        {tr("At or above peak alarm (%1)").arg(ppmText(limits.peakAlarm)),
-         duration(summary.secondsAtPeakAlarm)},
-        {tr("At or above STEL alarm (%1)").arg(ppmText(limits.stelAlarm)),
-         duration(summary.secondsAtStelAlarm)},
         {tr("Alarm levels"), origin(limits.alarmLevelsFrom)},
-        {tr("Log interval"), limits.logIntervalSeconds > 0
-                                 ? tr("%1 (the most common step between readings)")
-                                       .arg(interval(limits.logIntervalSeconds))
-                                 : tr("not known: no two readings at different times")},
+        {tr("Log interval"), intervalsText(summary.intervals)},
         {tr("Logged time"),
          tr("%1, gaps: %2").arg(duration(summary.loggedSeconds)).arg(summary.gaps)},
     };

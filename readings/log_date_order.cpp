@@ -19,7 +19,7 @@ struct Ymd {
 };
 
 Ymd inOrder(const LogDate &date, DateOrder order, int thisYear) {
-    const bool dayFirst = order == DateOrder::DayFirst && !date.yearFirst;
+    const bool dayFirst = order == DateOrder::DayFirst && !date.orderKnown();
     return {fullYear(date, thisYear), dayFirst ? date.second : date.first,
             dayFirst ? date.first : date.second};
 }
@@ -32,7 +32,7 @@ QDate calendarDate(const LogDate &date, DateOrder order, int thisYear) {
 }
 
 void DateOrderEvidence::add(const LogDate &date, const LogTime &time) {
-    if (date.yearFirst || date.first == date.second)
+    if (date.orderKnown() || date.first == date.second)
         return;
     m_orderMatters = true;
     for (DateOrder order : {DateOrder::MonthFirst, DateOrder::DayFirst}) {

@@ -133,6 +133,38 @@ QByteArrayView valueAfter(QByteArrayView line, Label label, Label other) {
     return value.isNull() ? QByteArrayView("", 0) : value;
 }
 
+// A unit in brackets longer than this is words, not a unit.
+constexpr qsizetype LongestUnitName = 12;
+
+// Calls `word(text, bracketed)` for each word of a line of column names, cut
+// at separators, blanks and brackets.
+template <typename Word> void forEachNameWord(QByteArrayView line, Word word) {
+    qsizetype start = 0;
+    bool bracketed = false;
+    for (qsizetype at = 0; at <= line.size(); ++at) {
+        const char c = at < line.size() ? line[at] : ' ';
+        const bool opening = c == '(' || c == '[';
+        const bool closing = c == ')' || c == ']';
+        if (!opening && !closing && !isBlank(c) && c != ',' && c != ';' && c != '"')
+            continue;
+        if (at > start)
+            word(line.sliced(start, at - start), bracketed);
+        bracketed = opening || (bracketed && !closing);
+        start = at + 1;
+    }
+}
+
+// "PPM", "Value", "Reading", "Conc (mg/m3)", "Gas [ppb]".
+bool namesValue(QByteArrayView name) {
+    bool named = false;
+    forEachNameWord(name, [&](QByteArrayView word, bool) {
+        named = named || readLogUnit(word) || lettersAre(word, "VALUE") ||
+                lettersAre(word, "READING") || lettersAre(word, "CONC") ||
+                lettersAre(word, "CONCENTRATION") || lettersAre(word, "LEVEL");
+    });
+    return named;
+}
+
 } // namespace
 
 bool isLogTitle(QByteArrayView line) {
@@ -140,13 +172,23 @@ bool isLogTitle(QByteArrayView line) {
 }
 
 std::optional<LogColumns> readColumnNames(QByteArrayView line) {
-    for (char c : line) {
-        if (c >= '0' && c <= '9')
-            return std::nullopt;
-    }
-    if (!hasWord(line, "DATE") && !hasWord(line, "TIME"))
-        return std::nullopt;
     LogColumns columns;
+    bool digitsOutsideUnits = false;
+    forEachNameWord(line, [&](QByteArrayView word, bool bracketed) {
+        const auto unit = readLogUnit(word);
+        if (!unit && word.contains('%'))
+            return; // "%" and "LEL" apart
+        if (unit)
+            columns.unit = unit;
+        else if (bracketed && !columns.unit && word.size() <= LongestUnitName) {
+            columns.unit = LogUnit::Unknown;
+            columns.unitName = word.toByteArray();
+        }
+        for (char c : word)
+            digitsOutsideUnits = digitsOutsideUnits || (!unit && c >= '0' && c <= '9');
+    });
+    if (digitsOutsideUnits || (!hasWord(line, "DATE") && !hasWord(line, "TIME")))
+        return std::nullopt;
     for (char separator : {',', ';', '\t'}) {
         if (line.contains(separator)) {
             columns.separator = separator;
@@ -155,14 +197,19 @@ std::optional<LogColumns> readColumnNames(QByteArrayView line) {
     }
     if (columns.separator == 0)
         return columns;
+    int valueNames = 0;
     forEachField(line, columns.separator, [&](int index, QByteArrayView name) {
         if (lettersAre(name, "INSTID") || lettersAre(name, "INSTRUMENTID"))
             columns.instrumentId = index;
         else if (lettersAre(name, "USERID"))
             columns.userId = index;
+        else if (namesValue(name) && valueNames++ == 0)
+            columns.value = index;
         columns.count = index + 1;
         return true;
     });
+    if (valueNames > 1)
+        columns.value = -1;
     return columns;
 }
 

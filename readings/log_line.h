@@ -25,10 +25,16 @@ struct LogLineReading {
     int commaFields = 1;         // the fields the line's commas would separate
     bool commaSeparated = false; // a comma other than one joining two numbers
     LeadingWords leading = LeadingWords::None;
-    bool unit = false;  // "ppm" with the value or after it
-    bool flags = false; // other words after the date and time
+    std::optional<LogUnit> unit; // with the value or after it
+    bool flags = false;          // other words after the date and time
+    bool overRange = false;      // a mark such as "OVR" in place of the value
+    bool valueFirst = false;     // the value came before the date and time
+    // Numbers after the date and time when there are several and none is
+    // the reading beyond doubt: the line's column names may tell which is.
+    bool severalNumbers = false;
 };
 
-// None when the line does not hold a date, a time and then numbers; a line
-// with a second date or time, or a NaN, holds no reading either.
+// None when the line does not hold a date, a time and then numbers (or an
+// over-range mark, or a value before them); a line with a second date or
+// time, or a NaN, holds no reading either.
 std::optional<LogLineReading> readReadingLine(QByteArrayView line);

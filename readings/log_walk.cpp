@@ -26,6 +26,7 @@ public:
         m_candidate.instrumentId.clear();
         m_candidate.userId.clear();
         m_candidate.idColumns = nullptr;
+        m_candidate.columns = nullptr;
     }
 
     void read(int lineNumber, QByteArrayView piece) {
@@ -39,6 +40,8 @@ public:
         if ((isAsciiLetter(line.front()) || line.front() == '"') && readHeader(line))
             return;
         if (auto reading = readReadingLine(line)) {
+            if (reading->severalNumbers)
+                valueFromColumn(line, *reading);
             m_readingSeen = true;
             m_candidate.lineNumber = lineNumber;
             m_candidate.text = piece;
@@ -56,11 +59,23 @@ public:
     }
 
 private:
+    // Of several numbers, the one in the column named for the value.
+    void valueFromColumn(QByteArrayView line, LogLineReading &reading) const {
+        if (!m_columns || m_columns->value < 0 || reading.commaFields > m_columns->count + 1)
+            return;
+        const QByteArray field = columnField(line, *m_columns, m_columns->value);
+        reading.value = readLogNumber(field);
+        if (reading.value && reading.value->unit)
+            reading.unit = reading.value->unit;
+        reading.severalNumbers = !reading.value;
+    }
+
     bool readHeader(QByteArrayView line) {
         if (const auto columns = readColumnNames(line)) {
             m_columns = *columns;
             m_readingSeen = false;
             m_candidate.idColumns = m_columns->namesIds() ? &*m_columns : nullptr;
+            m_candidate.columns = &*m_columns;
             return true;
         }
         const auto ids = readIdentifiers(line);
@@ -92,13 +107,18 @@ qsizetype lineBreak(QByteArrayView text, qsizetype at) {
 } // namespace
 
 int walkLog(QByteArrayView text, LogWalkSink &sink) {
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
     Section section(sink);
     int lineNumber = 1;
     qsizetype start = 0;
+    bool quoted = false; // a "#" in double quotes is part of a field
     for (qsizetype at = 0; at < text.size(); ++at) {
         const char c = text[at];
-        if (c != '\r' && c != '\n' && c != '#')
+        quoted = c == '"' ? !quoted : quoted;
+        if (c != '\r' && c != '\n' && (c != '#' || quoted))
             continue;
+        quoted = false;
         section.read(lineNumber, text.sliced(start, at - start));
         start = at + 1;
         if (c == '#') {

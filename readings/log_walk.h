@@ -9,7 +9,8 @@
 
 // Goes through a log's text line by line, keeping what its header lines say
 // for the readings below them. A "#" ends a log: the text after it is read as
-// the start of another.
+// the start of another (but not in double quotes: a field may hold one). A
+// byte order mark before the text is no part of it.
 
 // A line that holds a reading, as far as the line alone can tell.
 struct CandidateLine {
@@ -21,6 +22,8 @@ struct CandidateLine {
     QString userId;
     // The column names above it, when they name ID columns.
     const LogColumns *idColumns = nullptr;
+    // The column names above it, for the unit they give.
+    const LogColumns *columns = nullptr;
     // Its value's joining comma is a decimal mark where the layout shows it:
     // nothing else in the line is comma-separated, or the line has one field
     // more than its column names.

@@ -5,6 +5,18 @@
 
 namespace {
 
+// The unit as the log wrote it.
+QString writtenUnit(LogUnit unit) {
+    switch (unit) {
+    case LogUnit::Ppb:
+        return QStringLiteral("ppb");
+    case LogUnit::UgPerM3:
+        return QStringLiteral("µg/m³");
+    default:
+        return unitSymbol(unit);
+    }
+}
+
 class ReadAs {
     Q_DECLARE_TR_FUNCTIONS(ReadAsText)
 public:
@@ -16,6 +28,11 @@ private:
     static QString fields(const LogReadings &readings);
     static QString notUnderstood(const LogReadings &readings);
     static QString dateOrderNote(const LogReadings &readings);
+    static QString unitNote(const LogReadings &readings);
+    static QString thousandsNote(const LogReadings &readings);
+    static QString clockNote(const LogReadings &readings);
+    static QString stepsBackNote(const LogReadings &readings);
+    static QString intervalsNote(const LogReadings &readings);
     static QString readingsCount(qsizetype count);
     static QString linesCount(qsizetype count);
 };
@@ -29,6 +46,8 @@ QString ReadAs::linesCount(qsizetype count) {
 }
 
 QString ReadAs::dateField(const LogReadings &readings) {
+    if (readings.layout.monthNamed)
+        return tr("date (month by name)");
     if (readings.layout.yearFirst)
         return tr("date (year first)");
     return readings.dateOrder.order == DateOrder::DayFirst ? tr("date (day first)")
@@ -41,7 +60,11 @@ QString ReadAs::valueField(const LogReadings &readings) {
         value = tr("value with a decimal comma");
     else if (readings.decimalMark == DecimalMark::Point)
         value = tr("value with a decimal point");
-    return readings.layout.unit ? tr("%1 in ppm").arg(value) : value;
+    if (!readings.unitStated)
+        return value;
+    if (readings.unit == LogUnit::Unknown)
+        return tr("%1 in '%2'").arg(value, readings.unitName);
+    return tr("%1 in %2").arg(value, writtenUnit(readings.unit));
 }
 
 QString ReadAs::fields(const LogReadings &readings) {
@@ -53,8 +76,11 @@ QString ReadAs::fields(const LogReadings &readings) {
         fields << tr("record number");
     else if (layout.leading == LeadingWords::Other)
         fields << tr("words");
-    fields << dateField(readings) << (layout.twelveHour ? tr("time (AM/PM)") : tr("time"))
-           << valueField(readings);
+    const QString time = layout.twelveHour ? tr("time (AM/PM)") : tr("time");
+    if (layout.valueFirst)
+        fields << valueField(readings) << dateField(readings) << time;
+    else
+        fields << dateField(readings) << time << valueField(readings);
     if (layout.flags)
         fields << tr("flags");
     return fields.join(QStringLiteral(", "));
@@ -83,6 +109,105 @@ QString ReadAs::dateOrderNote(const LogReadings &readings) {
     }
 }
 
+QString ReadAs::unitNote(const LogReadings &readings) {
+    QStringList notes;
+    if (readings.unitConverted > 0)
+        notes << tr("Values in %1 were divided by 1000 into %2: %3.")
+                     .arg(shownUnit(readings.unit) == LogUnit::MgPerM3 ? QStringLiteral("µg/m³")
+                                                                       : QStringLiteral("ppb"),
+                          unitSymbol(readings.unit))
+                     .arg(readings.unitConverted);
+    if (readings.unit == LogUnit::Unknown)
+        notes << tr("The unit '%1' is not one this program knows: the figures are in the log's "
+                    "units.")
+                     .arg(readings.unitName);
+    if (readings.otherUnit > 0)
+        notes << tr("Lines not understood for another unit: %1.").arg(readings.otherUnit);
+    return notes.join(u' ');
+}
+
+QString ReadAs::thousandsNote(const LogReadings &readings) {
+    switch (readings.thousands) {
+    case ',':
+        return tr("Thousands are separated by commas (\"1,100\" is 1100).");
+    case '.':
+        return tr("Thousands are separated by points (\"1.100\" is 1100).");
+    case '\'':
+        return tr("Thousands are separated by apostrophes (\"1'100\" is 1100).");
+    case ' ':
+        return tr("Thousands are separated by blanks (\"1 100\" is 1100).");
+    default:
+        return {};
+    }
+}
+
+// "UTC+02:00"
+QString utcOffset(int seconds) {
+    const int minutes = std::abs(seconds) / 60;
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(QChar(seconds < 0 ? u'-' : u'+'))
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ReadAs::clockNote(const LogReadings &readings) {
+    if (!readings.clockOffsetSeconds)
+        return {};
+    const QString clock = utcOffset(*readings.clockOffsetSeconds);
+    QString note = readings.clockFromUtc
+                       ? tr("Times were written in UTC: they were placed on the meter's clock "
+                            "at %1, this PC's offset then.")
+                             .arg(clock)
+                       : tr("Times were written with their offset from UTC: they were placed on "
+                            "the meter's clock at %1, the first one's offset.")
+                             .arg(clock);
+    if (readings.clockShifted > 0)
+        note += tr(" Readings moved to that clock: %1.").arg(readings.clockShifted);
+    return note;
+}
+
+QString ReadAs::stepsBackNote(const LogReadings &readings) {
+    if (readings.stepsBack.isEmpty())
+        return {};
+    QStringList places;
+    for (const ClockStepBack &step : readings.stepsBack) {
+        places << (step.seconds == 0
+                       ? tr("line %1 has the time of line %2").arg(step.line).arg(step.previousLine)
+                       : tr("line %1 is %2 s before line %3")
+                             .arg(step.line)
+                             .arg(step.seconds)
+                             .arg(step.previousLine));
+    }
+    if (readings.sameTimes + readings.backwardSteps > readings.stepsBack.size())
+        places << QStringLiteral("…");
+    QStringList counted;
+    if (readings.sameTimes > 0)
+        counted << tr("%1 at the time of the reading before: that one stands for no time")
+                       .arg(readings.sameTimes);
+    if (readings.backwardSteps > 0)
+        counted << tr("%1 back in time: the log breaks there").arg(readings.backwardSteps);
+    return tr("Times not after the one before: %1 (%2).")
+        .arg(places.join(QStringLiteral(", ")), counted.join(QStringLiteral("; ")));
+}
+
+// "30 s", "5 min".
+QString intervalText(qint64 seconds) {
+    return seconds % 60 == 0 ? ReadAs::tr("%1 min").arg(seconds / 60)
+                             : ReadAs::tr("%1 s").arg(seconds);
+}
+
+QString ReadAs::intervalsNote(const LogReadings &readings) {
+    // One interval the summary gives; here only where it changes.
+    if (readings.intervals.size() < 2)
+        return {};
+    QStringList runs;
+    for (const IntervalRun &run : readings.intervals)
+        runs << tr("%1 from %2")
+                    .arg(intervalText(run.seconds), readings.records[run.first].clock.toString(
+                                                        QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    return tr("Log intervals: %1.").arg(runs.join(QStringLiteral(", ")));
+}
+
 QString ReadAs::text(const LogReadings &readings) {
     const qsizetype count = readings.records.size();
     QString text = count == 0 ? tr("No readings in %1").arg(linesCount(readings.lineCount))
@@ -96,7 +221,10 @@ QString ReadAs::text(const LogReadings &readings) {
     text += u'.';
     QStringList notes{text};
     if (count > 0)
-        notes << dateOrderNote(readings);
+        notes << dateOrderNote(readings) << thousandsNote(readings) << unitNote(readings)
+              << clockNote(readings) << intervalsNote(readings) << stepsBackNote(readings);
+    if (readings.overRange > 0)
+        notes << tr("Over-range readings: %1.").arg(readings.overRange);
     if (readings.otherDecimalMark > 0)
         notes << tr("Lines not understood for their other decimal mark: %1.")
                      .arg(readings.otherDecimalMark);

@@ -22,3 +22,6 @@ struct PreparedReadings {
 
 // Pure, so that it may run on another thread.
 PreparedReadings prepareReadings(const LogReadings &readings, const ReadingsChartOptions &options);
+
+// The same readings with their 8-h TWA worked out over other periods.
+PreparedReadings withTwaPeriod(PreparedReadings readings, TwaPeriod period);

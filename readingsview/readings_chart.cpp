@@ -66,7 +66,9 @@ void setValueRange(QValueAxis &axis, const ReadingsTrace &trace,
         return;
     }
     const double highest =
-        std::max({trace.highest, options.limits.peakAlarm, options.limits.stelAlarm});
+        options.limits.alarmsApply()
+            ? std::max({trace.highest, options.limits.peakAlarm, options.limits.stelAlarm})
+            : trace.highest;
     axis.setRange(lowest, highest > lowest ? highest * 1.05 : lowest + 1);
     axis.applyNiceNumbers();
 }
@@ -85,7 +87,7 @@ std::unique_ptr<QChart> makeReadingsChart(const ReadingsTrace &trace,
                                           : QStringLiteral("d MMM HH:mm"));
     axes.time->setTickCount(4);
     axes.time->setTitleText(QCoreApplication::translate("ReadingsChart", "Meter clock"));
-    axes.value->setTitleText(QCoreApplication::translate("ReadingsChart", "ppm"));
+    axes.value->setTitleText(unitSymbol(options.limits.unit));
     chart->addAxis(axes.time, Qt::AlignBottom);
     chart->addAxis(axes.value, Qt::AlignLeft);
     setTimeRange(*axes.time, trace);
@@ -94,11 +96,15 @@ std::unique_ptr<QChart> makeReadingsChart(const ReadingsTrace &trace,
     // The readings are drawn by an item of their own; this series only names
     // them in the legend.
     auto *legend = new QLineSeries;
-    legend->setName(QCoreApplication::translate("ReadingsChart", "Readings (ppm)"));
+    legend->setName(QCoreApplication::translate("ReadingsChart", "Readings (%1)")
+                        .arg(unitSymbol(options.limits.unit)));
     legend->setPen(readingsTracePen());
     attach(*chart, legend, axes);
     new ReadingsTraceItem(trace, *chart, *axes.time, *axes.value);
 
+    // Alarm levels in ppm mean nothing beside readings in another unit.
+    if (!options.limits.alarmsApply())
+        return chart;
     addLevel(*chart, QCoreApplication::translate("ReadingsChart", "Peak alarm"),
              options.limits.peakAlarm, Qt::red, 0, axes);
     addLevel(*chart, QCoreApplication::translate("ReadingsChart", "STEL alarm"),
@@ -108,5 +114,5 @@ std::unique_ptr<QChart> makeReadingsChart(const ReadingsTrace &trace,
 
 std::unique_ptr<QChart> makeReadingsChart(const QList<LogReading> &records,
                                           const ReadingsChartOptions &options) {
-    return makeReadingsChart(readingsTrace(records, options.limits.logIntervalSeconds), options);
+    return makeReadingsChart(readingsTrace(records), options);
 }

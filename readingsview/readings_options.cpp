@@ -21,7 +21,7 @@ ReadingsChartOptions readingsOptions(const SetupRecord &loaded,
     ReadingsChartOptions options;
     options.limits.peakAlarm = wireNumber(setup.PeakAlarm.text(), TextFormat::Number);
     options.limits.stelAlarm = wireNumber(setup.StelAlarm.text(), TextFormat::Number);
-    options.limits.logIntervalSeconds = log.logIntervalSeconds;
+    options.limits.unit = log.unit;
     if (fromMeter)
         options.limits.alarmLevelsFrom = {loggedInstrument(log), retrieved->at};
     if (toRecorderRange)

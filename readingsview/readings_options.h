@@ -16,8 +16,8 @@ struct RetrievedSettings {
 
 // The options for the readings of `log`: the alarm levels and (when
 // `toRecorderRange`) the recorder range of the settings read from the meter
-// that wrote the log, else of the loaded settings; the log interval as the
-// log shows it.
+// that wrote the log, else of the loaded settings; the unit of the log's
+// readings.
 ReadingsChartOptions readingsOptions(const SetupRecord &loaded,
                                      const std::optional<RetrievedSettings> &retrieved,
                                      const LogReadings &log, bool toRecorderRange);

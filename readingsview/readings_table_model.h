@@ -12,7 +12,8 @@ class ReadingsTableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setReadings(QList<LogReading> records);
+    // `unit` names the value column.
+    void setReadings(QList<LogReading> records, LogUnit unit);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -22,4 +23,5 @@ public:
 
 private:
     QList<LogReading> m_records;
+    LogUnit m_unit = LogUnit::Ppm;
 };

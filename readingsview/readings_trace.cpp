@@ -2,23 +2,46 @@
 #include "readings_trace.h"
 
 #include "local_clock.h"
+#include "reading_intervals.h"
 #include "reading_spans.h"
 
 #include <algorithm>
 
-ReadingsTrace readingsTrace(const QList<LogReading> &records, qint64 logIntervalSeconds) {
+namespace {
+
+// What over-range readings are drawn at: the highest reading in range.
+double overRangeDrawnAt(const QList<LogReading> &records) {
+    double highest = 0;
+    bool any = false;
+    for (const LogReading &record : records) {
+        if (!record.overRange) {
+            highest = any ? std::max(highest, record.ppm) : record.ppm;
+            any = true;
+        }
+    }
+    return highest;
+}
+
+} // namespace
+
+ReadingsTrace readingsTrace(const QList<LogReading> &records) {
+    return readingsTrace(records, readingSpans(records, readingIntervals(records)));
+}
+
+ReadingsTrace readingsTrace(const QList<LogReading> &records, const QList<ReadingSpan> &spans) {
     ReadingsTrace trace;
     if (records.isEmpty())
         return trace;
-    const QList<ReadingSpan> spans = readingSpans(records, logIntervalSeconds);
+    const double overRange = overRangeDrawnAt(records);
     trace.points.reserve(records.size());
     LocalClock clock;
     trace.firstX = trace.lastX = double(clock.msecsSinceEpoch(records.first().clock));
-    trace.lowest = trace.highest = records.first().ppm;
+    trace.lowest = trace.highest = records.first().overRange ? overRange : records.first().ppm;
     qsizetype earliest = 0, latest = 0;
     for (qsizetype i = 0; i < records.size(); ++i) {
         const LogReading &record = records[i];
-        const QPointF point(double(clock.msecsSinceEpoch(record.clock)), record.ppm);
+        const QPointF point(double(clock.msecsSinceEpoch(record.clock)),
+                            record.overRange ? overRange : record.ppm);
         trace.points.append(point);
         if (spans[i].gapAfter || i + 1 == records.size())
             trace.stretchEnds.append(i + 1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "log_readings.h"
+#include "reading_spans.h"
 
 #include <QList>
 #include <QPointF>
@@ -18,4 +19,6 @@ struct ReadingsTrace {
 };
 
 // Takes any number of readings; pure, so it may run away from the window.
-ReadingsTrace readingsTrace(const QList<LogReading> &records, qint64 logIntervalSeconds);
+ReadingsTrace readingsTrace(const QList<LogReading> &records);
+// The same with how long each reading stands (readingSpans), when known.
+ReadingsTrace readingsTrace(const QList<LogReading> &records, const QList<ReadingSpan> &spans);

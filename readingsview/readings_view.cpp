@@ -5,7 +5,9 @@
 #include "readings_table_model.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -64,7 +66,12 @@ ReadingsView::ReadingsView(QWidget *parent)
       m_model(new ReadingsTableModel(this)), m_table(new QTableView),
       m_summaryRows(new QGridLayout), m_method(textLabel({}, tr("How the figures are worked out"))),
       m_readAs(textLabel({}, tr("How the log was read"))),
-      m_recorderRange(new QCheckBox(tr("&Scale to the recorder range"))) {
+      m_recorderRange(new QCheckBox(tr("&Scale to the recorder range"))), m_period(new QComboBox) {
+    m_period->addItem(tr("each calendar day"), int(TwaPeriod::CalendarDay));
+    m_period->addItem(tr("each shift"), int(TwaPeriod::Shift));
+    auto *periodLabel = new QLabel(tr("8-h TWA o&ver:"));
+    periodLabel->setBuddy(m_period);
+    m_period->setAccessibleName(tr("8-h TWA over"));
     m_table->setModel(m_model);
     m_table->setAccessibleName(tr("Readings"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -95,10 +102,16 @@ ReadingsView::ReadingsView(QWidget *parent)
 
     auto *layout = new QVBoxLayout(m_content);
     layout->addWidget(split);
-    layout->addWidget(m_recorderRange);
+    auto *options = new QHBoxLayout;
+    options->addWidget(m_recorderRange);
+    options->addStretch();
+    options->addWidget(periodLabel);
+    options->addWidget(m_period);
+    layout->addLayout(options);
     m_pages->addWidget(m_content);
     m_pages->addWidget(m_progress);
     connect(m_recorderRange, &QCheckBox::toggled, this, &ReadingsView::redrawChart);
+    connect(m_period, &QComboBox::currentIndexChanged, this, &ReadingsView::periodChosen);
 
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(ProgressDelayMs);
@@ -111,7 +124,7 @@ ReadingsView::ReadingsView(QWidget *parent)
 
 void ReadingsView::showReadings(PreparedReadings readings) {
     m_readings = std::move(readings);
-    m_model->setReadings(m_readings.records);
+    m_model->setReadings(m_readings.records, m_readings.options.limits.unit);
     m_table->resizeColumnToContents(0);
     showSummary();
     redrawChart();
@@ -126,7 +139,13 @@ void ReadingsView::showWhenPrepared(std::function<PreparedReadings()> prepare) {
 
 void ReadingsView::startPreparing(std::function<PreparedReadings()> prepare) {
     m_preparing = true;
-    m_preparation.setFuture(QtConcurrent::run(std::move(prepare)));
+    m_preparation.setFuture(
+        QtConcurrent::run([prepare = std::move(prepare), period = chosenPeriod()] {
+            PreparedReadings readings = prepare();
+            return readings.options.limits.period == period
+                       ? readings
+                       : withTwaPeriod(std::move(readings), period);
+        }));
     m_progressDelay.start();
 }
 
@@ -146,8 +165,14 @@ void ReadingsView::prepared() {
         startPreparing(std::exchange(m_next, {}));
         return;
     }
+    PreparedReadings readings = m_preparation.result();
+    // Other periods were chosen meanwhile.
+    if (readings.options.limits.period != chosenPeriod()) {
+        startPreparing([readings = std::move(readings)] { return readings; });
+        return;
+    }
     m_progressDelay.stop();
-    showReadings(m_preparation.result());
+    showReadings(std::move(readings));
     m_preparation.setFuture({}); // the readings are held once, in m_readings
     m_pages->setCurrentWidget(m_content);
 }
@@ -181,6 +206,18 @@ void ReadingsView::showSummary() {
     setTabOrder(before, m_readAs);
     setTabOrder(m_readAs, m_method);
     setTabOrder(m_method, m_recorderRange);
+    setTabOrder(m_recorderRange, m_period);
+}
+
+TwaPeriod ReadingsView::chosenPeriod() const {
+    return TwaPeriod(m_period->currentData().toInt());
+}
+
+// The figures again, over the periods chosen, from the readings shown; those
+// being prepared get them when they are ready.
+void ReadingsView::periodChosen() {
+    if (!m_preparing)
+        startPreparing([readings = m_readings] { return readings; });
 }
 
 void ReadingsView::redrawChart() {

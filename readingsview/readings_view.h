@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QStackedLayout;
@@ -29,8 +30,9 @@ public:
     // only while its check box is ticked.
     void showReadings(PreparedReadings readings);
 
-    // Runs `prepare` on another thread and shows what it gives. One asked for
-    // while another runs starts when that ends, and only the last is shown.
+    // Runs `prepare` on another thread and shows what it gives, its 8-h TWA
+    // over the periods chosen in the view. One asked for while another runs
+    // starts when that ends, and only the last is shown.
     void showWhenPrepared(std::function<PreparedReadings()> prepare);
     bool isPreparing() const { return m_preparing; }
     // Waits for the readings being prepared, if any, and shows them.
@@ -44,6 +46,8 @@ private:
     void prepared();
     void showSummary();
     void redrawChart();
+    void periodChosen();
+    TwaPeriod chosenPeriod() const;
 
     PreparedReadings m_readings;
     QFutureWatcher<PreparedReadings> m_preparation;
@@ -60,4 +64,5 @@ private:
     QLabel *m_method;
     QLabel *m_readAs;
     QCheckBox *m_recorderRange;
+    QComboBox *m_period;
 };

@@ -10,9 +10,9 @@ namespace {
 QString loggedUser(const LogReadings &readings) {
     QString user;
     for (const LogReading &reading : readings.records) {
-        if (reading.userId.isEmpty() || (!user.isEmpty() && reading.userId != user))
+        if (reading.userId().isEmpty() || (!user.isEmpty() && reading.userId() != user))
             return {};
-        user = reading.userId;
+        user = reading.userId();
     }
     return user;
 }

@@ -424,10 +424,6 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The log interval, %1 s, is the most common step between readings. Each reading stands for the time until the next one, at most one log interval; time beyond that is not logged, and adds nothing (it is not counted as zero, nor as any level). A step longer than %2 log intervals is a gap. The 8-h TWA of each day of the meter&apos;s clock is the sum of value × time over that day, divided by 8 hours, whatever time was logged; the average over logged time divides the same sum by the time logged that day. The STEL is the highest average over 15 minutes of clock time that lie wholly inside logged time; 15 minutes that reach into unlogged time are not used, and with a log interval above 15 minutes there is no STEL. Time at or above an alarm level counts the readings at or above the level.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not available from this log: its readings are %1 apart, more than 15 minutes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -476,15 +472,83 @@ Do you want to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (the most common step between readings)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 ppm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not known: no two readings at different times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 8-h TWA of each shift (logging without a break of %1 hours or more, across midnight or not) is the sum of value × time over the shift, divided by 8 hours, whatever time was logged; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 8-h TWA of each day of the meter&apos;s clock is the sum of value × time over that day, divided by 8 hours, whatever time was logged; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the average over logged time divides the same sum by the time logged. The STEL is the highest average over 15 minutes of clock time that lie wholly inside logged time; 15 minutes that reach into unlogged time are not used, and with a log interval above 15 minutes there is no STEL. Over-range readings count as the highest reading in range, which the meter&apos;s range is at least: figures that include them are lower bounds. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time at or above an alarm level counts the readings at or above the level, and the over-range readings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm levels are in ppm and the readings in %1: they are not compared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over range at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-h TWA, shift %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more shifts; the highest %2 on %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-h TWA, other shifts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not compared: the readings are in %1, the alarm levels in ppm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, counted as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log interval is found run by run: a step within %1 s or %2 % of the interval, whichever is more, keeps it, and three steps in a row that agree on another interval change it. Each reading stands for its own step to the next one, as long as the step is at most %3 times its log interval or within that tolerance; a longer step is a gap, and the reading stands for one log interval. Time beyond that is not logged, and adds nothing (it is not counted as zero, nor as any level). A reading at the same time as the next stands for no time; where the clock goes back the log breaks. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -814,6 +878,29 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogUnits</name>
+    <message>
+        <source>(log&apos;s units)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mg/m³</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% LEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% vol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ppm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1607,10 +1694,6 @@ Load it anyway? Its values then go to the 740QX as they stand on the next Transm
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 in ppm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>instrument and user IDs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1670,13 +1753,101 @@ Load it anyway? Its values then go to the 740QX as they stand on the next Transm
         <source>Readings below zero, shown as the log has them: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>date (month by name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values in %1 were divided by 1000 into %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit &apos;%1&apos; is not one this program knows: the figures are in the log&apos;s units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines not understood for another unit: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thousands are separated by commas (&quot;1,100&quot; is 1100).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thousands are separated by points (&quot;1.100&quot; is 1100).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thousands are separated by apostrophes (&quot;1&apos;100&quot; is 1100).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times were written in UTC: they were placed on the meter&apos;s clock at %1, this PC&apos;s offset then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times were written with their offset from UTC: they were placed on the meter&apos;s clock at %1, the first one&apos;s offset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Readings moved to that clock: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 has the time of line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is %2 s before line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at the time of the reading before: that one stands for no time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 back in time: the log breaks there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times not after the one before: %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log intervals: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over-range readings: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thousands are separated by blanks (&quot;1 100&quot; is 1100).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReadingsChart</name>
-    <message>
-        <source>Readings (ppm)</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>%1 %2 ppm</source>
         <translation type="unfinished"></translation>
@@ -1686,15 +1857,15 @@ Load it anyway? Its values then go to the 740QX as they stand on the next Transm
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ppm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Peak alarm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>STEL alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1742,6 +1913,10 @@ Load it anyway? Its values then go to the 740QX as they stand on the next Transm
         <source>User ID</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>over range</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReadingsView</name>
@@ -1771,6 +1946,22 @@ Load it anyway? Its values then go to the 740QX as they stand on the next Transm
     </message>
     <message>
         <source>How the figures are worked out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each calendar day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-h TWA over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-h TWA o&amp;ver:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -437,14 +437,6 @@ Möchten Sie sie anlegen?</translation>
         <translation>%1, Lücken: %2</translation>
     </message>
     <message>
-        <source>The log interval, %1 s, is the most common step between readings. Each reading stands for the time until the next one, at most one log interval; time beyond that is not logged, and adds nothing (it is not counted as zero, nor as any level). A step longer than %2 log intervals is a gap. The 8-h TWA of each day of the meter&apos;s clock is the sum of value × time over that day, divided by 8 hours, whatever time was logged; the average over logged time divides the same sum by the time logged that day. The STEL is the highest average over 15 minutes of clock time that lie wholly inside logged time; 15 minutes that reach into unlogged time are not used, and with a log interval above 15 minutes there is no STEL. Time at or above an alarm level counts the readings at or above the level.</source>
-        <translation>Das Protokollintervall, %1 s, ist der häufigste Abstand zwischen Messwerten. Jeder Messwert gilt für die Zeit bis zum nächsten, höchstens ein Protokollintervall lang; Zeit darüber hinaus ist nicht protokolliert und trägt nichts bei (sie zählt weder als null noch als irgendein Wert). Ein Abstand von mehr als %2 Protokollintervallen ist eine Lücke. Der 8-h-TWA jedes Tages nach der Uhr des Messgeräts ist die Summe aus Wert × Zeit über diesen Tag, geteilt durch 8 Stunden, gleich wie viel Zeit protokolliert ist; der Mittelwert über die protokollierte Zeit teilt dieselbe Summe durch die an diesem Tag protokollierte Zeit. Der STEL ist der höchste Mittelwert über 15 Minuten Uhrzeit, die ganz in protokollierter Zeit liegen; 15 Minuten, die in nicht protokollierte Zeit reichen, werden nicht verwendet, und bei einem Protokollintervall über 15 Minuten gibt es keinen STEL. Die Zeit auf oder über einer Alarmschwelle zählt die Messwerte auf oder über der Schwelle.</translation>
-    </message>
-    <message>
-        <source>%1 ppm</source>
-        <translation>%1 ppm</translation>
-    </message>
-    <message>
         <source>not available from this log: its readings are %1 apart, more than 15 minutes</source>
         <translation>aus diesem Datenprotokoll nicht verfügbar: Seine Messwerte liegen %1 auseinander, mehr als 15 Minuten</translation>
     </message>
@@ -493,12 +485,84 @@ Möchten Sie sie anlegen?</translation>
         <translation>Protokollintervall</translation>
     </message>
     <message>
-        <source>%1 (the most common step between readings)</source>
-        <translation>%1 (der häufigste Abstand zwischen Messwerten)</translation>
-    </message>
-    <message>
         <source>not known: no two readings at different times</source>
         <translation>nicht bekannt: keine zwei Messwerte zu verschiedenen Zeiten</translation>
+    </message>
+    <message>
+        <source>The 8-h TWA of each shift (logging without a break of %1 hours or more, across midnight or not) is the sum of value × time over the shift, divided by 8 hours, whatever time was logged; </source>
+        <translation>Der 8-h-TWA jeder Schicht (Protokollierung ohne Unterbrechung von %1 Stunden oder mehr, über Mitternacht hinweg oder nicht) ist die Summe von Wert × Zeit über die Schicht, geteilt durch 8 Stunden, gleich wie viel Zeit protokolliert wurde; </translation>
+    </message>
+    <message>
+        <source>The 8-h TWA of each day of the meter&apos;s clock is the sum of value × time over that day, divided by 8 hours, whatever time was logged; </source>
+        <translation>Der 8-h-TWA jedes Tages der Messgeräteuhr ist die Summe von Wert × Zeit über diesen Tag, geteilt durch 8 Stunden, gleich wie viel Zeit protokolliert wurde; </translation>
+    </message>
+    <message>
+        <source>the average over logged time divides the same sum by the time logged. The STEL is the highest average over 15 minutes of clock time that lie wholly inside logged time; 15 minutes that reach into unlogged time are not used, and with a log interval above 15 minutes there is no STEL. Over-range readings count as the highest reading in range, which the meter&apos;s range is at least: figures that include them are lower bounds. </source>
+        <translation>der Mittelwert über die protokollierte Zeit teilt dieselbe Summe durch die protokollierte Zeit. Der STEL ist der höchste Mittelwert über 15 Minuten Uhrzeit, die ganz in protokollierter Zeit liegen; 15 Minuten, die in nicht protokollierte Zeit reichen, werden nicht verwendet, und bei einem Protokollintervall über 15 Minuten gibt es keinen STEL. Messwerte über dem Messbereich zählen als der höchste Messwert im Messbereich, denn mindestens so weit reicht der Messbereich des Geräts: Werte, die sie enthalten, sind Untergrenzen. </translation>
+    </message>
+    <message>
+        <source>Time at or above an alarm level counts the readings at or above the level, and the over-range readings.</source>
+        <translation>Die Zeit auf oder über einer Alarmschwelle zählt die Messwerte auf oder über der Schwelle sowie die Messwerte über dem Messbereich.</translation>
+    </message>
+    <message>
+        <source>The alarm levels are in ppm and the readings in %1: they are not compared.</source>
+        <translation>Die Alarmschwellen sind in ppm angegeben und die Messwerte in %1: Sie werden nicht verglichen.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>mindestens %1</translation>
+    </message>
+    <message>
+        <source>over range at %1</source>
+        <translation>über dem Messbereich um %1</translation>
+    </message>
+    <message>
+        <source>8-h TWA, shift %1 to %2</source>
+        <translation>8-h-TWA, Schicht %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 more shifts; the highest %2 on %3</source>
+        <translation>%1 weitere Schichten; der höchste %2 am %3</translation>
+    </message>
+    <message>
+        <source>8-h TWA, other shifts</source>
+        <translation>8-h-TWA, weitere Schichten</translation>
+    </message>
+    <message>
+        <source>not compared: the readings are in %1, the alarm levels in ppm</source>
+        <translation>nicht verglichen: Die Messwerte sind in %1, die Alarmschwellen in ppm</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 ab %2</translation>
+    </message>
+    <message>
+        <source>%1 more changes</source>
+        <translation>%1 weitere Wechsel</translation>
+    </message>
+    <message>
+        <source>Over range</source>
+        <translation>Über dem Messbereich</translation>
+    </message>
+    <message>
+        <source>%1, counted as %2</source>
+        <translation>%1, gezählt als %2</translation>
+    </message>
+    <message>
+        <source>The log interval is found run by run: a step within %1 s or %2 % of the interval, whichever is more, keeps it, and three steps in a row that agree on another interval change it. Each reading stands for its own step to the next one, as long as the step is at most %3 times its log interval or within that tolerance; a longer step is a gap, and the reading stands for one log interval. Time beyond that is not logged, and adds nothing (it is not counted as zero, nor as any level). A reading at the same time as the next stands for no time; where the clock goes back the log breaks. </source>
+        <translation>Das Protokollintervall wird Abschnitt für Abschnitt bestimmt: Ein Schritt, der um höchstens %1 s oder %2 % (der größere Wert gilt) vom Intervall abweicht, behält es bei, und drei aufeinanderfolgende Schritte, die auf ein anderes Intervall passen, ändern es. Jeder Messwert steht für seinen eigenen Schritt bis zum nächsten, solange dieser höchstens das %3-Fache seines Protokollintervalls beträgt oder innerhalb dieser Toleranz liegt; ein längerer Schritt ist eine Lücke, und der Messwert steht für ein Protokollintervall. Zeit darüber hinaus ist nicht protokolliert und trägt nichts bei (sie zählt weder als null noch als irgendein Wert). Ein Messwert mit derselben Zeit wie der nächste steht für keine Zeit; wo die Uhr zurückspringt, bricht das Protokoll ab. </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -828,6 +892,29 @@ Möchten Sie sie anlegen?</translation>
     <message>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>LogUnits</name>
+    <message>
+        <source>(log&apos;s units)</source>
+        <translation>(Einheiten des Protokolls)</translation>
+    </message>
+    <message>
+        <source>mg/m³</source>
+        <translation>mg/m³</translation>
+    </message>
+    <message>
+        <source>% LEL</source>
+        <translation>% UEG</translation>
+    </message>
+    <message>
+        <source>% vol</source>
+        <translation>% Vol.</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
     </message>
 </context>
 <context>
@@ -1653,10 +1740,6 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
         <translation>Wert mit Dezimalpunkt</translation>
     </message>
     <message>
-        <source>%1 in ppm</source>
-        <translation>%1 in ppm</translation>
-    </message>
-    <message>
         <source>instrument and user IDs</source>
         <translation>Geräte- und Benutzer-ID</translation>
     </message>
@@ -1716,13 +1799,101 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
         <source>Readings below zero, shown as the log has them: %1.</source>
         <translation>Messwerte unter null, so gezeigt, wie das Datenprotokoll sie enthält: %1.</translation>
     </message>
+    <message>
+        <source>date (month by name)</source>
+        <translation>Datum (Monat als Name)</translation>
+    </message>
+    <message>
+        <source>%1 in &apos;%2&apos;</source>
+        <translation>%1 in „%2“</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Values in %1 were divided by 1000 into %2: %3.</source>
+        <translation>Werte in %1 wurden durch 1000 geteilt, in %2: %3.</translation>
+    </message>
+    <message>
+        <source>The unit &apos;%1&apos; is not one this program knows: the figures are in the log&apos;s units.</source>
+        <translation>Die Einheit „%1“ kennt dieses Programm nicht: Die Werte sind in den Einheiten des Protokolls angegeben.</translation>
+    </message>
+    <message>
+        <source>Lines not understood for another unit: %1.</source>
+        <translation>Wegen einer anderen Einheit nicht verstandene Zeilen: %1.</translation>
+    </message>
+    <message>
+        <source>Thousands are separated by commas (&quot;1,100&quot; is 1100).</source>
+        <translation>Tausender sind durch Kommas getrennt („1,100“ ist 1100).</translation>
+    </message>
+    <message>
+        <source>Thousands are separated by points (&quot;1.100&quot; is 1100).</source>
+        <translation>Tausender sind durch Punkte getrennt („1.100“ ist 1100).</translation>
+    </message>
+    <message>
+        <source>Thousands are separated by apostrophes (&quot;1&apos;100&quot; is 1100).</source>
+        <translation>Tausender sind durch Apostrophe getrennt („1&apos;100“ ist 1100).</translation>
+    </message>
+    <message>
+        <source>Times were written in UTC: they were placed on the meter&apos;s clock at %1, this PC&apos;s offset then.</source>
+        <translation>Die Zeiten sind in UTC geschrieben: Sie wurden auf die Messgeräteuhr mit %1 gesetzt, der damaligen Abweichung dieses PCs.</translation>
+    </message>
+    <message>
+        <source>Times were written with their offset from UTC: they were placed on the meter&apos;s clock at %1, the first one&apos;s offset.</source>
+        <translation>Die Zeiten sind mit ihrer Abweichung von UTC geschrieben: Sie wurden auf die Messgeräteuhr mit %1 gesetzt, der Abweichung der ersten.</translation>
+    </message>
+    <message>
+        <source> Readings moved to that clock: %1.</source>
+        <translation> Auf diese Uhr verschobene Messwerte: %1.</translation>
+    </message>
+    <message>
+        <source>line %1 has the time of line %2</source>
+        <translation>Zeile %1 hat die Zeit von Zeile %2</translation>
+    </message>
+    <message>
+        <source>line %1 is %2 s before line %3</source>
+        <translation>Zeile %1 liegt %2 s vor Zeile %3</translation>
+    </message>
+    <message>
+        <source>%1 at the time of the reading before: that one stands for no time</source>
+        <translation>%1 zur Zeit des vorigen Messwerts: Dieser steht für keine Zeit</translation>
+    </message>
+    <message>
+        <source>%1 back in time: the log breaks there</source>
+        <translation>%1 zurück in der Zeit: Das Protokoll bricht dort ab</translation>
+    </message>
+    <message>
+        <source>Times not after the one before: %1 (%2).</source>
+        <translation>Zeiten, die nicht nach der vorigen liegen: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 ab %2</translation>
+    </message>
+    <message>
+        <source>Log intervals: %1.</source>
+        <translation>Protokollintervalle: %1.</translation>
+    </message>
+    <message>
+        <source>Over-range readings: %1.</source>
+        <translation>Messwerte über dem Messbereich: %1.</translation>
+    </message>
+    <message>
+        <source>Thousands are separated by blanks (&quot;1 100&quot; is 1100).</source>
+        <translation>Tausender sind durch Leerzeichen getrennt („1 100“ ist 1100).</translation>
+    </message>
 </context>
 <context>
     <name>ReadingsChart</name>
-    <message>
-        <source>Readings (ppm)</source>
-        <translation>Messwerte (ppm)</translation>
-    </message>
     <message>
         <source>%1 %2 ppm</source>
         <translation>%1 %2 ppm</translation>
@@ -1732,16 +1903,16 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
         <translation>Uhrzeit des Messgeräts</translation>
     </message>
     <message>
-        <source>ppm</source>
-        <translation>ppm</translation>
-    </message>
-    <message>
         <source>Peak alarm</source>
         <translation>Spitzenwertalarm</translation>
     </message>
     <message>
         <source>STEL alarm</source>
         <translation>STEL-Alarm</translation>
+    </message>
+    <message>
+        <source>Readings (%1)</source>
+        <translation>Messwerte (%1)</translation>
     </message>
 </context>
 <context>
@@ -1788,6 +1959,10 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
         <source>User ID</source>
         <translation>Benutzer-ID</translation>
     </message>
+    <message>
+        <source>over range</source>
+        <translation>über Messbereich</translation>
+    </message>
 </context>
 <context>
     <name>ReadingsView</name>
@@ -1818,6 +1993,22 @@ Trotzdem laden? Die Werte gehen dann beim nächsten Senden unverändert an den 7
     <message>
         <source>How the figures are worked out</source>
         <translation>Wie die Werte berechnet werden</translation>
+    </message>
+    <message>
+        <source>each calendar day</source>
+        <translation>je Kalendertag</translation>
+    </message>
+    <message>
+        <source>each shift</source>
+        <translation>je Schicht</translation>
+    </message>
+    <message>
+        <source>8-h TWA over</source>
+        <translation>8-h-TWA über</translation>
+    </message>
+    <message>
+        <source>8-h TWA o&amp;ver:</source>
+        <translation>8-h-TWA übe&amp;r:</translation>
     </message>
 </context>
 <context>

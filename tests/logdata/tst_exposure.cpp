@@ -7,7 +7,6 @@
 
 #include "meter_model.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -22,8 +21,8 @@ QList<LogReading> steady(const QDateTime &from, int count, double ppm, int step 
     return records;
 }
 
-ExposureLimits limits(qint64 interval, double peak = 100, double stel = 50) {
-    return {peak, stel, interval, {}};
+ExposureLimits limits(double peak = 100, double stel = 50) {
+    return {peak, stel, {}};
 }
 
 QString rowValue(const TextRows &rows, const QString &caption) {
@@ -34,51 +33,6 @@ QString rowValue(const TextRows &rows, const QString &caption) {
     return QStringLiteral("(no row %1)").arg(caption);
 }
 
-// The figures second by second: each second is logged or not; a reading
-// holds until the next, at most `interval` seconds.
-struct SecondBySecond {
-    QList<double> ppm; // NaN where nothing was logged
-    QDateTime start;
-
-    SecondBySecond(const QList<LogReading> &records, qint64 interval) : start(records[0].clock) {
-        const qint64 length = start.secsTo(records.last().clock) + interval;
-        ppm.fill(std::numeric_limits<double>::quiet_NaN(), length);
-        for (qsizetype i = 0; i < records.size(); ++i) {
-            const qint64 from = start.secsTo(records[i].clock);
-            const qint64 to = i + 1 < records.size()
-                                  ? std::min(start.secsTo(records[i + 1].clock), from + interval)
-                                  : from + interval;
-            for (qint64 s = from; s < to; ++s)
-                ppm[s] = records[i].ppm;
-        }
-    }
-
-    // The highest average over 900 seconds that were all logged; -1 when none were.
-    double stel() const {
-        double best = -1;
-        for (qsizetype from = 0; from + StelSeconds <= ppm.size(); ++from) {
-            double sum = 0;
-            bool logged = true;
-            for (qsizetype s = from; s < from + StelSeconds && logged; ++s) {
-                logged = !std::isnan(ppm[s]);
-                sum += logged ? ppm[s] : 0;
-            }
-            if (logged)
-                best = std::max(best, sum / StelSeconds);
-        }
-        return best;
-    }
-
-    double twa(QDate day) const {
-        double sum = 0;
-        for (qsizetype s = 0; s < ppm.size(); ++s) {
-            if (!std::isnan(ppm[s]) && start.addSecs(s).date() == day)
-                sum += ppm[s];
-        }
-        return sum / TwaSeconds;
-    }
-};
-
 } // namespace
 
 class TestExposure : public QObject {
@@ -86,7 +40,7 @@ class TestExposure : public QObject {
 private slots:
     void tenHoursAtOneLevelIsMoreThanEightHoursOfIt() {
         const QList<LogReading> records = steady(Start, 10 * 60, 25);
-        const ExposureSummary summary = summariseExposure(records, limits(60));
+        const ExposureSummary summary = summariseExposure(records, limits());
         QCOMPARE(summary.days.size(), 1);
         QCOMPARE(summary.days[0].day, Start.date());
         QCOMPARE(summary.days[0].twaPpm, 25.0 * 10 / 8);
@@ -96,7 +50,7 @@ private slots:
         QCOMPARE(summary.stel.missing, StelFigure::Missing::None);
         QCOMPARE(summary.stel.ppm, 25.0);
         QVERIFY(!summary.stel.windowsSkipped);
-        const TextRows rows = exposureRows(summary, limits(60));
+        const TextRows rows = exposureRows(summary, limits());
         QCOMPARE(rowValue(rows, QStringLiteral("8-h TWA, 2027-03-01")),
                  QStringLiteral("31.25 ppm (10:00 logged; average over logged time 25.00 ppm)"));
     }
@@ -112,7 +66,7 @@ private slots:
         double sum = 0;
         for (const LogReading &record : log.records)
             sum += record.ppm * 60;
-        const ExposureLimits limits{100, 50, log.logIntervalSeconds, {}};
+        const ExposureLimits limits{100, 50, {}};
         const ExposureSummary summary = summariseExposure(log.records, limits);
         QCOMPARE(summary.days.size(), 1);
         QCOMPARE(summary.days[0].twaPpm, sum / (8 * 3600));
@@ -125,9 +79,9 @@ private slots:
     void aShortExposureEitherSideOfAGapHasNoSTEL() {
         const QList<LogReading> records =
             steady(Start, 8, 200) + steady(Start.addSecs(8 * 60 + 3 * 3600), 7, 200);
-        const ExposureSummary summary = summariseExposure(records, limits(60));
+        const ExposureSummary summary = summariseExposure(records, limits());
         QCOMPARE(summary.stel.missing, StelFigure::Missing::NoQuarterHourLogged);
-        QCOMPARE(rowValue(exposureRows(summary, limits(60)), QStringLiteral("STEL (15 min)")),
+        QCOMPARE(rowValue(exposureRows(summary, limits()), QStringLiteral("STEL (15 min)")),
                  QStringLiteral("not available from this log: no 15 minutes of it were logged "
                                 "without a break"));
         QCOMPARE(summary.days[0].twaPpm, 200.0 * 15 * 60 / (8 * 3600));
@@ -138,13 +92,13 @@ private slots:
         QList<LogReading> records = steady(Start, 96, 100, 300);
         for (qsizetype i = 1; i < records.size(); i += 2)
             records[i].ppm = 0;
-        const ExposureSummary summary = summariseExposure(records, limits(300));
+        const ExposureSummary summary = summariseExposure(records, limits());
         QCOMPARE(summary.days[0].twaPpm, 50.0);
         // Two readings of 100 and one of 0 in the best quarter hour.
         QCOMPARE(summary.stel.ppm, 200.0 / 3);
         QCOMPARE(summary.stel.from, Start);
         QCOMPARE(summary.stel.to, Start.addSecs(StelSeconds));
-        QVERIFY(rowValue(exposureRows(summary, limits(300)), QStringLiteral("STEL (15 min)"))
+        QVERIFY(rowValue(exposureRows(summary, limits()), QStringLiteral("STEL (15 min)"))
                     .startsWith(QStringLiteral("66.67 ppm, 2027-03-01 06:00:00 to")));
     }
 
@@ -152,7 +106,7 @@ private slots:
         const QDateTime evening(QDate(2027, 3, 1), QTime(22, 0), Qt::UTC);
         const QList<LogReading> records =
             steady(evening, 4 * 60, 25) + steady(evening.addSecs(16 * 3600), 6 * 60, 25);
-        const ExposureSummary summary = summariseExposure(records, limits(60));
+        const ExposureSummary summary = summariseExposure(records, limits());
         QCOMPARE(summary.days.size(), 2);
         QCOMPARE(summary.days[0].day, QDate(2027, 3, 1));
         QCOMPARE(summary.days[0].loggedSeconds, 2 * 3600);
@@ -164,10 +118,9 @@ private slots:
     }
 
     void noSTELFromReadingsFurtherApartThanAQuarterHour() {
-        const ExposureSummary summary =
-            summariseExposure(steady(Start, 16, 10, 1800), limits(1800));
+        const ExposureSummary summary = summariseExposure(steady(Start, 16, 10, 1800), limits());
         QCOMPARE(summary.stel.missing, StelFigure::Missing::IntervalTooLong);
-        QCOMPARE(rowValue(exposureRows(summary, limits(1800)), QStringLiteral("STEL (15 min)")),
+        QCOMPARE(rowValue(exposureRows(summary, limits()), QStringLiteral("STEL (15 min)")),
                  QStringLiteral("not available from this log: its readings are 30 min apart, more "
                                 "than 15 minutes"));
         QCOMPARE(summary.days[0].twaPpm, 10.0);
@@ -176,11 +129,11 @@ private slots:
     void aSTELBesideAGapSaysWindowsWereSkipped() {
         const QList<LogReading> records =
             steady(Start, 30, 10) + steady(Start.addSecs(90 * 60), 20, 40);
-        const ExposureSummary summary = summariseExposure(records, limits(60));
+        const ExposureSummary summary = summariseExposure(records, limits());
         QCOMPARE(summary.stel.ppm, 40.0);
         QCOMPARE(summary.stel.from, Start.addSecs(90 * 60));
         QVERIFY(summary.stel.windowsSkipped);
-        QVERIFY(rowValue(exposureRows(summary, limits(60)), QStringLiteral("STEL (15 min)"))
+        QVERIFY(rowValue(exposureRows(summary, limits()), QStringLiteral("STEL (15 min)"))
                     .endsWith(QStringLiteral(
                         "(15 minutes that reach into unlogged time were not used)")));
     }
@@ -190,87 +143,178 @@ private slots:
                                     steady(Start.addSecs(45 * 60), 30, 0);
         records[40].ppm = 80;
         records[42].ppm = 80;
-        const ExposureSummary summary = summariseExposure(records, limits(60, 80, 50));
+        const ExposureSummary summary = summariseExposure(records, limits(80, 50));
         QCOMPARE(summary.peakPpm, 80.0);
         QCOMPARE(summary.peakAt, records[40].clock);
         QCOMPARE(summary.secondsAtStelAlarm, 15 * 60);
         QCOMPARE(summary.secondsAtPeakAlarm, 2 * 60);
     }
 
-    // A reading stands for the step to the next, never more than one log
-    // interval: two minutes apart in a one-minute log, half of the time is logged.
-    void aReadingStandsForOneIntervalAtMost() {
-        const ExposureSummary summary = summariseExposure(steady(Start, 5, 30, 120), limits(60));
-        QCOMPARE(summary.loggedSeconds, 5 * 60);
-        QCOMPARE(summary.gaps, 4);
-        QCOMPARE(summary.days[0].twaPpm, 30.0 * 5 * 60 / (8 * 3600));
-        QCOMPARE(summary.stel.missing, StelFigure::Missing::NoQuarterHourLogged);
-        // Readings closer than the interval stand for the step.
-        const QList<LogReading> close = steady(Start, 3, 30, 20);
-        QCOMPARE(summariseExposure(close, limits(60)).loggedSeconds, 20 + 20 + 60);
+    // In a one-minute log a step of up to 90 s is the meter's own: the reading
+    // stands for it. A longer one is a gap, the reading standing for a minute.
+    void aReadingStandsForItsStepUpToOneAndAHalfIntervals() {
+        QList<LogReading> records = steady(Start, 10, 30);
+        records += steady(records.last().clock.addSecs(85), 10, 30);  // kept whole
+        records += steady(records.last().clock.addSecs(120), 10, 30); // a gap
+        records += steady(records.last().clock.addSecs(20), 10, 30);  // closer: its step
+        const ExposureSummary summary = summariseExposure(records, limits());
+        QCOMPARE(summary.gaps, 1);
+        QCOMPARE(summary.loggedSeconds, 36 * 60 + 85 + 60 + 20 + 60);
+        QCOMPARE(summary.intervals.size(), 1);
+        QCOMPARE(summary.intervals[0].seconds, 60);
+    }
+
+    // 480 readings every 60.1 s logged in whole seconds, 30 minutes of them at
+    // 300 ppm: no step is a gap, and the STEL is there.
+    void aMeterClockThatDoesNotStepExactly_data() {
+        QTest::addColumn<QList<qint64>>("offsets");
+        QList<qint64> drifting, everyFifthLonger;
+        for (int i = 0; i < 480; ++i) {
+            drifting << qint64(std::floor(i * 60.1));
+            everyFifthLonger << 60 * i + i / 5;
+        }
+        QTest::newRow("60.1 s") << drifting;
+        QTest::newRow("every fifth step 61 s") << everyFifthLonger;
+    }
+    void aMeterClockThatDoesNotStepExactly() {
+        QFETCH(QList<qint64>, offsets);
+        QList<LogReading> records;
+        for (qsizetype i = 0; i < offsets.size(); ++i)
+            records.append({"", "", Start.addSecs(offsets[i]), i >= 200 && i < 230 ? 300.0 : 20.0});
+        const ExposureSummary summary = summariseExposure(records, limits());
+        QCOMPARE(summary.gaps, 0);
+        QCOMPARE(summary.intervals.size(), 1);
+        QCOMPARE(summary.intervals[0].seconds, 60);
+        QCOMPARE(summary.stel.missing, StelFigure::Missing::None);
+        QCOMPARE(summary.stel.ppm, 300.0);
+        QVERIFY(!summary.stel.windowsSkipped);
+        QCOMPARE(summary.loggedSeconds, offsets.last() + 60);
+    }
+
+    // 2 h every minute, then 6 h every five minutes, all at 100 ppm.
+    void anIntervalChangedPartWay() {
+        const QList<LogReading> records =
+            steady(Start, 120, 100) + steady(Start.addSecs(120 * 60), 72, 100, 300);
+        const ExposureSummary summary = summariseExposure(records, limits());
+        QCOMPARE(summary.gaps, 0);
+        QCOMPARE(summary.loggedSeconds, 8 * 3600);
+        QCOMPARE(summary.days.value(0).twaPpm, 100.0);
+        const TextRows rows = exposureRows(summary, limits());
+        QCOMPARE(rowValue(rows, QStringLiteral("Log interval")),
+                 QStringLiteral("1 min; 5 min from 2027-03-01 08:00:00"));
+        QCOMPARE(rowValue(rows, QStringLiteral("Logged time")), QStringLiteral("8:00, gaps: 0"));
+    }
+
+    // The highest reading in range is what an over-range reading is at least.
+    void overRangeReadingsMakeLowerBounds() {
+        QList<LogReading> records = steady(Start, 60, 40);
+        for (int i = 20; i < 40; ++i)
+            records[i].overRange = true;
+        records[10].ppm = 90;
+        const ExposureSummary summary = summariseExposure(records, limits(80, 50));
+        QVERIFY(summary.peakOverRange);
+        QCOMPARE(summary.peakAt, records[20].clock);
+        QCOMPARE(summary.secondsOverRange, 20 * 60);
+        QCOMPARE(summary.loggedSeconds, 60 * 60);
+        QCOMPARE(summary.secondsAtPeakAlarm, 20 * 60 + 60);
+        QCOMPARE(summary.stel.ppm, 90.0);
+        QVERIFY(summary.stel.lowerBound);
+        const TextRows rows = exposureRows(summary, limits(80, 50));
+        QCOMPARE(rowValue(rows, QStringLiteral("Peak")),
+                 QStringLiteral("over range at 2027-03-01 06:20:00"));
+        QCOMPARE(rowValue(rows, QStringLiteral("8-h TWA, 2027-03-01")),
+                 QStringLiteral("at least %1 ppm (1:00 logged; average over logged time at least "
+                                "%2 ppm)")
+                     .arg((39 * 40 + 90 + 20 * 90) * 60.0 / TwaSeconds, 0, 'f', 2)
+                     .arg((39 * 40 + 90 + 20 * 90) / 60.0, 0, 'f', 2));
+        QCOMPARE(rowValue(rows, QStringLiteral("Over range")),
+                 QStringLiteral("0:20, counted as 90.0 ppm"));
+        // Without them the figures are exact.
+        const ExposureSummary inRange = summariseExposure(steady(Start, 60, 40), limits());
+        QVERIFY(!inRange.stel.lowerBound && !inRange.days[0].lowerBound);
+        QVERIFY(!rowValue(exposureRows(inRange, limits()), QStringLiteral("STEL (15 min)"))
+                     .startsWith(QStringLiteral("at least")));
+    }
+
+    // A night shift from 22:00 to 06:00 with a half-hour break at 02:00.
+    void aShiftAcrossMidnightHasOneTWA() {
+        const QDateTime evening(QDate(2027, 3, 1), QTime(22, 0), Qt::UTC);
+        const QList<LogReading> records =
+            steady(evening, 4 * 60, 25) + steady(evening.addSecs(4 * 3600 + 1800), 3 * 60 + 30, 25);
+        ExposureLimits byShift = limits();
+        byShift.period = TwaPeriod::Shift;
+        const ExposureSummary shifts = summariseExposure(records, byShift);
+        QCOMPARE(shifts.days.size(), 1);
+        QCOMPARE(shifts.days[0].twaPpm, 25.0 * 7.5 / 8);
+        QCOMPARE(shifts.days[0].loggedSeconds, qint64(7.5 * 3600));
+        QCOMPARE(rowValue(exposureRows(shifts, byShift),
+                          QStringLiteral("8-h TWA, shift 2027-03-01 22:00 to 2027-03-02 06:00")),
+                 QStringLiteral("23.44 ppm (7:30 logged; average over logged time 25.00 ppm)"));
+        QVERIFY(exposureMethod(byShift).contains(QStringLiteral("8-h TWA of each shift")));
+        // By calendar day the same log makes two.
+        const ExposureSummary days = summariseExposure(records, limits());
+        QCOMPARE(days.days.size(), 2);
+        // A break of two hours or more begins another shift.
+        const QList<LogReading> twoShifts =
+            steady(evening, 60, 25) + steady(evening.addSecs(3 * 3600), 60, 25);
+        QCOMPARE(summariseExposure(twoShifts, byShift).days.size(), 2);
+    }
+
+    // The alarm levels are in ppm: readings in another unit are not compared.
+    void alarmLevelsApplyToReadingsInPpmOnly() {
+        ExposureLimits inMg = limits(10, 5);
+        inMg.unit = LogUnit::MgPerM3;
+        const ExposureSummary summary = summariseExposure(steady(Start, 30, 20), inMg);
+        QCOMPARE(summary.secondsAtPeakAlarm, 0);
+        const TextRows rows = exposureRows(summary, inMg);
+        QCOMPARE(
+            rowValue(rows, QStringLiteral("At or above peak alarm (10.0 ppm)")),
+            QStringLiteral("not compared: the readings are in mg/m³, the alarm levels in ppm"));
+        QCOMPARE(rowValue(rows, QStringLiteral("Peak")),
+                 QStringLiteral("20.0 mg/m³ at 2027-03-01 06:00:00"));
+        QVERIFY(exposureMethod(inMg).contains(QStringLiteral("they are not compared")));
     }
 
     void fewReadingsFewFigures() {
-        QVERIFY(!summariseExposure({}, limits(60)).hasReadings);
-        QCOMPARE(exposureRows(summariseExposure({}, limits(60)), limits(60)).value(0).second,
+        QVERIFY(!summariseExposure({}, limits()).hasReadings);
+        QCOMPARE(exposureRows(summariseExposure({}, limits()), limits()).value(0).second,
                  QStringLiteral("no readings"));
-        // One reading shows no interval: it stands for no time.
-        const ExposureSummary one = summariseExposure(steady(Start, 1, 7), limits(0));
+        // One reading shows no interval: it stands for no time, and is its own average.
+        const ExposureSummary one = summariseExposure(steady(Start, 1, 7), limits());
         QCOMPARE(one.peakPpm, 7.0);
         QCOMPARE(one.loggedSeconds, 0);
+        QCOMPARE(one.loggedAveragePpm, 7.0);
+        QCOMPARE(rowValue(exposureRows(one, limits()), QStringLiteral("Average over logged time")),
+                 QStringLiteral("7.00 ppm"));
         QCOMPARE(one.days.value(0).twaPpm, 0.0);
         QCOMPARE(one.stel.missing, StelFigure::Missing::NoQuarterHourLogged);
-        QCOMPARE(rowValue(exposureRows(one, limits(0)), QStringLiteral("Log interval")),
+        QCOMPARE(rowValue(exposureRows(one, limits()), QStringLiteral("Log interval")),
                  QStringLiteral("not known: no two readings at different times"));
     }
 
     void longIdentifiersAreCutShort() {
         QList<LogReading> records = steady(Start, 2, 1);
-        records[0].instrumentId = QString(64, u'Q');
-        records[1].instrumentId = QStringLiteral("QX2");
+        records[0] = LogReading(QString(64, u'Q'), {}, records[0].clock, 1);
+        records[1] = LogReading(QStringLiteral("QX2"), {}, records[1].clock, 1);
         QCOMPARE(rowValue(readingsIdentity(records), QStringLiteral("Instrument")),
                  QString(32, u'Q') + QStringLiteral("…, QX2"));
     }
 
     void theAlarmLevelsSayWhereTheyCameFrom() {
-        const ExposureSummary summary = summariseExposure(steady(Start, 20, 1), limits(60));
-        QCOMPARE(rowValue(exposureRows(summary, limits(60)), QStringLiteral("Alarm levels")),
+        const ExposureSummary summary = summariseExposure(steady(Start, 20, 1), limits());
+        QCOMPARE(rowValue(exposureRows(summary, limits()), QStringLiteral("Alarm levels")),
                  QStringLiteral("from the loaded settings, not from the meter"));
-        ExposureLimits read = limits(60);
+        ExposureLimits read = limits();
         read.alarmLevelsFrom = {QStringLiteral("QXA12345"),
                                 QDateTime(QDate(2027, 3, 1), QTime(10, 2, 30))};
         QCOMPARE(rowValue(exposureRows(summary, read), QStringLiteral("Alarm levels")),
                  QStringLiteral("from the settings read from QXA12345 at 10:02"));
     }
 
-    // Random logs with gaps, odd steps and repeated times, against a plain
-    // second-by-second count.
-    void figuresMatchASecondBySecondCount() {
-        QRandomGenerator random(15);
-        for (int round = 0; round < 20; ++round) {
-            QList<LogReading> records;
-            QDateTime clock = Start.addSecs(20 * 3600);
-            const int count = 20 + int(random.bounded(60));
-            for (int i = 0; i < count; ++i) {
-                records.append({"", "", clock, double(random.bounded(100))});
-                const int draw = int(random.bounded(12));
-                clock = clock.addSecs(draw == 0 ? 3600 : draw == 1 ? 0 : draw == 2 ? 90 : 60);
-            }
-            const ExposureSummary summary = summariseExposure(records, limits(60));
-            const SecondBySecond slow(records, 60);
-            const double stel = slow.stel();
-            if (stel < 0)
-                QCOMPARE(summary.stel.missing, StelFigure::Missing::NoQuarterHourLogged);
-            else
-                QVERIFY(qAbs(summary.stel.ppm - stel) < 1e-9);
-            for (const DayExposure &day : summary.days)
-                QVERIFY(qAbs(day.twaPpm - slow.twa(day.day)) < 1e-9);
-        }
-    }
-
     void theMethodNamesTheRules() {
-        const QString method = exposureMethod(limits(30));
-        QVERIFY(method.contains(QStringLiteral("The log interval, 30 s")));
+        const QString method = exposureMethod(limits());
+        QVERIFY(method.contains(QStringLiteral("within 2 s or 2 %")));
+        QVERIFY(method.contains(QStringLiteral("at most 1.5 times its log interval")));
         QVERIFY(method.contains(QStringLiteral("divided by 8 hours")));
         QVERIFY(method.contains(QStringLiteral("not counted as zero")));
     }

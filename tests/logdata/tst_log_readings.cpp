@@ -72,16 +72,16 @@ private slots:
         QVERIFY(!read.dateOrder.assumed());
         QCOMPARE(read.records.size(), sent.size());
         for (qsizetype i = 0; i < sent.size(); ++i) {
-            QCOMPARE(read.records[i].instrumentId, sent[i].instrumentId);
-            QCOMPARE(read.records[i].userId, sent[i].userId);
+            QCOMPARE(read.records[i].instrumentId(), sent[i].instrumentId());
+            QCOMPARE(read.records[i].userId(), sent[i].userId());
             QCOMPARE(read.records[i].clock, sent[i].clock);
             QCOMPARE(read.records[i].ppm, sent[i].ppm);
         }
         QCOMPARE(loggedInstrument(read), QStringLiteral("QX000123"));
     }
 
-    // Layouts the meter we simulate never writes, each with its readings and
-    // the way it says it read them.
+    // Layouts the meter we simulate never writes, each with its readings
+    // (infinity for over range) and the way it says it read them.
     void readsLayoutsByTheShapeOfTheirFields_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QList<QDateTime>>("clocks");
@@ -129,7 +129,7 @@ private slots:
                           "QXA1,U 1,24/09/27,10:01:00,7\r\n")
             << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{12.3, 7.0}
             << "Read as: instrument and user IDs, date (day first), time, value with a decimal "
-               "comma; 2 readings from 3 lines.";
+               "comma in ppm; 2 readings from 3 lines.";
         QTest::newRow("without column names a comma between numbers separates them")
             << QByteArray("09/24/27,10:00:00,12,3\r\n09/24/27,10:01:00,12.5\r\n")
             << QList{at(2027, 9, 24, 10, 1)} << QList{12.5}
@@ -176,6 +176,144 @@ private slots:
             << QList{5.0, 6.0, 7.0}
             << "Read as: date (month first), time, value; 3 readings from 3 lines (in other "
                "layouts: 1).";
+        // Units.
+        QTest::newRow("ppb apart and attached, divided into ppm")
+            << QByteArray("09/24/27 10:00 3850 ppb\n09/24/27 10:01 1000ppb\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{3.85, 1.0}
+            << "Read as: date (month first), time, value in ppb; 2 readings from 2 lines. Values "
+               "in ppb were divided by 1000 into ppm: 2.";
+        QTest::newRow("mg/m3 from the column names")
+            << QByteArray("Date,Time,Conc. (mg/m3)\n2027-09-24,10:00:00,1.5\n")
+            << QList{at(2027, 9, 24, 10, 0)} << QList{1.5}
+            << "Read as: date (year first), time, value with a decimal point in mg/m³; 1 reading "
+               "from 2 lines.";
+        QTest::newRow("micrograms divided into milligrams")
+            << QByteArray("09/24/27 10:00 250 \xC2\xB5g/m\xC2\xB3\n")
+            << QList{at(2027, 9, 24, 10, 0)} << QList{0.25}
+            << "Read as: date (month first), time, value in µg/m³; 1 reading from 1 line. Values "
+               "in µg/m³ were divided by 1000 into mg/m³: 1.";
+        QTest::newRow("% LEL in two words")
+            << QByteArray("09/24/27 10:00 12 % LEL\n") << QList{at(2027, 9, 24, 10, 0)}
+            << QList{12.0}
+            << "Read as: date (month first), time, value in % LEL; 1 reading from 1 line.";
+        QTest::newRow("an unknown unit in the column names")
+            << QByteArray("DATE\tTIME\tGAS [ppmv]\n09/24/27\t10:00\t5\n")
+            << QList{at(2027, 9, 24, 10, 0)} << QList{5.0}
+            << "Read as: date (month first), time, value in 'ppmv'; 1 reading from 2 lines. The "
+               "unit 'ppmv' is not one this program knows: the figures are in the log's units.";
+        QTest::newRow("a line in another unit is refused")
+            << QByteArray("09/24/27 10:00 5 ppm\n09/24/27 10:01 6 ppm\n09/24/27 10:02 7 mg/m3\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{5.0, 6.0}
+            << "Read as: date (month first), time, value in ppm; 2 readings from 3 lines; 1 line "
+               "not understood: line 3 '09/24/27 10:02 7 mg/m3'. Lines not understood for another "
+               "unit: 1.";
+        // Thousands separators.
+        QTest::newRow("a comma and three digits in a file with a decimal point")
+            << QByteArray("\"09/24/27\",\"10:00\",\"1,100\"\n\"09/24/27\",\"10:01\",\"950\"\n"
+                          "\"09/24/27\",\"10:02\",\"12.5\"\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1), at(2027, 9, 24, 10, 2)}
+            << QList{1100.0, 950.0, 12.5}
+            << "Read as: date (month first), time, value with a decimal point; 3 readings from 3 "
+               "lines. Thousands are separated by commas (\"1,100\" is 1100).";
+        QTest::newRow("no decimals anywhere: a comma and three digits group, dates stay")
+            << QByteArray("03/04/27,10:00,\"1,600\"\n03/04/27,10:01,\"950\"\n")
+            << QList{at(2027, 3, 4, 10, 0), at(2027, 3, 4, 10, 1)} << QList{1600.0, 950.0}
+            << "Read as: date (month first), time, value; 2 readings from 2 lines. No date tells "
+               "whether the day or the month comes first: they were read month first. Thousands "
+               "are separated by commas (\"1,100\" is 1100).";
+        QTest::newRow("a point and a comma in one number")
+            << QByteArray("24.09.2027;10:00;1.234,5\n24.09.2027;10:01;1.100\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{1234.5, 1100.0}
+            << "Read as: date (day first), time, value with a decimal comma; 2 readings from 2 "
+               "lines. Thousands are separated by points (\"1.100\" is 1100).";
+        QTest::newRow("three decimals after a decimal comma")
+            << QByteArray("24.09.2027 10:00 1,100\n24.09.2027 10:01 0,5\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{1.1, 0.5}
+            << "Read as: date (day first), time, value with a decimal comma; 2 readings from 2 "
+               "lines.";
+        QTest::newRow("blanks in a quoted value with a decimal comma")
+            << QByteArray("24.09.2027;10:00;\"1 234,5\"\n24.09.2027;10:01;\"0,5\"\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{1234.5, 0.5}
+            << "Read as: date (day first), time, value with a decimal comma; 2 readings from 2 "
+               "lines. Thousands are separated by blanks (\"1 100\" is 1100).";
+        QTest::newRow("apostrophes")
+            << QByteArray("09/24/27 10:00 1'234.5\n") << QList{at(2027, 9, 24, 10, 0)}
+            << QList{1234.5}
+            << "Read as: date (month first), time, value with a decimal point; 1 reading from 1 "
+               "line. Thousands are separated by apostrophes (\"1'100\" is 1100).";
+        // Over range.
+        QTest::newRow("over-range marks in place of the value")
+            << QByteArray("09/24/27 10:00 5.0\n09/24/27 10:01 OVR\n09/24/27 10:02 ---\n"
+                          "09/24/27 10:03 OR\n09/24/27 10:04 over\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1), at(2027, 9, 24, 10, 2),
+                     at(2027, 9, 24, 10, 3), at(2027, 9, 24, 10, 4)}
+            << QList{5.0, qInf(), qInf(), qInf(), qInf()}
+            << "Read as: date (month first), time, value with a decimal point; 5 readings from 5 "
+               "lines. Over-range readings: 4.";
+        // Times.
+        QTest::newRow("offsets from UTC placed on one clock, fractional seconds")
+            << QByteArray("2027-09-24T10:00:00.250+02:00 1.5\n2027-09-24T09:01:00+01:00 2.5\n")
+            << QList{at(2027, 9, 24, 10, 0).addMSecs(250), at(2027, 9, 24, 10, 1)}
+            << QList{1.5, 2.5}
+            << "Read as: date (year first), time, value with a decimal point; 2 readings from 2 "
+               "lines. Times were written with their offset from UTC: they were placed on the "
+               "meter's clock at UTC+02:00, the first one's offset. Readings moved to that clock: "
+               "1.";
+        QTest::newRow("month names in English and German")
+            << QByteArray("24 M\xC3\xA4r 2027 10:00 1.0\n25-Mar-2027 10:00 2.0\n"
+                          "Sep 26 2027 10:00 3.0\n27.Okt.27 10:00 4.0\n28. Dez. 2027 10:00 5.0\n")
+            << QList{at(2027, 3, 24, 10, 0), at(2027, 3, 25, 10, 0), at(2027, 9, 26, 10, 0),
+                     at(2027, 10, 27, 10, 0), at(2027, 12, 28, 10, 0)}
+            << QList{1.0, 2.0, 3.0, 4.0, 5.0}
+            << "Read as: date (month by name), time, value with a decimal point; 5 readings from "
+               "5 lines.";
+        QTest::newRow("a named month in a day-first log")
+            << QByteArray("13/04/27 10:00 1\n13/04/27 10:01 2\n14-Apr-2027 10:02 3\n")
+            << QList{at(2027, 4, 13, 10, 0), at(2027, 4, 13, 10, 1), at(2027, 4, 14, 10, 2)}
+            << QList{1.0, 2.0, 3.0}
+            << "Read as: date (day first), time, value; 3 readings from 3 lines (in other "
+               "layouts: 1).";
+        QTest::newRow("a byte order mark and lone CR line ends")
+            << QByteArray("\xEF\xBB\xBF"
+                          "09/24/27 10:00 1.0\r09/24/27 10:01 2.0\r")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{1.0, 2.0}
+            << "Read as: date (month first), time, value with a decimal point; 2 readings from 2 "
+               "lines.";
+        QTest::newRow("the value before the date")
+            << QByteArray("12.5 09/24/27 10:00\n7 13.5 09/24/27 10:01\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{12.5, 13.5}
+            << "Read as: value with a decimal point, date (month first), time; 2 readings from 2 "
+               "lines.";
+        QTest::newRow("an extra number: the column named for the value")
+            << QByteArray(
+                   "Date,Time,Temp,PPM\n09/24/27,10:00,21.5,12.3\n09/24/27,10:01,21.6,12.4\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1)} << QList{12.3, 12.4}
+            << "Read as: date (month first), time, value with a decimal point in ppm; 2 readings "
+               "from 3 lines.";
+        QTest::newRow("an extra number: the one with a unit")
+            << QByteArray("09/24/27 10:00 21.5 12.3 ppm\n") << QList{at(2027, 9, 24, 10, 0)}
+            << QList{12.3}
+            << "Read as: date (month first), time, value with a decimal point in ppm; 1 reading "
+               "from 1 line.";
+        QTest::newRow("times the same and back, named by their lines")
+            << QByteArray("09/24/27 10:00 1\n09/24/27 10:01 2\n09/24/27 10:01 3\n"
+                          "09/24/27 10:00 4\n09/24/27 10:02 5\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1), at(2027, 9, 24, 10, 1),
+                     at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 2)}
+            << QList{1.0, 2.0, 3.0, 4.0, 5.0}
+            << "Read as: date (month first), time, value; 5 readings from 5 lines. Times not "
+               "after the one before: line 3 has the time of line 2, line 4 is 60 s before line "
+               "3 (1 at the time of the reading before: that one stands for no time; 1 back in "
+               "time: the log breaks there).";
+        QTest::newRow("an interval changed part-way")
+            << QByteArray("09/24/27 10:00 1\n09/24/27 10:01 1\n09/24/27 10:02 1\n09/24/27 10:03 1\n"
+                          "09/24/27 10:08 1\n09/24/27 10:13 1\n09/24/27 10:18 1\n")
+            << QList{at(2027, 9, 24, 10, 0), at(2027, 9, 24, 10, 1), at(2027, 9, 24, 10, 2),
+                     at(2027, 9, 24, 10, 3), at(2027, 9, 24, 10, 8), at(2027, 9, 24, 10, 13),
+                     at(2027, 9, 24, 10, 18)}
+            << QList{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}
+            << "Read as: date (month first), time, value; 7 readings from 7 lines. Log "
+               "intervals: 1 min from 2027-09-24 10:00:00, 5 min from 2027-09-24 10:03:00.";
         QTest::newRow("nothing to read")
             << QByteArray("hello\r\n12 monkeys\r\n") << QList<QDateTime>{} << QList<double>{}
             << "No readings in 2 lines; 1 line not understood: line 2 '12 monkeys'.";
@@ -190,7 +328,7 @@ private slots:
         QCOMPARE(read.records.size(), clocks.size());
         for (qsizetype i = 0; i < clocks.size(); ++i) {
             QCOMPARE(read.records[i].clock, clocks[i]);
-            QCOMPARE(read.records[i].ppm, values[i]);
+            QCOMPARE(read.records[i].overRange ? qInf() : read.records[i].ppm, values[i]);
         }
     }
 
@@ -214,7 +352,13 @@ private slots:
         QTest::newRow("no such date in the log's order") << QByteArray("24/09/27 10:00 1.0");
         QTest::newRow("month 24 after the year") << QByteArray("2027/24/09 10:00 1.0");
         QTest::newRow("one-digit year") << QByteArray("9/24/7 10:00 1.0");
-        QTest::newRow("another unit attached") << QByteArray("09/24/27 10:00 1.0ppb");
+        QTest::newRow("two units") << QByteArray("09/24/27 10:00 1.0 ppm ppb");
+        QTest::newRow("two numbers, both with a unit")
+            << QByteArray("09/24/27 10:00 1.0ppm 2.0ppm");
+        QTest::newRow("an unknown unit attached") << QByteArray("09/24/27 10:00 1.0ppx");
+        QTest::newRow("a record number and no value") << QByteArray("0001 09/24/27 10:00");
+        QTest::newRow("thousands grouped unevenly") << QByteArray("09/24/27 10:00 1,10,000");
+        QTest::newRow("a time zone out of range") << QByteArray("09/24/27 10:00:00+15:00 1.0");
         QTest::newRow("two signs") << QByteArray("09/24/27 10:00 --1.0");
         QTest::newRow("a quote never closed") << QByteArray("\"09/24/27 10:00 1.0");
         QTest::newRow("a thousand words") << "09/24/27 10:00 1.0" + QByteArray(" x").repeated(1000);
@@ -252,6 +396,11 @@ private slots:
             << "Q;\"X\""
             << "\u00C9MILE"
             << "Q;\"X\"";
+        QTest::newRow("a quoted \"#\" is no end mark")
+            << QByteArray("INST ID,USER ID,DATE,TIME,PPM\r\n\"QX#1\",\"#\",09/24/27,10:00,1.0\r\n")
+            << "QX#1"
+            << "#"
+            << "QX#1";
         QTest::newRow("a 1 MB identifier is no identifier")
             << "INST ID " + QByteArray(1 << 20, 'A') + "\r\n09/24/27 10:00 1.0" << QString()
             << QString() << QString();
@@ -263,8 +412,8 @@ private slots:
         QFETCH(QString, named);
         const LogReadings read = parseLogReadings(text, Today);
         QCOMPARE(read.records.size(), 1);
-        QCOMPARE(read.records[0].instrumentId, instrument);
-        QCOMPARE(read.records[0].userId, user);
+        QCOMPARE(read.records[0].instrumentId(), instrument);
+        QCOMPARE(read.records[0].userId(), user);
         QCOMPARE(loggedInstrument(read), named);
     }
 
@@ -323,6 +472,20 @@ private slots:
         QCOMPARE(
             parseLogReadings("09/24/27 10:00 1.0\n09/24/27 10:00 2.0", Today).logIntervalSeconds,
             0);
+    }
+
+    // Times in UTC go on the meter's clock at the PC's offset then, once for
+    // the whole log, so that their steps stay as they were.
+    void utcTimesArePlacedAtThePcsOffset() {
+        const QDateTime utc(QDate(2027, 7, 1), QTime(12, 0), Qt::UTC);
+        const int offset = utc.toLocalTime().offsetFromUtc();
+        const LogReadings read =
+            parseLogReadings("2027-07-01T12:00:00Z 1.0\n2027-07-01T12:01:00.5Z 2.0\n", Today);
+        QCOMPARE(read.records.size(), 2);
+        QCOMPARE(read.records[0].clock, at(2027, 7, 1, 12, 0).addSecs(offset));
+        QCOMPARE(read.records[1].clock, at(2027, 7, 1, 12, 1).addMSecs(500).addSecs(offset));
+        QCOMPARE(read.clockOffsetSeconds, offset);
+        QVERIFY(readAsText(read).contains(QStringLiteral("Times were written in UTC")));
     }
 
     void twoDigitYearsFallInAWindowAroundToday_data() {

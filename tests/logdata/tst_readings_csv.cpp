@@ -102,6 +102,20 @@ private slots:
             readingsCsv({{"A", "B", QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC), ppm}});
         QVERIFY2(csv.endsWith("," + text + "\r\n"), csv.constData());
     }
+
+    // The value's column is named by its unit; an over-range reading says so.
+    void theUnitNamesTheColumnAndOverRangeIsWritten() {
+        const QDateTime clock(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC);
+        const QByteArray csv = readingsCsv(
+            {{"A", "B", clock, 2.5}, {"A", "B", clock.addSecs(60), 0, true}}, LogUnit::MgPerM3);
+        bool wellFormed = false;
+        const QList<QStringList> rows = readCsv(csv, wellFormed);
+        QVERIFY(wellFormed);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].value(3), QStringLiteral("mg/m³"));
+        QCOMPARE(rows[1].value(3), QStringLiteral("2.5"));
+        QCOMPARE(rows[2].value(3), QStringLiteral("over range"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReadingsCsv)

@@ -67,7 +67,14 @@ private slots:
         QCOMPARE(options.limits.alarmLevelsFrom.fromMeter(), !from.isEmpty());
         if (options.limits.alarmLevelsFrom.fromMeter())
             QCOMPARE(options.limits.alarmLevelsFrom.readAt, ReadAt);
-        QCOMPARE(options.limits.logIntervalSeconds, 300);
+        QCOMPARE(options.limits.unit, LogUnit::Ppm);
+    }
+
+    void theUnitIsTheLogs() {
+        const SetupRecord loaded = settings("QXB99999", "0090", "40", "1000");
+        const LogReadings inMg =
+            parseLogReadings("09/24/27 10:00 1.0 mg/m3\r\n", QDate(2026, 12, 15));
+        QCOMPARE(readingsOptions(loaded, std::nullopt, inMg, false).limits.unit, LogUnit::MgPerM3);
     }
 
     void theRecorderRangeOnlyWhenAsked() {

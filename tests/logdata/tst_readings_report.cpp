@@ -16,7 +16,7 @@
 
 namespace {
 
-const ReadingsChartOptions Options{{100, 50, 60, {}}, 0};
+const ReadingsChartOptions Options{{100, 50, {}}, 0};
 
 QString run(const QString &program, const QStringList &arguments) {
     QProcess process;
@@ -81,8 +81,8 @@ private slots:
                                                     "123.4 ppm at 2027-09-24 08:00:00",
                                                     "STEL (15 min)",
                                                     "8-h TWA, 2027-09-24",
-                                                    "time, value with a decimal point; 660 "
-                                                    "readings from 664 lines.",
+                                                    "time, value with a decimal point in ppm; "
+                                                    "660 readings from 664 lines.",
                                                     "gaps: 1",
                                                     "Peak alarm 100 ppm",
                                                     "STEL alarm 50 ppm",
@@ -95,6 +95,32 @@ private slots:
             << manyIds << QStringList{"QX0, QX1, QX2, QX3, QX4 and 195 more"};
         QTest::newRow("no readings")
             << QByteArray("#") << QStringList{"740QX exposure report", "no readings", "Method"};
+    }
+
+    // The report states the periods of the 8-h TWA the view was set to.
+    void theReportStatesTheTWAPeriods() {
+        QByteArray log;
+        const QDateTime evening(QDate(2027, 1, 1), QTime(22, 0), Qt::UTC);
+        for (int i = 0; i < 8 * 60; ++i)
+            log += evening.addSecs(60 * i).toString(QStringLiteral("MM/dd/yy HH:mm")).toLatin1() +
+                   " 20.0\r\n";
+        ReadingsChartOptions byShift = Options;
+        byShift.limits.period = TwaPeriod::Shift;
+        const QByteArray pdf =
+            readingsReportPdf(prepareReadings(parseLogReadings(log, QDate(2026, 12, 15)), byShift));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        QString problem;
+        QVERIFY2(writeDataTextFile(path, pdf, problem), qPrintable(problem));
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                .simplified();
+        for (const QString &expected : {QStringLiteral("8-h TWA, shift 2027-01-01 22:00 to"),
+                                        QStringLiteral("20.00 ppm (8:00 logged;"),
+                                        QStringLiteral("The 8-h TWA of each shift")})
+            QVERIFY2(text.contains(expected),
+                     qPrintable(expected + QStringLiteral(" in: ") + text));
+        QVERIFY(!text.contains(QStringLiteral("8-h TWA, 2027-01-01")));
     }
     void theReportNamesTheLogAndItsExposure() {
         QFETCH(QByteArray, log);
@@ -127,8 +153,8 @@ private slots:
         QTest::addColumn<int>("dots");
         const QList<LogReading> day = parseLogReadings(dayLog(), QDate(2026, 12, 15)).records;
         QTest::newRow("a day with a gap") << day << 2 << 0;
-        QTest::newRow("lone readings")
-            << QList<LogReading>{{"", "", at(0), 3}, {"", "", at(60), 4}} << 0 << 2;
+        QTest::newRow("two readings an hour apart: an hourly log")
+            << QList<LogReading>{{"", "", at(0), 3}, {"", "", at(60), 4}} << 1 << 0;
         QList<LogReading> pairs;
         for (int i = 0; i < 20000; ++i)
             pairs << LogReading{"", "", at(10 * i), 1} << LogReading{"", "", at(10 * i + 1), 2};

@@ -3,10 +3,12 @@
 #include "readings_chart_view.h"
 #include "readings_trace_item.h"
 #include "readings_view.h"
+#include "shown_text.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeAxis>
 #include <QLabel>
 #include <QLineSeries>
@@ -18,7 +20,7 @@
 
 namespace {
 
-const ReadingsChartOptions Options{{100, 50, 60, {}}, 1000};
+const ReadingsChartOptions Options{{100, 50, {}}, 1000};
 
 struct Shown {
     ReadingsView view;
@@ -48,6 +50,20 @@ struct Shown {
         return nullptr;
     }
 };
+
+// A night shift, 22:00 to 06:00 at 20 ppm.
+QByteArray nightShift() {
+    QByteArray text;
+    const QDateTime start(QDate(2027, 1, 1), QTime(22, 0), Qt::UTC);
+    for (int i = 0; i < 8 * 60; ++i)
+        text += start.addSecs(60 * i).toString(QStringLiteral("MM/dd/yy HH:mm:ss")).toLatin1() +
+                " 20.0\r\n";
+    return text;
+}
+
+QByteArray csvQuoted(const QString &text) {
+    return '"' + text.toUtf8().replace('"', "\"\"") + '"';
+}
 
 // `count` readings a minute apart, all 5 ppm but one of 321.5 ppm at `peakAt`.
 QByteArray longLog(int count, int peakAt) {
@@ -107,6 +123,70 @@ private slots:
         QVERIFY2(readAs->text().contains(
                      QStringLiteral("2 lines not understood: line 2 'noise', line 4 '\?\?'.")),
                  qPrintable(readAs->text()));
+    }
+
+    // IDs, a unit and lines from the log are never taken for markup: each
+    // cell and tooltip shows them as they stand.
+    void logTextIsShownAsPlainText() {
+        QByteArray log = "INST ID,USER ID,DATE,TIME,GAS [<b>x</b>]\r\n";
+        QStringList ids;
+        for (const QString &name : htmlLookingNames()) {
+            // Longer than a cell shows, so that the tooltip has it all.
+            const QString id = (name.trimmed() + QString(64, u'x')).first(50);
+            log += csvQuoted(id) + ',' + csvQuoted(id) +
+                   ",09/24/27,10:" + QByteArray::number(10 + ids.size()) + ":00,1.0\r\n";
+            ids << id;
+        }
+        log += "<img src=\"/dev/zero\"> 5\r\n";
+        Shown shown(log);
+        const QAbstractItemModel *model = shown.table->model();
+        QCOMPARE(model->rowCount(), ids.size());
+        for (int row = 0; row < ids.size(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QString cell = model->index(row, column).data().toString();
+                const QVariant tip = model->index(row, column).data(Qt::ToolTipRole);
+                if (column >= 2) {
+                    QCOMPARE(cell, ids[row].first(40) + u'…');
+                    QCOMPARE(textAsShown(tip.toString()), ids[row]);
+                } else {
+                    QVERIFY(tip.isNull());
+                }
+            }
+        }
+        QLabel *readAs = shown.label(QStringLiteral("How the log was read"));
+        QCOMPARE(textShownBy(*readAs), readAs->text());
+        QVERIFY2(readAs->text().contains(QStringLiteral(" in '<b>x</b>'")) &&
+                     readAs->text().contains(QStringLiteral("'<img src=\"/dev/zero\"> 5'")),
+                 qPrintable(readAs->text()));
+        QCOMPARE(textShownBy(*shown.label(QStringLiteral("Instrument"))),
+                 shown.label(QStringLiteral("Instrument"))->text());
+    }
+
+    // A night shift makes two calendar days, or one shift, as the user chooses.
+    void theTWAPeriodsAreChosenInTheView() {
+        Shown shown(nightShift());
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+        QVERIFY(shown.label(QStringLiteral("8-h TWA, 2027-01-01")));
+        QVERIFY(shown.label(QStringLiteral("8-h TWA, 2027-01-02")));
+        auto *periods = shown.view.findChild<QComboBox *>();
+        periods->setFocus();
+        QTest::keyClick(periods, Qt::Key_Down);
+        QTRY_VERIFY(!shown.view.isPreparing());
+        QLabel *shift =
+            shown.label(QStringLiteral("8-h TWA, shift 2027-01-01 22:00 to 2027-01-02 06:00"));
+        QVERIFY(shift);
+        QVERIFY(shift->text().startsWith(QStringLiteral("20.00 ppm (8:00 logged;")));
+        QVERIFY(!shown.label(QStringLiteral("8-h TWA, 2027-01-01")));
+        QVERIFY(shown.label(QStringLiteral("How the figures are worked out"))
+                    ->text()
+                    .contains(QStringLiteral("8-h TWA of each shift")));
+        QCOMPARE(shown.view.readings().options.limits.period, TwaPeriod::Shift);
+        // Readings prepared afterwards keep the choice.
+        shown.view.showWhenPrepared([] {
+            return prepareReadings(parseLogReadings(nightShift(), QDate(2026, 12, 15)), Options);
+        });
+        QTRY_VERIFY(!shown.view.isPreparing());
+        QCOMPARE(shown.view.readings().options.limits.period, TwaPeriod::Shift);
     }
 
     void theKeyboardZoomsAndPansTheChart() {
@@ -171,8 +251,8 @@ private slots:
     // Equal peak and STEL levels make one line: both colours show along it.
     void equalAlarmLevelsAreBothDrawn() {
         ReadingsView view;
-        view.showReadings(prepareReadings(parseLogReadings(dayLog(), QDate(2026, 12, 15)),
-                                          {{50, 50, 60, {}}, 0}));
+        view.showReadings(
+            prepareReadings(parseLogReadings(dayLog(), QDate(2026, 12, 15)), {{50, 50, {}}, 0}));
         view.resize(900, 700);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
