@@ -76,14 +76,14 @@ private slots:
         const QByteArray csvBefore = readingsCsv(readings());
         const DefaultLocale shown(locale);
 
-        const ExposureLimits limits{100.5, 50, 60, {}};
+        const ExposureLimits limits{100.5, 50, {}};
         const TextRows rows = exposureRows(summariseExposure(readings(), limits), limits);
         QCOMPARE(rowValue(rows, QStringLiteral("Peak")), peak);
         QVERIFY2(rowValue(rows, peakAlarmRow) != QStringLiteral("(no row %1)").arg(peakAlarmRow),
                  qPrintable(peakAlarmRow));
 
         ReadingsTableModel table;
-        table.setReadings(readings());
+        table.setReadings(readings(), LogUnit::Ppm);
         QStringList column;
         for (int row = 0; row < table.rowCount(); ++row)
             column << table.data(table.index(row, 1)).toString();
