@@ -103,7 +103,8 @@ int CliRun::linkMeter() {
     }
     m_linked = true;
     m_out.status(handshake.words);
-    return ExitDone;
+    // What followed the handshake's reply is no reply to the first command either.
+    return settleLine();
 }
 
 // Whatever the meter still sends before a command (a reply that ran on, a

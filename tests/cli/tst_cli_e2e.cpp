@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -419,9 +420,12 @@ private slots:
         QVERIFY2(chain.exitCode == Ok, chain.err.constData());
         const QList<QByteArray> lines = chain.out.split('\n');
         QVERIFY(lines.contains("Peak Alarm: 0123"));
-        const QByteArray date = lines.value(lines.indexOf(QByteArray("Time: ")) - 1);
-        QVERIFY2(chain.out.contains("\nDate: ") && chain.out.contains("\nTime: "),
-                 chain.out.constData());
+        // The clock as the meter sent it, not the rest of the reply before it.
+        const QRegularExpression clock(QStringLiteral("^Date: \\d\\d/\\d\\d/\\d\\d\nTime: "
+                                                      "\\d\\d:\\d\\d$"),
+                                       QRegularExpression::MultilineOption);
+        QVERIFY2(clock.match(QString::fromLatin1(chain.out)).hasMatch(), chain.out.constData());
+        QVERIFY2(chain.out.contains("Memory space free: "), chain.out.constData());
         QVERIFY2(chain.err.contains("bytes that were no reply to this command were dropped"),
                  chain.err.constData());
     }
