@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_fields.h"
 
+#include "log_words.h"
+
 #include <QVarLengthArray>
 #include <array>
 
@@ -8,20 +10,6 @@ namespace {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool sameLetters(QByteArrayView word, QByteArrayView lowerCase) {
-    if (word.size() != lowerCase.size())
-        return false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        if (lower(word[i]) != lowerCase[i])
-            return false;
-    }
-    return true;
 }
 
 // Reads the digits at `at`, at most `most` of them; 0 digits when none.
@@ -42,7 +30,7 @@ Digits digitsAt(QByteArrayView word, qsizetype &at, int most) {
 
 // 0 for AM, 12 for PM.
 std::optional<int> meridiemHours(QByteArrayView word) {
-    if (word.isEmpty() || (lower(word[0]) != 'a' && lower(word[0]) != 'p'))
+    if (word.isEmpty() || (asciiLower(word[0]) != 'a' && asciiLower(word[0]) != 'p'))
         return std::nullopt;
     for (QByteArrayView am : {"am", "a.m.", "a"}) {
         if (sameLetters(word, am))

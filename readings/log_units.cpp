@@ -1,23 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_units.h"
 
+#include "log_words.h"
+
 #include <QCoreApplication>
 
 namespace {
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool sameLetters(QByteArrayView word, QByteArrayView lowerCase) {
-    if (word.size() != lowerCase.size())
-        return false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        if (lower(word[i]) != lowerCase[i])
-            return false;
-    }
-    return true;
-}
 
 // "m3", "m³" in UTF-8 or in Latin-1.
 bool isCubicMetre(QByteArrayView word) {

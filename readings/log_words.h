@@ -25,3 +25,18 @@ LogWords splitLogWords(QByteArrayView line);
 inline bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
+
+inline char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Whether `word` is `lowerCase` in any letter case (ASCII letters only: a
+// log's words are bytes, never text of the PC's locale).
+inline bool sameLetters(QByteArrayView word, QByteArrayView lowerCase) {
+    if (word.size() != lowerCase.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i)
+        if (asciiLower(word[i]) != lowerCase[i])
+            return false;
+    return true;
+}
