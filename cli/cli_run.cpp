@@ -31,6 +31,7 @@ CliRun::CliRun(const GlobalOptions &options, CliOutput &out)
     Fill_Default_Setup(m_store, m_defs);
     if (const QString problem = m_store.readProblem(); !problem.isEmpty())
         m_out.status(problem);
+    m_exchange.setRepliesCutToCount(true);
     m_exchange.line().setNotice([this](LineQuiet::Drain drain) {
         if (drain == LineQuiet::Drain::Started)
             m_out.status(LineQuiet::drainingText());

@@ -152,8 +152,14 @@ QByteArray CommandExchange::collectReply(qint16 count) {
             m_port.discardInput();
             return cutShort(ResultWord::WaitExceeded);
         }
-        if (n >= count)
-            return m_port.input();
+        if (n >= count) {
+            QByteArray reply = m_port.input();
+            if (m_cutToCount && reply.size() > count) {
+                reply.truncate(count);
+                m_line.markDirty();
+            }
+            return reply;
+        }
         if (m_port.ctsHolding())
             ctsLossCounter = m_limits.ctsLoss;
         else

@@ -73,6 +73,12 @@ public:
     // Whether the meter may still be talking, and the wait for it to stop.
     LineQuiet &line() { return m_line; }
 
+    // The command line's exchange: a reply is its count of bytes, and what
+    // ran on beyond it (a meter that adds a line end) leaves the line dirty,
+    // to be waited out before the next command, instead of making the reply
+    // no reply. The windows keep every byte received, as the exchange gives it.
+    void setRepliesCutToCount(bool cut) { m_cutToCount = cut; }
+
     // A caller's failure words, with the reason added when the last exchange
     // never wrote its command because the line did not go quiet.
     QString failureWithReason(const QString &failureWords) const;
@@ -93,6 +99,7 @@ private:
     SerialPortService &m_port;
     PassPacer &m_pacer;
     const ExchangePassLimits m_limits;
+    bool m_cutToCount = false;
     LineQuiet m_line{m_port, m_pacer, m_limits.drain};
     bool m_busy = false;
     bool m_heldBack = false; // the last exchange found the line never quiet

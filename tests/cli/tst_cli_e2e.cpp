@@ -408,9 +408,9 @@ private slots:
         QVERIFY2(!fileBytes(heard).contains('M'), fileBytes(heard).constData());
     }
 
-    // A meter that sends a few bytes more after every reply: in a chain each
-    // command waits the line out first, so no reply runs into the next; what
-    // was dropped is said.
+    // A meter that sends a few bytes more after every reply: each reply is
+    // taken as its own bytes and the line is waited out before the next
+    // command, so no reply runs into the next, whatever the timing.
     void repliesThatRunOnStayApart() {
         SimMeter meter;
         QVERIFY(meter.start(handMadeBlock(), {"--fault", "extra"}));
@@ -426,8 +426,6 @@ private slots:
                                        QRegularExpression::MultilineOption);
         QVERIFY2(clock.match(QString::fromLatin1(chain.out)).hasMatch(), chain.out.constData());
         QVERIFY2(chain.out.contains("Memory space free: "), chain.out.constData());
-        QVERIFY2(chain.err.contains("bytes that were no reply to this command were dropped"),
-                 chain.err.constData());
     }
 
     void meterThatRefuses() {

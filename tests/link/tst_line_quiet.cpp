@@ -68,6 +68,8 @@ private slots:
     void lineThatNeverGoesQuietFailsTheCommand_data();
     void lineThatNeverGoesQuietFailsTheCommand();
     void portClosedWhileDrainingFailsAsAClosedPort();
+    void replyThatRanOnIsCutForTheCommandLine_data();
+    void replyThatRanOnIsCutForTheCommandLine();
     void waitingOutCountsWhatCameAfterAReply_data();
     void waitingOutCountsWhatCameAfterAReply();
 };
@@ -189,6 +191,26 @@ void TestLineQuiet::portClosedWhileDrainingFailsAsAClosedPort() {
     // The meter may still be talking when the port opens again.
     QVERIFY(line.exchange.line().isDirty());
     QCOMPARE(line.exchange.failureWithReason("words"), QStringLiteral("words"));
+}
+
+// A reply with bytes after it, all in before the exchange looks: the windows
+// get every byte, as the exchange always gave them; the command line's
+// exchange gives the reply's count and leaves the line dirty, so that the rest
+// is waited out before the next command rather than failing this one.
+void TestLineQuiet::replyThatRanOnIsCutForTheCommandLine_data() {
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("windows") << false << QByteArray("OK\r\n?");
+    QTest::newRow("command line") << true << QByteArray("OK");
+}
+void TestLineQuiet::replyThatRanOnIsCutForTheCommandLine() {
+    QFETCH(bool, cut);
+    QFETCH(QByteArray, reply);
+    MemoryLine line;
+    line.exchange.setRepliesCutToCount(cut);
+    line.meter.replyOnceTo("X", "OK\r\n?");
+    QCOMPARE(line.exchange.Get_Comm_Data("X", 2), reply);
+    QCOMPARE(line.exchange.line().isDirty(), cut);
 }
 
 // Between the commands of a chain the line is waited out whether or not an
