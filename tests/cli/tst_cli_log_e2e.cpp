@@ -16,6 +16,7 @@
 #include "setup_fixture.h"
 #include "sim_process.h"
 #include "stored_events.h"
+#include "trace_lines.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -237,8 +238,9 @@ private slots:
         QVERIFY(startSim(sim, home, 60, fault, peakAlarm50()));
         const QString raw = home.path() + "/raw.txt";
         const QString pdf = home.path() + "/report.pdf";
-        const CliResult result =
-            runCli(home, on(sim, {"--json", "log", "download", "-o", raw, "--report", pdf}));
+        const QString trace = home.path() + "/trace.txt";
+        const CliResult result = runCli(home, on(sim, {"--json", "--trace", trace, "log",
+                                                       "download", "-o", raw, "--report", pdf}));
         QVERIFY2(result.exitCode == 0, result.err.constData());
         const QString err = QString::fromUtf8(result.err);
         if (warning.isEmpty())
@@ -260,8 +262,22 @@ private slots:
         // Half the log is above 50 ppm: the meter's level finds it.
         if (peak == QStringLiteral("50.0"))
             QVERIFY2(peakTime.captured(1) != QStringLiteral("0:00"), qPrintable(text));
-        // The download itself is the same whatever became of the settings read.
+        // The settings are asked for only once the whole log is in, and the
+        // log is kept and recorded as it came whatever became of them.
+        QByteArray sent;
+        QByteArray receivedBeforeRead;
+        for (const TraceEvent &event : TraceLines::read(trace).events) {
+            if (event.kind == ">")
+                sent += QByteArray::fromHex(event.data);
+            else if (event.kind == "<" && !sent.contains('S'))
+                receivedBeforeRead += QByteArray::fromHex(event.data);
+        }
+        QVERIFY2(QRegularExpression(QStringLiteral("^XCDS+$"))
+                     .match(QString::fromLatin1(sent))
+                     .hasMatch(),
+                 sent.constData());
         QVERIFY(fileBytes(raw).endsWith("\r\n#"));
+        QVERIFY(receivedBeforeRead.endsWith(fileBytes(raw)));
         QCOMPARE(recordedLogs(home).value(0).payload, fileBytes(raw));
     }
 
