@@ -7,6 +7,7 @@
 #include "log_download_event.h"
 #include "log_download_files.h"
 #include "log_download_job.h"
+#include "meter_steps.h"
 #include "stop_signals.h"
 #include "whole_file_save.h"
 
@@ -72,6 +73,30 @@ bool saveReadingsFile(CliRun &run, const QString &path, const QByteArray &bytes)
     return !problem;
 }
 
+// The report with the alarm levels the meter holds, as the window's report
+// has them once settings were read from the meter. They are read after the
+// log's end mark: the download goes as the window's ("C", then "D"), and only
+// a whole log, the one that gets a report, costs the extra read. Without them
+// the report still comes, with the loaded settings' levels, and says so.
+bool saveReport(CliRun &run, const QString &path, const LogText &text, QDate today) {
+    const QString loadedLevels =
+        QStringLiteral("The report gives the loaded settings' alarm levels.");
+    std::optional<RetrievedSettings> retrieved;
+    if (const std::optional<SetupRecord> meter = readMeterSettings(run, loadedLevels))
+        retrieved = RetrievedSettings{*meter, QDateTime::currentDateTime()};
+    const LogReport report = logReadingsReport(text, run.defs().Setup, retrieved, today);
+    if (retrieved && !report.alarmLevelsFromMeter)
+        run.out().warning(QStringLiteral("The log does not name the 740QX's ID (%1). ")
+                              .arg(QString::fromLatin1(retrieved->setup.InstID.text()).trimmed()) +
+                          loadedLevels);
+    QJsonObject &document = run.out().document();
+    document.insert(QStringLiteral("alarmLevels"), report.alarmLevelsFromMeter
+                                                       ? QStringLiteral("meter")
+                                                       : QStringLiteral("loaded settings"));
+    document.insert(QStringLiteral("report"), path);
+    return saveReadingsFile(run, path, report.pdf);
+}
+
 // What only a log that reached its end mark gets: its event, the CSV and the report.
 int finishWholeLog(CliRun &run, const ParsedOptions &options, const LogDownloadJob &job) {
     const QDate today = QDate::currentDate();
@@ -87,12 +112,8 @@ int finishWholeLog(CliRun &run, const ParsedOptions &options, const LogDownloadJ
             saveReadingsFile(run, options.value(Csv), logReadingsCsv(job.text(), today)) && saved;
         document.insert(QStringLiteral("csv"), options.value(Csv));
     }
-    if (options.isSet(Report)) {
-        saved = saveReadingsFile(run, options.value(Report),
-                                 logReadingsReport(job.text(), run.defs().Setup, today)) &&
-                saved;
-        document.insert(QStringLiteral("report"), options.value(Report));
-    }
+    if (options.isSet(Report))
+        saved = saveReport(run, options.value(Report), job.text(), today) && saved;
     return saved ? ExitDone : ExitFileOrData;
 }
 
@@ -161,6 +182,8 @@ const CliCommandRegistration logDownloadCommand{{
         "download: what was received is kept with -o, the line is waited out until\n"
         "the meter stops sending (at most 10 s), and the status is 130 (SIGTERM: 143, SIGHUP: "
         "129).\n"
+        "The report's alarm levels are read from the meter's settings after the end mark;\n"
+        "when they cannot be, a warning says so and the loaded settings' levels are used.\n"
         "A log cut short or ended by silence gets no CSV or report and status 3."),
     .options = {{{Output, QStringLiteral("output")},
                  QStringLiteral("RAW.txt"),

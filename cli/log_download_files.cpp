@@ -5,7 +5,6 @@
 #include "log_readings.h"
 #include "prepared_readings.h"
 #include "readings_csv.h"
-#include "readings_options.h"
 #include "readings_report.h"
 
 std::optional<QString> saveLogText(const QString &path, const LogText &text) {
@@ -19,8 +18,10 @@ QByteArray logReadingsCsv(const LogText &text, QDate today) {
     return readingsCsv(parseLogReadings(text.bytes(), today).records);
 }
 
-QByteArray logReadingsReport(const LogText &text, const SetupRecord &loaded, QDate today) {
+LogReport logReadingsReport(const LogText &text, const SetupRecord &loaded,
+                            const std::optional<RetrievedSettings> &retrieved, QDate today) {
     const LogReadings readings = parseLogReadings(text.bytes(), today);
-    return readingsReportPdf(
-        prepareReadings(readings, readingsOptions(loaded, std::nullopt, readings, true)));
+    const ReadingsChartOptions options = readingsOptions(loaded, retrieved, readings, true);
+    return {readingsReportPdf(prepareReadings(readings, options)),
+            options.limits.alarmLevelsFrom.fromMeter()};
 }

@@ -80,6 +80,18 @@ std::optional<CheckedBlock> retrieveSettings(CliRun &run) {
     return retrieval.read;
 }
 
+std::optional<SetupRecord> readMeterSettings(CliRun &run, const QString &otherwise) {
+    Setupdef read = run.defs(); // what the block does not hold stays as the run has it
+    const SettingsRetrieval retrieval = retrieveSettings(run.exchange(), read);
+    if (!retrieval.done) {
+        run.out().warning(retrieval.wordsWithReason() + u' ' + otherwise);
+        return std::nullopt;
+    }
+    if (!retrieval.read.disagreements.isEmpty())
+        run.out().warning(retrieval.wordsWithReason());
+    return read.Setup;
+}
+
 bool transmitSettings(CliRun &run) {
     const bool taken =
         reported(run, transmitSettings(run.exchange(), run.defs().Setup, progressOf(run)));

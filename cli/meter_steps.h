@@ -14,6 +14,11 @@ class CliRun;
 
 // Retrieve_Settings into the run's settings; nothing on a failure (printed).
 std::optional<CheckedBlock> retrieveSettings(CliRun &run);
+// The meter's settings as Retrieve_Settings reads them, for what a command
+// shows from them (a report's alarm levels): not recorded, and the run's
+// settings left as they are. Nothing on a failure, which is printed as a
+// warning followed by `otherwise`, what the command does without them.
+std::optional<SetupRecord> readMeterSettings(CliRun &run, const QString &otherwise);
 // Transmit_Settings of the run's settings; false on a failure (printed).
 bool transmitSettings(CliRun &run);
 std::optional<CheckedBlock> retrieveRFTable(CliRun &run);

@@ -16,6 +16,7 @@
 #include "setup_fixture.h"
 #include "sim_process.h"
 #include "stored_events.h"
+#include "trace_lines.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -42,12 +43,34 @@ QByteArray fileBytes(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Alarm levels unlike the loaded settings' (100 ppm both): Peak 50, and the
+// fixture's STEL 45. The simulator's log reaches about 120 ppm. Every text
+// agrees with its value, so that one read of the block is believed.
+QByteArray peakAlarm50() {
+    QByteArray block = notLogging();
+    block.replace(3, 4, "0050");
+    block.replace(8, 4, QByteArray::fromHex("42480000")); // its wire value, 50.0
+    block.replace(39, 5, "00:00");                        // the log interval, as logging off
+    return block;
+}
+
+// The report's words, with blanks made one: the layout may break rows over lines.
+QString pdfText(const QString &path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
 // The simulator with its state in `home`, holding `records` log records.
-bool startSim(SimProcess &sim, const CliHome &home, int records, const QStringList &more = {}) {
+bool startSim(SimProcess &sim, const CliHome &home, int records, const QStringList &more = {},
+              const QByteArray &settingsBlock = notLogging()) {
     const QString state = home.path() + QStringLiteral("/meter");
     QDir().mkpath(state);
     QFile settings(state + QStringLiteral("/settings.bin"));
-    if (!settings.open(QIODevice::WriteOnly) || settings.write(notLogging()) != 113)
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(settingsBlock) != 113)
         return false;
     settings.close();
     return sim.start(
@@ -173,6 +196,89 @@ private slots:
         QCOMPARE(logs[0].recordCount, 60);
         QCOMPARE(logs[0].port, sim.devicePath());
         QCOMPARE(logs[0].baud, 9600);
+    }
+
+    // The report compares the readings with the meter's own alarm levels, read
+    // after the log; when they cannot be had, the report still comes, with the
+    // loaded settings' levels, and a warning says why.
+    void reportTakesTheMetersAlarmLevels_data() {
+        QTest::addColumn<QStringList>("fault");
+        QTest::addColumn<QString>("peak");
+        QTest::addColumn<QString>("stel");
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("the meter's levels")
+            << QStringList{} << "50.0"
+            << "45.0"
+            << "Alarm levels from the settings read from QX740A01 at" << QString();
+        // The Peak Alarm's text read as 0150 beside its value 50, then right:
+        // two reads that differ are not believed.
+        QTest::newRow("the settings read twice differently")
+            << QStringList{"--fault", "flip-once=4"} << "100.0"
+            << "100.0"
+            << "Alarm levels from the loaded settings, not from the meter"
+            << "differ between two reads — check the cable. The report gives the loaded "
+               "settings' alarm levels.";
+        // The ID read as QX740A00: another meter's settings than the log's.
+        QTest::newRow("settings of another ID than the log's")
+            << QStringList{"--fault", "flip-once=91"} << "100.0"
+            << "100.0"
+            << "Alarm levels from the loaded settings, not from the meter"
+            << "The log does not name the 740QX's ID (QX740A00). The report gives the loaded "
+               "settings' alarm levels.";
+    }
+    void reportTakesTheMetersAlarmLevels() {
+        QFETCH(QStringList, fault);
+        QFETCH(QString, peak);
+        QFETCH(QString, stel);
+        QFETCH(QString, origin);
+        QFETCH(QString, warning);
+        CliHome home;
+        SimProcess sim;
+        QVERIFY(startSim(sim, home, 60, fault, peakAlarm50()));
+        const QString raw = home.path() + "/raw.txt";
+        const QString pdf = home.path() + "/report.pdf";
+        const QString trace = home.path() + "/trace.txt";
+        const CliResult result = runCli(home, on(sim, {"--json", "--trace", trace, "log",
+                                                       "download", "-o", raw, "--report", pdf}));
+        QVERIFY2(result.exitCode == 0, result.err.constData());
+        const QString err = QString::fromUtf8(result.err);
+        if (warning.isEmpty())
+            QVERIFY2(!err.contains("alarm levels"), result.err.constData());
+        else
+            QVERIFY2(err.contains(warning), result.err.constData());
+        QCOMPARE(result.documents().value(0)["alarmLevels"].toString(),
+                 warning.isEmpty() ? QStringLiteral("meter") : QStringLiteral("loaded settings"));
+
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(origin), qPrintable(text));
+        const QRegularExpressionMatch peakTime =
+            QRegularExpression(QStringLiteral("At or above peak alarm \\(%1 ppm\\) (\\d+:\\d\\d)")
+                                   .arg(QRegularExpression::escape(peak)))
+                .match(text);
+        QVERIFY2(peakTime.hasMatch(), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("At or above STEL alarm (%1 ppm)").arg(stel)),
+                 qPrintable(text));
+        // Half the log is above 50 ppm: the meter's level finds it.
+        if (peak == QStringLiteral("50.0"))
+            QVERIFY2(peakTime.captured(1) != QStringLiteral("0:00"), qPrintable(text));
+        // The settings are asked for only once the whole log is in, and the
+        // log is kept and recorded as it came whatever became of them.
+        QByteArray sent;
+        QByteArray receivedBeforeRead;
+        for (const TraceEvent &event : TraceLines::read(trace).events) {
+            if (event.kind == ">")
+                sent += QByteArray::fromHex(event.data);
+            else if (event.kind == "<" && !sent.contains('S'))
+                receivedBeforeRead += QByteArray::fromHex(event.data);
+        }
+        QVERIFY2(QRegularExpression(QStringLiteral("^XCDS+$"))
+                     .match(QString::fromLatin1(sent))
+                     .hasMatch(),
+                 sent.constData());
+        QVERIFY(fileBytes(raw).endsWith("\r\n#"));
+        QVERIFY(receivedBeforeRead.endsWith(fileBytes(raw)));
+        QCOMPARE(recordedLogs(home).value(0).payload, fileBytes(raw));
     }
 
     void textAndJsonOnStandardOutput() {
