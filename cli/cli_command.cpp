@@ -37,6 +37,18 @@ const CliCommand *findCommand(const QList<CliCommand> &commands, const QStringLi
     return nullptr;
 }
 
+const CliCommand &helpCommand() {
+    static const CliCommand help{
+        .words = {QStringLiteral("help")},
+        .synopsis = QStringLiteral("[COMMAND]"),
+        .summary = QStringLiteral("Show this help, or a command's, as --help does."),
+        .description = QStringLiteral("\"help settings put\" is \"settings put --help\"; "
+                                      "\"help settings\" lists the\nsettings commands."),
+        .needsMeter = false,
+    };
+    return help;
+}
+
 QString CliCommand::usage() const {
     return QStringLiteral("qxlink-cli [global options] ") + name() +
            (synopsis.isEmpty() ? QString() : u' ' + synopsis);

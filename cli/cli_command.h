@@ -21,6 +21,10 @@ struct CliCommand {
     int minArguments = 0; // words besides the options
     int maxArguments = 0;
     bool needsMeter = true; // links the meter before it runs
+    // Erases the meter's only copy of something: with --keep-going it still
+    // never runs after a command that failed, which may have been the one
+    // that was to keep that copy.
+    bool destroysData = false;
     // Returns an exit status (ExitCode). Runs after the arguments were checked
     // against the table and the counts above.
     std::function<int(CliRun &run, const ParsedOptions &options)> run{};
@@ -39,6 +43,10 @@ const QList<CliCommand> &cliCommands();
 // The command whose words begin `commandWords`, and how many words it took.
 const CliCommand *findCommand(const QList<CliCommand> &commands, const QStringList &commandWords,
                               qsizetype *wordsTaken);
+
+// "help [COMMAND]", which the command line answers itself: listed with the
+// commands, never registered, since it runs nothing.
+const CliCommand &helpCommand();
 
 // A file holding a command defines one of these at namespace scope.
 struct CliCommandRegistration {

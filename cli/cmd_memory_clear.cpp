@@ -55,6 +55,7 @@ const CliCommandRegistration memoryClearCommand{{
                        "(\"log download -o a.txt + memory clear --yes\") it clears only when that\n"
                        "download reached the log's end mark."),
     .options = {{{Yes}, {}, QStringLiteral("Clear it: the logged data is lost.")}},
+    .destroysData = true,
     .run = memoryClear,
     .check = checkMemoryClearArguments,
 }};

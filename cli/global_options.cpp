@@ -40,6 +40,10 @@ QList<OptionRule> globalOptionRules() {
         {{QStringLiteral("quiet")},
          {},
          QStringLiteral("Print no progress or status words; errors only.")},
+        {{QStringLiteral("keep-going")},
+         {},
+         QStringLiteral("Run every command of a chain, whatever each ends with; exit with "
+                        "the worst status.")},
         {{QStringLiteral("h"), QStringLiteral("help")},
          {},
          QStringLiteral("Show this help and exit.")},
@@ -56,6 +60,7 @@ GlobalOptions parseGlobalOptions(const QStringList &arguments) {
         return options;
     options.json = parsed.isSet(QStringLiteral("json"));
     options.quiet = parsed.isSet(QStringLiteral("quiet"));
+    options.keepGoing = parsed.isSet(QStringLiteral("keep-going"));
     options.help = parsed.isSet(QStringLiteral("h"));
     options.version = parsed.isSet(QStringLiteral("version"));
     options.portDevice = parsed.value(QStringLiteral("port"));

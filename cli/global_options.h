@@ -14,6 +14,7 @@ struct GlobalOptions {
     QString traceFile;  // --trace FILE: a wire trace of the run recorded into it
     bool json = false;
     bool quiet = false;
+    bool keepGoing = false; // --keep-going: every command of a chain runs, whatever each ends with
     bool help = false;
     bool version = false;
     QStringList commandWords; // the command and everything after it

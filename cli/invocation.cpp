@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "invocation.h"
 
+#include <algorithm>
+
 namespace {
 // The commands whose first words are `prefix` ("settings"), for a word that
 // names a group but no command of it.
@@ -28,6 +30,34 @@ bool isHelp(const QString &word) {
     return word == QStringLiteral("--help") || word == QStringLiteral("-h");
 }
 
+// The help a group's word asks for ("settings"): its commands, or nothing
+// when no command's name starts with it.
+QString groupHelp(const QList<CliCommand> &commands, const QString &word) {
+    const QList<CliCommand> group = commandsUnder(commands, {word});
+    return group.isEmpty() ? QString()
+                           : QStringLiteral("Commands of '%1':\n").arg(word) + commandList(group);
+}
+
+// "help", "help COMMAND", "help GROUP": the text, or a usage error.
+void parseHelpRequest(const QStringList &topic, const QList<CliCommand> &commands,
+                      Invocation &invocation) {
+    if (topic.isEmpty()) {
+        invocation.helpText = generalHelp(commands);
+        return;
+    }
+    qsizetype taken = 0;
+    const CliCommand *command =
+        topic == helpCommand().words ? &helpCommand() : findCommand(commands, topic, &taken);
+    if (command && (command == &helpCommand() || taken == topic.size())) {
+        invocation.helpText = command->help();
+        return;
+    }
+    if (topic.size() == 1)
+        invocation.helpText = groupHelp(commands, topic.constFirst());
+    if (invocation.helpText.isEmpty())
+        invocation.error = QStringLiteral("help: no command is called '%1'").arg(topic.join(u' '));
+}
+
 // One command's words and options; sets `error` when they are not understood.
 CommandCall parseCall(const QStringList &words, const QList<CliCommand> &commands,
                       QString &helpText, QString &error) {
@@ -39,8 +69,7 @@ CommandCall parseCall(const QStringList &words, const QList<CliCommand> &command
         const QList<CliCommand> group = commandsUnder(commands, prefix);
         if (!group.isEmpty() && (words.size() == 1 || isHelp(words.value(1)))) {
             if (words.size() > 1) {
-                helpText = QStringLiteral("Commands of '%1':\n").arg(prefix.constFirst()) +
-                           commandList(group);
+                helpText = groupHelp(commands, prefix.constFirst());
                 return call;
             }
             error = QStringLiteral("'%1' needs one of: %2").arg(prefix.constFirst(), [&group] {
@@ -92,8 +121,12 @@ Invocation parseInvocation(const QStringList &arguments, const QList<CliCommand>
         invocation.helpText = QStringLiteral("qxlink-cli " QXLINK_VERSION "\n");
         return invocation;
     }
-    QStringList words;
     const QStringList all = invocation.global.commandWords;
+    if (all.value(0) == helpCommand().name()) {
+        parseHelpRequest(all.mid(1), commands, invocation);
+        return invocation;
+    }
+    QStringList words;
     for (qsizetype i = 0; i <= all.size(); ++i) {
         if (i < all.size() && all[i] != CommandSeparator) {
             words.append(all[i]);
@@ -109,17 +142,33 @@ Invocation parseInvocation(const QStringList &arguments, const QList<CliCommand>
 }
 
 QString generalHelp(const QList<CliCommand> &commands) {
+    QList<CliCommand> listed = commands;
+    listed.append(helpCommand());
+    std::sort(listed.begin(), listed.end(),
+              [](const CliCommand &a, const CliCommand &b) { return a.name() < b.name(); });
     return QStringLiteral(
-               "Usage: qxlink-cli [--port DEVICE | --com N] [--baud RATE] [--json] [--quiet] "
-               "COMMAND [ARGUMENTS] [+ COMMAND ...]\n"
+               "Usage: qxlink-cli [--port DEVICE | --com N] [--baud RATE] [--trace FILE] "
+               "[--json] [--quiet] [--keep-going]\n"
+               "                  COMMAND [ARGUMENTS] [+ COMMAND [ARGUMENTS] ...]\n"
+               "       qxlink-cli help [COMMAND]\n"
                "Does a 740QX gas meter's chores from a script: settings, response factors, "
                "clock, memory, records.\n"
-               "Ports and speeds come from QXLink's settings store unless given here.\n\n"
+               "Ports and speeds come from QXLink's settings store unless given here.\n"
+               "Commands joined by a lone '+' share one link and run in order; a difference\n"
+               "(status 1) does not stop them, any other failure does unless --keep-going\n"
+               "is given, and the run ends with the worst status of its commands.\n\n"
                "Global options:\n") +
            optionsHelp(globalOptionRules()) + QStringLiteral("\nCommands:\n") +
-           commandList(commands) +
-           QStringLiteral("\n'qxlink-cli COMMAND --help' tells more of each.\n"
-                          "Exit status: 0 done, 1 a difference found (settings diff), 2 usage, "
-                          "3 the meter did not answer or the link failed, 4 a file or the "
-                          "records database could not be used.\n");
+           commandList(listed) +
+           QStringLiteral(
+               "\n'qxlink-cli help COMMAND' or 'qxlink-cli COMMAND --help' tells more of each.\n"
+               "\nExit status:\n"
+               "  0    done\n"
+               "  1    a difference found (settings diff)\n"
+               "  2    the command line was not understood; nothing was sent\n"
+               "  3    the meter did not answer or the link failed\n"
+               "  4    a file or the records database could not be used\n"
+               "  129  the terminal closed (SIGHUP) during a log download or poll\n"
+               "  130  Ctrl+C (SIGINT) stopped a log download or poll\n"
+               "  143  SIGTERM stopped a log download or poll\n");
 }

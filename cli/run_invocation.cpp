@@ -4,6 +4,7 @@
 #include "cli_run.h"
 #include "exit_code.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,38 @@ std::optional<QString> outputProblem() {
         .arg(reason);
 }
 
+// One command of the chain, linked first when it needs the meter, and its status.
+int runCall(const CommandCall &call, CliRun &run, CliOutput &out) {
+    int code = call.command->needsMeter ? run.linkMeter() : int(ExitDone);
+    if (code == ExitDone)
+        code = call.command->run(run, call.options);
+    // What the command recorded is kept before it counts as done.
+    if (const std::optional<QString> lost = run.keepRecords()) {
+        out.error(*lost);
+        if (code == ExitDone)
+            code = ExitFileOrData;
+    }
+    out.finishCommand(call.command->name(), code);
+    if (const std::optional<QString> problem = outputProblem()) {
+        out.error(*problem);
+        if (code == ExitDone || code == ExitDiffers)
+            code = ExitFileOrData;
+    }
+    return code;
+}
+
+// A difference is a finding, not a failure: the commands after it still run.
+bool chainGoesOn(int code) {
+    return code == ExitDone || code == ExitDiffers;
+}
+
+// Ctrl+C, SIGTERM or SIGHUP (128 + the signal, as a shell reports it): the
+// person or the system wants the run over, so not even --keep-going runs what
+// follows. These are also the highest statuses, so the worst of a chain.
+bool isStopSignal(int code) {
+    return code > 128;
+}
+
 int usageError(const QString &message, CliOutput &out) {
     out.error(message);
     std::fputs("Try 'qxlink-cli --help' for more information.\n", stderr);
@@ -41,24 +74,18 @@ int runInvocation(const Invocation &invocation, CliOutput &out) {
         return ExitDone;
     }
     CliRun run(invocation.global, out);
+    int worst = ExitDone;
     for (const CommandCall &call : invocation.calls) {
-        int code = call.command->needsMeter ? run.linkMeter() : int(ExitDone);
-        if (code == ExitDone)
-            code = call.command->run(run, call.options);
-        // What the command recorded is kept before it counts as done.
-        if (const std::optional<QString> lost = run.keepRecords()) {
-            out.error(*lost);
-            if (code == ExitDone)
-                code = ExitFileOrData;
+        if (call.command->destroysData && !chainGoesOn(worst)) {
+            out.error(QStringLiteral("%1 is not run: a command before it in this run failed.")
+                          .arg(call.command->name()));
+            out.finishCommand(call.command->name(), worst);
+            continue;
         }
-        out.finishCommand(call.command->name(), code);
-        if (const std::optional<QString> problem = outputProblem()) {
-            out.error(*problem);
-            if (code == ExitDone || code == ExitDiffers)
-                code = ExitFileOrData;
-        }
-        if (code != ExitDone)
-            return code;
+        const int code = runCall(call, run, out);
+        worst = std::max(worst, code);
+        if (isStopSignal(code) || (!chainGoesOn(code) && !invocation.global.keepGoing))
+            return worst;
     }
-    return ExitDone;
+    return worst;
 }

@@ -4,6 +4,8 @@
 #include "cli_output.h"
 #include "invocation.h"
 
-// Runs the commands of a parsed command line in order, stopping at the first
-// that does not end with status 0, and returns the exit status.
+// Runs the commands of a parsed command line in order and returns the worst
+// (highest) of their statuses. A difference (status 1) does not stop the
+// chain; any other failure does, unless --keep-going was given. A stop signal
+// always does, and a command that erases data never runs after a failure.
 int runInvocation(const Invocation &invocation, CliOutput &out);

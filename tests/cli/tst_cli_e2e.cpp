@@ -10,12 +10,16 @@
 #include "stored_events.h"
 #include "trace_lines.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <cstring>
 
 namespace {
 const int Ok = 0, Differs = 1, Usage = 2, NoAnswer = 3, FileProblem = 4;
@@ -103,6 +107,81 @@ QString fieldValue(const QJsonObject &document, const QString &name) {
         if (field[QStringLiteral("name")].toString() == name)
             return field[QStringLiteral("value")].toString();
     return {};
+}
+// The examples of qxlink-cli(1), each as the shell script it shows: groff's
+// escapes undone, a quoted line's quotes taken off.
+QStringList manPageExamples() {
+    QFile page(QStringLiteral(QXLINK_CLI_MAN_PAGE));
+    if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString section = QString::fromUtf8(page.readAll())
+                                .section(QStringLiteral("\n.SH EXAMPLES\n"), 1)
+                                .section(QStringLiteral("\n.SH "), 0, 0);
+    QStringList examples;
+    QString script;
+    for (const QString &line : section.split(u'\n')) {
+        if (line == u".nf") {
+            script.clear();
+        } else if (line == u".fi") {
+            examples.append(script);
+        } else if (line.startsWith(QStringLiteral(".B "))) {
+            QString shown = line.mid(3);
+            if (shown.size() > 1 && shown.startsWith(u'"') && shown.endsWith(u'"'))
+                shown = shown.mid(1, shown.size() - 2);
+            script += shown.replace(QStringLiteral("\\-"), QStringLiteral("-"))
+                          .replace(QStringLiteral("\\(dq"), QStringLiteral("\""))
+                          .replace(QStringLiteral("\\e"), QStringLiteral("\\")) +
+                      u'\n';
+        }
+    }
+    return examples;
+}
+
+// What tells each example of the page apart; each has a test of its own.
+const QStringList ExampleKeys{
+    QStringLiteral("settings diff fleet.740"),
+    QStringLiteral("settings put --only"),
+    QStringLiteral("+ memory clear --yes"),
+    QStringLiteral("--keep-going"),
+};
+
+QString manPageExample(const QString &key) {
+    for (const QString &example : manPageExamples())
+        if (example.contains(key))
+            return example;
+    return {};
+}
+
+// Runs `script` with sh in `home`'s folder, this build's qxlink-cli first on the PATH.
+CliResult runScript(const CliHome &home, const QString &script) {
+    QProcessEnvironment environment = home.environment();
+    environment.insert(QStringLiteral("PATH"),
+                       QFileInfo(QStringLiteral(QXLINK_CLI_PATH)).absolutePath() + u':' +
+                           environment.value(QStringLiteral("PATH")));
+    QProcess shell;
+    shell.setProcessEnvironment(environment);
+    shell.setWorkingDirectory(home.path());
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
+    CliResult result;
+    if (!shell.waitForFinished(120000))
+        return result;
+    result.exitCode = shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1;
+    result.out = shell.readAllStandardOutput();
+    result.err = shell.readAllStandardError();
+    return result;
+}
+
+// The meter's record under `instrumentId`, its Peak Alarm at `peakAlarm` (4 digits).
+QByteArray fleetMeter(const QByteArray &instrumentId, int peakAlarm) {
+    QByteArray record = meterRecord().first(113);
+    record.replace(84, 8, instrumentId.leftJustified(8, ' '));
+    record.replace(3, 4, QByteArray::number(peakAlarm).rightJustified(4, '0'));
+    const float value = float(peakAlarm);
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 4; ++i) // big-endian, as the hand-made block holds it
+        record[8 + i] = char(bits >> (24 - 8 * i));
+    return record;
 }
 } // namespace
 
@@ -586,6 +665,168 @@ private slots:
         QCOMPARE(none.exitCode, NoAnswer);
         QVERIFY(none.documents().constFirst()[QStringLiteral("error")].toString().contains(
             silent.device()));
+    }
+    // In a chain a difference is a finding: what follows still runs, and the
+    // run ends with 1. Any other failure stops the chain unless --keep-going
+    // is given, and the run ends with the worst status; memory clear never
+    // follows a failure. FLEET stands for a file that differs from the
+    // meter, MISSING for one that is not there.
+    void chains_data() {
+        QTest::addColumn<QStringList>("chain");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<bool>("clockRead");
+        QTest::addColumn<bool>("memoryCleared");
+        QTest::addColumn<QByteArray>("said"); // on standard error
+        QTest::newRow("a difference goes on")
+            << QStringList{"settings", "diff", "FLEET",  "+",     "clock",
+                           "get",      "+",    "memory", "clear", "--yes"}
+            << Differs << true << true << QByteArray();
+        QTest::newRow("a failure stops")
+            << QStringList{"settings", "put", "MISSING", "+", "clock", "get"} << FileProblem
+            << false << false << QByteArray();
+        QTest::newRow("--keep-going past a failure and a difference")
+            << QStringList{"--keep-going", "settings", "put", "MISSING", "+",  "settings",
+                           "diff",         "FLEET",    "+",   "clock",   "get"}
+            << FileProblem << true << false << QByteArray();
+        QTest::newRow("--keep-going, a difference the worst")
+            << QStringList{"--keep-going", "settings", "diff", "FLEET", "+", "clock", "get"}
+            << Differs << true << false << QByteArray();
+        QTest::newRow("--keep-going, no clearing after a failure")
+            << QStringList{"--keep-going", "settings", "put",    "MISSING", "+",    "clock",
+                           "get",          "+",        "memory", "clear",   "--yes"}
+            << FileProblem << true << false
+            << QByteArray("memory clear is not run: a command before it in this run failed.");
+    }
+    void chains() {
+        QFETCH(QStringList, chain);
+        QFETCH(QByteArray, said);
+        SimMeter meter;
+        QTemporaryDir folder;
+        const QString heard = folder.filePath(QStringLiteral("heard"));
+        QVERIFY(meter.start(fleetMeter("METER001", 123), {"--record", heard}));
+        CliHome home;
+        const QString fleet = home.path() + QStringLiteral("/fleet.740");
+        QVERIFY(writeFile(fleet, fleetMeter("METER001", 200) + meterRecord().mid(113)));
+        chain.replaceInStrings(QStringLiteral("FLEET"), fleet);
+        chain.replaceInStrings(QStringLiteral("MISSING"), home.path() + QStringLiteral("/no.740"));
+        const CliResult run = runCli(home, on(meter, chain));
+        QTEST(run.exitCode, "exit");
+        QTEST(run.out.contains("\nDate: ") || run.out.startsWith("Date: "), "clockRead");
+        QTEST(fileBytes(heard).contains('M'), "memoryCleared");
+        QVERIFY2(run.err.contains(said), run.err.constData());
+    }
+
+    // Ctrl+C ends the run even with --keep-going: the person wants it over.
+    void stopSignalEndsAChain() {
+        SimMeter meter;
+        QVERIFY(meter.start());
+        CliHome home;
+        QProcess cli;
+        cli.setProcessEnvironment(home.environment());
+        cli.start(QStringLiteral(QXLINK_CLI_PATH),
+                  on(meter, {"--keep-going", "poll", "--interval", "0.5", "+", "clock", "get"}));
+        QByteArray out;
+        QDeadlineTimer deadline(60000);
+        while (out.count('\n') < 2 && !deadline.hasExpired()) { // the header and a reading
+            cli.waitForReadyRead(100);
+            out += cli.readAllStandardOutput();
+        }
+        QVERIFY2(out.count('\n') >= 2, out.constData());
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(60000));
+        out += cli.readAllStandardOutput();
+        QCOMPARE(cli.exitCode(), 130);
+        QVERIFY2(!out.contains("Date: "), out.constData());
+    }
+
+    // Every example of qxlink-cli(1) has its test below.
+    void manPageExamplesAllTested() {
+        const QStringList examples = manPageExamples();
+        QVERIFY(!examples.isEmpty());
+        for (const QString &example : examples)
+            QVERIFY2(std::any_of(ExampleKeys.cbegin(), ExampleKeys.cend(),
+                                 [&example](const QString &key) { return example.contains(key); }),
+                     qPrintable(example));
+    }
+
+    // Every meter on the bench compared with the fleet's standard, and every
+    // one's clock set: the one that differs too.
+    void manPageFleetCheck() {
+        QString example = manPageExample(ExampleKeys[0]);
+        QVERIFY(!example.isEmpty());
+        SimMeter matching, differing;
+        QVERIFY(matching.start(fleetMeter("METER001", 123)));
+        QVERIFY(differing.start(fleetMeter("METER002", 200)));
+        CliHome home;
+        QByteArray standard = fleetMeter("FLEETSTD", 123) + meterRecord().mid(113);
+        standard.replace(93, 9, "FLEETUSER");
+        QVERIFY(writeFile(home.path() + QStringLiteral("/fleet.740"), standard));
+        example.replace(QStringLiteral("/dev/serial/by-id/*"),
+                        matching.device() + u' ' + differing.device());
+        const CliResult loop = runScript(home, example);
+        QCOMPARE(loop.exitCode, Differs); // the last meter's
+        QVERIFY2(loop.out.startsWith("Date: "), loop.out.constData());
+        QVERIFY2(loop.out.contains("\nPeak Alarm: meter 0200, file 0123\nDate: "),
+                 loop.out.constData());
+        QVERIFY2(!loop.out.contains("ID: meter"), loop.out.constData());
+        for (const QByteArray &id : {QByteArray("METER001"), QByteArray("METER002")})
+            QVERIFY2(kindsOf(recordedEvents(home, id)).contains(EventKind::ClockSet), id);
+    }
+
+    void manPagePeakAlarm() {
+        const QString example = manPageExample(ExampleKeys[1]);
+        QVERIFY(!example.isEmpty());
+        SimMeter meter;
+        QVERIFY(meter.start());
+        CliHome home;
+        home.writeStore("[Communications]\nCom1=" + meter.device().toUtf8() + "\n");
+        const CliResult put = runScript(home, example);
+        QVERIFY2(put.exitCode == Ok, put.err.constData());
+        QByteArray expected = handMadeBlock();
+        expected.replace(3, 4, "0100");
+        QCOMPARE(meter.settings().first(8), expected.first(8));
+        QCOMPARE(meter.settings().mid(12), expected.mid(12));
+    }
+
+    void manPageLogThenClear() {
+        const QString example = manPageExample(ExampleKeys[2]);
+        QVERIFY(!example.isEmpty());
+        SimMeter meter;
+        QTemporaryDir folder;
+        const QString heard = folder.filePath(QStringLiteral("heard"));
+        QVERIFY(meter.start(handMadeBlock(), {"--log-records", "20", "--record", heard}));
+        CliHome home;
+        const CliResult run = runScript(
+            home, QString(example).replace(QStringLiteral("/dev/ttyUSB0"), meter.device()));
+        QVERIFY2(run.exitCode == Ok, run.err.constData());
+        QVERIFY(fileBytes(home.path() + QStringLiteral("/log.txt")).size() > 100);
+        QVERIFY(fileBytes(home.path() + QStringLiteral("/log.pdf")).startsWith("%PDF"));
+        QVERIFY(fileBytes(heard).contains('M'));
+    }
+
+    // Each part saved even when another fails: here the settings file cannot
+    // be made (a folder has its name), and the table and clock still come.
+    void manPageKeepGoing() {
+        const QString example = manPageExample(ExampleKeys[3]);
+        QVERIFY(!example.isEmpty());
+        SimMeter meter;
+        QVERIFY(meter.start());
+        CliHome home;
+        const QString script =
+            QString(example).replace(QStringLiteral("/dev/ttyUSB0"), meter.device());
+        const CliResult whole = runScript(home, script);
+        QVERIFY2(whole.exitCode == Ok, whole.err.constData());
+        QCOMPARE(fileBytes(home.path() + QStringLiteral("/meter.740")).first(113), handMadeBlock());
+        QCOMPARE(fileBytes(home.path() + QStringLiteral("/meter.RFT")), handMadeTable());
+        QVERIFY(fileBytes(home.path() + QStringLiteral("/meter.txt")).contains("\nDate: "));
+
+        QVERIFY(QFile::remove(home.path() + QStringLiteral("/meter.740")));
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("meter.740")));
+        QVERIFY(QFile::remove(home.path() + QStringLiteral("/meter.RFT")));
+        const CliResult part = runScript(home, script);
+        QCOMPARE(part.exitCode, FileProblem);
+        QCOMPARE(fileBytes(home.path() + QStringLiteral("/meter.RFT")), handMadeTable());
+        QVERIFY(fileBytes(home.path() + QStringLiteral("/meter.txt")).contains("\nDate: "));
     }
 };
 

@@ -215,6 +215,71 @@ private slots:
         QVERIFY(group.helpText.contains(QStringLiteral("rf put")));
         QVERIFY(!group.helpText.contains(QStringLiteral("settings get")));
     }
+    // "help" with a topic answers as --help does, and runs nothing.
+    void helpCommand_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("sameAs"); // a line whose help it prints, or empty
+        QTest::addColumn<QString>("error");  // part of a usage error, or empty
+        QTest::newRow("general") << "help"
+                                 << "--help" << QString();
+        QTest::newRow("after globals") << "--port /dev/ttyUSB0 help"
+                                       << "--help" << QString();
+        QTest::newRow("a command") << "help settings put"
+                                   << "settings put --help" << QString();
+        QTest::newRow("a group") << "help rf"
+                                 << "rf --help" << QString();
+        QTest::newRow("unknown") << "help frobnicate" << QString() << "no command is called";
+        QTest::newRow("a command and more")
+            << "help settings get now" << QString() << "no command is called 'settings get now'";
+        QTest::newRow("a group's unknown command")
+            << "help settings fetch" << QString() << "no command is called";
+    }
+    void helpCommand() {
+        QFETCH(QString, line);
+        QFETCH(QString, sameAs);
+        QFETCH(QString, error);
+        const Invocation asked = parsed(line.toUtf8().constData());
+        QVERIFY(asked.calls.isEmpty());
+        if (!error.isEmpty()) {
+            QVERIFY2(asked.error.contains(error), qPrintable(asked.error));
+            QVERIFY(asked.helpText.isEmpty());
+            return;
+        }
+        QVERIFY2(asked.error.isEmpty(), qPrintable(asked.error));
+        QVERIFY(!asked.helpText.isEmpty());
+        QCOMPARE(asked.helpText, parsed(sameAs.toUtf8().constData()).helpText);
+    }
+
+    // The general help's usage lines name every global option, its command
+    // list names help, and every exit status a run can end with is told.
+    void synopsisNamesEverything() {
+        const QString help = generalHelp(cliCommands());
+        const QString usage = help.left(help.indexOf(QStringLiteral("\nDoes ")));
+        for (const OptionRule &rule : globalOptionRules()) {
+            const QString name = rule.names.constLast();
+            if (name == u"help" || name == u"version")
+                continue;
+            QVERIFY2(usage.contains(QStringLiteral("[--") + name) ||
+                         usage.contains(QStringLiteral("| --") + name),
+                     qPrintable(name));
+        }
+        QVERIFY(usage.contains(QStringLiteral("qxlink-cli help [COMMAND]")));
+        QVERIFY(help.contains(QStringLiteral("\n  help [COMMAND] ")));
+        const QString statuses = help.mid(help.indexOf(QStringLiteral("Exit status:")));
+        for (int status : {0, 1, 2, 3, 4, 129, 130, 143})
+            QVERIFY2(statuses.contains(QStringLiteral("\n  %1 ").arg(status)),
+                     qPrintable(QString::number(status)));
+        const Invocation helpOfHelp = parsed("help help");
+        QVERIFY(helpOfHelp.helpText.startsWith(
+            QStringLiteral("Usage: qxlink-cli [global options] help [COMMAND]\n")));
+    }
+
+    void keepGoing() {
+        QVERIFY(parsed("--keep-going settings get + clock get").global.keepGoing);
+        QVERIFY(!parsed("settings get + clock get").global.keepGoing);
+        QVERIFY(parsed("settings get --keep-going")
+                    .error.contains(QStringLiteral("unknown option '--keep-going'")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliOptions)
