@@ -118,17 +118,7 @@ class TestAccessKeys : public QObject {
 
 private slots:
     void everyButtonHasAKeyOfItsOwn_data() {
-        QTest::addColumn<WindowMaker>("make");
-        QTest::addColumn<QString>("translation"); // a .qm file, or none for English
-        const QStringList translations =
-            QStringList{QString()} +
-            QStringLiteral(SHIPPED_TRANSLATIONS).split(u'|', Qt::SkipEmptyParts);
-        for (const QString &translation : translations) {
-            const QString language = translation.isEmpty() ? QStringLiteral("English")
-                                                           : QFileInfo(translation).baseName();
-            for (const auto &[name, make] : programWindows())
-                QTest::addRow("%s, %s", name, qPrintable(language)) << make << translation;
-        }
+        addWindowRowsInEveryLanguage(QStringLiteral(SHIPPED_TRANSLATIONS));
     }
 
     void everyButtonHasAKeyOfItsOwn() {

@@ -18,9 +18,11 @@
 #include "run_form.h"
 #include "set_form.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -117,3 +119,18 @@ struct ShownWindow {
 };
 
 Q_DECLARE_METATYPE(WindowMaker)
+
+// Test rows "window, language": each window in English and in every
+// translation of `shipped` (".qm" files joined by "|").
+inline void addWindowRowsInEveryLanguage(const QString &shipped) {
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QString>("translation"); // a .qm file, or none for English
+    const QStringList translations =
+        QStringList{QString()} + shipped.split(u'|', Qt::SkipEmptyParts);
+    for (const QString &translation : translations) {
+        const QString language =
+            translation.isEmpty() ? QStringLiteral("English") : QFileInfo(translation).baseName();
+        for (const auto &[name, make] : programWindows())
+            QTest::addRow("%s, %s", name, qPrintable(language)) << make << translation;
+    }
+}
