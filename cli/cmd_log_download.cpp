@@ -34,6 +34,10 @@ QString endName(DownloadEnd end) {
 
 // Why a log that did not reach its end mark is not the whole log.
 QString cutShortText(const LogDownloadJob::Outcome &outcome, qsizetype received) {
+    if (outcome.byteLimit > 0)
+        return QStringLiteral("The 740QX sent more than its memory can hold (over %1 bytes): the "
+                              "download was stopped.")
+            .arg(outcome.byteLimit);
     switch (outcome.end) {
     case DownloadEnd::Stopped:
         return QStringLiteral("Download stopped.");
@@ -184,7 +188,9 @@ const CliCommandRegistration logDownloadCommand{{
         "129).\n"
         "The report's alarm levels are read from the meter's settings after the end mark;\n"
         "when they cannot be, a warning says so and the loaded settings' levels are used.\n"
-        "A log cut short or ended by silence gets no CSV or report and status 3."),
+        "A log cut short or ended by silence gets no CSV or report and status 3, and so\n"
+        "does one that runs past what the meter's memory can hold (128 bytes a record\n"
+        "of its used memory, or of a full one, and 4 KiB more)."),
     .options = {{{Output, QStringLiteral("output")},
                  QStringLiteral("RAW.txt"),
                  QStringLiteral("Save the raw text in this file instead of printing it.")},

@@ -16,6 +16,11 @@ qint64 LogDownloadJob::expectedLines(CommandExchange &exchange) {
     return free ? FullMemoryCount - *free : 0;
 }
 
+qint64 LogDownloadJob::byteLimitFor(qint64 records) {
+    constexpr qint64 RecordBytes = 128, Margin = 4096;
+    return (records > 0 ? records : FullMemoryCount) * RecordBytes + Margin;
+}
+
 LogDownloadJob::Outcome LogDownloadJob::run(DownloadProgress::Style style, FILE *progressStream) {
     StopSignals stopSignals;
     Outcome outcome;
@@ -24,12 +29,18 @@ LogDownloadJob::Outcome LogDownloadJob::run(DownloadProgress::Style style, FILE 
         outcome.stopSignal = signal;
         fetch.stop(); // before "D" is sent, it is not sent at all
     });
-    DownloadProgress progress(style, progressStream, expectedLines(m_exchange));
+    const qint64 expected = expectedLines(m_exchange);
+    DownloadProgress progress(style, progressStream, expected);
+    const qint64 limit = byteLimitFor(expected);
     qint64 bytesShown = 0;
     BoxAppender box([&](const QByteArray &bytes) {
         m_text.append(bytes);
         bytesShown += bytes.size();
         progress.update(bytesShown, m_text.lineCount() - 1);
+        if (bytesShown > limit && outcome.byteLimit == 0) {
+            outcome.byteLimit = limit;
+            fetch.stop();
+        }
     });
     const LogFetch::Outcome fetched = fetch.run(box);
     box.finish();

@@ -22,6 +22,7 @@ public:
         std::optional<LogFetch::Refusal> refusal; // no "D" was sent
         DownloadEnd end = DownloadEnd::Silence;
         int stopSignal = 0;    // the signal that stopped it
+        qint64 byteLimit = 0;  // more than this stopped it (ended Stopped); 0 when it did not
         bool lineQuiet = true; // false: still talking after the wait for quiet
     };
 
@@ -38,6 +39,11 @@ public:
     // Lines the meter's memory holds by its free-memory count ("C"); 0 when it
     // gives none.
     static qint64 expectedLines(CommandExchange &exchange);
+
+    // The most a log of `records` records can take, far above what a meter
+    // writes (a record line is under 64 bytes): a line of noise that never
+    // ends must not hold a script for ever. With no count, a full memory's.
+    static qint64 byteLimitFor(qint64 records);
 
 private:
     SerialPortService &m_port;

@@ -321,9 +321,9 @@ private slots:
         QVERIFY(recordedLogs(home).isEmpty());
     }
 
-    // A log without its end mark is kept as it came, with status 3 and no
-    // record; a whole log whose file cannot be written is recorded all the
-    // same, with status 4.
+    // A log without its end mark, or one that runs on past what the meter can
+    // hold, is kept as it came, with status 3 and no record; a whole log whose
+    // file cannot be written is recorded all the same, with status 4.
     void downloadEndsBadly_data() {
         QTest::addColumn<QStringList>("fault");
         QTest::addColumn<QString>("output");
@@ -335,6 +335,10 @@ private slots:
             << QByteArray("The 740QX stopped sending before the end of its log. The text "
                           "received so far is kept in")
             << 0;
+        // Noise that never ends is cut off past what the meter's 20 records can take.
+        QTest::newRow("noise without end")
+            << QStringList{"--fault", "noise"} << QStringLiteral("raw.txt") << 3
+            << QByteArray("The 740QX sent more than its memory can hold (over 6656 bytes)") << 0;
         QTest::newRow("no such folder") << QStringList{} << QStringLiteral("missing/raw.txt") << 4
                                         << QByteArray("The text could not be saved as") << 1;
     }
@@ -355,9 +359,11 @@ private slots:
         QVERIFY2(result.err.contains(message), result.err.constData());
         QCOMPARE(recordedLogs(home).size(), recorded);
         if (status == 3) {
-            QVERIFY(fileBytes(raw).endsWith("\r\n"));
+            QVERIFY(!fileBytes(raw).isEmpty());
             QVERIFY(!QFile::exists(csv)); // no readings of a log cut short
         }
+        if (fault.contains(QStringLiteral("nohash")))
+            QVERIFY(fileBytes(raw).endsWith("\r\n"));
     }
 
     // Ctrl+C halfway: the text so far kept, the rest of the log waited out,
