@@ -41,7 +41,7 @@ int clockSet(CliRun &run, const ParsedOptions &options) {
         return given.value_or(QDateTime::currentDateTime());
     });
     if (!setting.done)
-        return run.fail(ExitNoAnswer, setting.wordsWithReason());
+        return run.fail(ExitNoAnswer, failureWords(setting));
     RecordEvent event = run.stampedEvent(EventKind::ClockSet);
     event.clockSent = setting.sent;
     event.clockRead = setting.readBack;

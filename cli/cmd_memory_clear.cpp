@@ -36,7 +36,7 @@ int memoryClear(CliRun &run, const ParsedOptions &) {
                                                         "740QX's memory. %2")
                                              .arg(QString::fromLatin1(reset.answer), reset.words),
                                          reset.reason)
-                            : reset.words);
+                            : failureWords(reset));
     }
     run.record(EventKind::MemoryReset);
     run.out().status(QStringLiteral("The 740QX's memory is cleared."));

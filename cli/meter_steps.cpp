@@ -4,8 +4,10 @@
 #include "block_agreement.h"
 #include "cli_run.h"
 #include "meter_commands.h"
+#include "meter_reply.h"
 #include "meter_rf_table.h"
 #include "meter_settings.h"
+#include "result_word.h"
 #include "rf_table_codec.h"
 #include "rf_table_file_procedures.h"
 #include "settings_file_procedures.h"
@@ -25,7 +27,7 @@ bool reported(CliRun &run, const ProcedureResult &result) {
     if (result.done)
         run.out().status(result.wordsWithReason());
     else
-        run.out().error(result.wordsWithReason());
+        run.out().error(failureWords(result));
     return result.done;
 }
 
@@ -70,6 +72,17 @@ bool passedChecks(CliRun &run, const QString &path, const QStringList &problems,
     return false;
 }
 } // namespace
+
+QString failureWords(const ProcedureResult &result) {
+    const QByteArray &answer = result.answer;
+    const bool known = answer.isEmpty() || isLinkFailure(answer) ||
+                       answer == ResultWord::SendTimeout || answer == ResultWord::Okay ||
+                       answer == ResultWord::Nope || answer.size() > 16;
+    if (known)
+        return result.wordsWithReason();
+    return result.wordsWithReason() + QStringLiteral(" The 740QX answered \"%1\".")
+                                          .arg(QString::fromLatin1(answer.toPercentEncoding(" ")));
+}
 
 std::optional<CheckedBlock> retrieveSettings(CliRun &run) {
     const SettingsRetrieval retrieval = retrieveSettings(run.exchange(), run.defs());

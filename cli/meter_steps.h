@@ -2,6 +2,7 @@
 #pragma once
 
 #include "checked_block_read.h"
+#include "procedure_result.h"
 #include "setup_record.h"
 
 #include <QString>
@@ -42,6 +43,11 @@ bool saveSettingsFile(CliRun &run, const QString &path);
 std::optional<RFTableArray> readTableFile(CliRun &run, const QString &path, FileChecks checks);
 void recordTableFileLoaded(CliRun &run, const QString &path);
 bool saveTableFile(CliRun &run, const QString &path);
+
+// A failure's words for the command line, with the meter's reply as it came
+// when it was neither a result word nor "NOPE" (the rest of another reply,
+// noise), so that a script's log shows what the meter said.
+QString failureWords(const ProcedureResult &result);
 
 // Reads the meter's identifiers into the run's settings, once, so that the
 // events of a command that retrieves no settings (clock, memory) are recorded

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "result_word.h"
+
 // Every command the program sends the meter, as data: the only place its
 // letters are written. Callers hand these to the exchange, never a letter.
 struct MeterCommand {
@@ -49,7 +51,7 @@ inline const MeterCommand ReadClock{"T", 10, S::AnyReply, {}};
 // 12 characters of time and date, then the clock is read again.
 inline const MeterCommand SetClock{"t", 4, S::Exactly, "OKAY", T::WriteBlock, 12, &ReadClock};
 // The free logging memory as a number; "NOPE" when the meter will not say.
-inline const MeterCommand ReadFreeMemory{"C", 4, S::AnyReplyBut, "NOPE"};
+inline const MeterCommand ReadFreeMemory{"C", 4, S::AnyReplyBut, ResultWord::Nope};
 // Then the free memory is read again.
 inline const MeterCommand ClearMemory{"M", 4, S::Exactly, "OKAY", T::Nothing, 0, &ReadFreeMemory};
 // The current reading; "LAMP" when the meter is not in its run screen.

@@ -11,4 +11,6 @@ inline const QByteArray WaitExceeded = "Wait exceeded";
 // A block written after "OKAY" did not leave the PC within its line time.
 inline const QByteArray SendTimeout = "Send Timeout";
 inline const QByteArray Okay = "OKAY";
+// The meter's refusal.
+inline const QByteArray Nope = "NOPE";
 } // namespace ResultWord

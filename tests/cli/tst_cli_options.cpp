@@ -2,6 +2,7 @@
 // qxlink-cli's command lines: what each good one asks for, and that each bad
 // one is refused before anything runs.
 #include "invocation.h"
+#include "meter_steps.h"
 
 #include <QProcess>
 #include <QTest>
@@ -279,6 +280,29 @@ private slots:
         QVERIFY(!parsed("settings get + clock get").global.keepGoing);
         QVERIFY(parsed("settings get --keep-going")
                     .error.contains(QStringLiteral("unknown option '--keep-going'")));
+    }
+
+    // A failure shows the meter's reply as it came when it is no word the
+    // meter or the exchange uses: the rest of another reply, a line end.
+    void failureWordsShowAnUnreadableReply_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("words");
+        const QString failed = QStringLiteral("Memory NOT Reset!");
+        QTest::newRow("refusal") << QByteArray("NOPE") << failed;
+        QTest::newRow("result word") << QByteArray("Wait exceeded") << failed;
+        QTest::newRow("a reply run into it")
+            << QByteArray("\r\n?O")
+            << failed + QStringLiteral(" The 740QX answered \"%0D%0A%3FO\".");
+        QTest::newRow("letters") << QByteArray("OKA!")
+                                 << failed + QStringLiteral(" The 740QX answered \"OKA%21\".");
+    }
+    void failureWordsShowAnUnreadableReply() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, words);
+        ProcedureResult result;
+        result.words = QStringLiteral("Memory NOT Reset!");
+        result.answer = answer;
+        QCOMPARE(failureWords(result), words);
     }
 };
 
