@@ -407,7 +407,7 @@ void Man_Form::loadRecorded(const RecordEvent &event) {
         applySettingsBlock(stored, event.payload);
         if (!loadAnyway(m_services.prompts, what, settingsProblems(stored, ShownPart::Block)))
             return;
-        applySettingsBlock(m_setupdef.Setup, event.payload);
+        m_setupdef.Setup = stored;
         ValidateSetup(m_setupdef);
         Show_Status(tr("Stored settings loaded."));
     } else if (isLoadable(event) && !isSettingsSnapshot(event) &&

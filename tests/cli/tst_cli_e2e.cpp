@@ -52,15 +52,6 @@ QByteArray handMadeTable() {
     return encodeRFTable(table);
 }
 
-// The hand-made record with its switches on or off and a factor index inside
-// the table, as a 740QX or QXLink would write it.
-QByteArray meterRecord() {
-    QByteArray record = handMadeRecord();
-    for (int offset : {0, 1, 2, 76, 77, 78, 79, 80, 81, 82, 113})
-        record[offset] = char(offset % 2);
-    return record;
-}
-
 // The start of a text file chosen by mistake.
 QByteArray textFile(int size) {
     return QByteArray("# Network services, Internet style\n#\ntcpmux\t\t1/tcp\t\t\t# TCP port "

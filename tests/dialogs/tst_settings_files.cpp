@@ -194,9 +194,7 @@ private slots:
     // a flipped bit (Peak Alarm "0923", its value still 123) names it and
     // loads only when the user says so. Don't Load changes nothing.
     void fileThatFailsItsChecksIsAskedAbout() {
-        QByteArray meterFile = handMadeRecord();
-        for (int offset : {0, 1, 2, 76, 77, 78, 79, 80, 81, 82, 113})
-            meterFile[offset] = char(offset % 2);
+        const QByteArray meterFile = meterRecord();
         writeFile(path("meter.740"), meterFile);
         Setupdef defs = withDefaults();
         QVERIFY(load(defs, path("meter.740"), DontLoad));

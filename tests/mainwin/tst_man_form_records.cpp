@@ -32,10 +32,7 @@ void link(ManFormFixture &f) {
 // The hand-made block with its switches on or off and a factor index inside
 // the table, as a meter sends it.
 QByteArray meterBlock() {
-    QByteArray block = handMadeBlock();
-    for (int offset : {0, 1, 2, 76, 77, 78, 79, 80, 81, 82})
-        block[offset] = char(offset % 2);
-    return block;
+    return meterRecord().first(SettingsBlockBytes);
 }
 
 // Opens History from the Windows menu, loads the newest event of the meter

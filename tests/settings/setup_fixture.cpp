@@ -54,6 +54,13 @@ QByteArray handMadeRecord() {
     return r;
 }
 
+QByteArray meterRecord() {
+    QByteArray record = handMadeRecord();
+    for (int offset : {0, 1, 2, 76, 77, 78, 79, 80, 81, 82, 113})
+        record[offset] = char(offset % 2);
+    return record;
+}
+
 QByteArray handMadeBlock() {
     return handMadeRecord().first(113);
 }

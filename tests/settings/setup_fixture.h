@@ -11,5 +11,10 @@ QByteArray handMadeRecord();
 // Its first 113 bytes: the block as the meter sends it.
 QByteArray handMadeBlock();
 
+// The hand-made record as a 740QX or QXLink would write it: its switches on
+// or off and its factor index inside the table (the hand-made one holds 1 to
+// 12 in them), so that it passes the checks before a file reaches the meter.
+QByteArray meterRecord();
+
 // The 4 wire bytes written as hex ("3f800000").
 QByteArray wire(const char *hex);

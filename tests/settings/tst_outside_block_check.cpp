@@ -10,11 +10,9 @@
 #include <QTest>
 
 namespace {
-// The hand-made record with its switches on or off and a factor index inside the table.
+// A meter's record with its factor index at the table's last entry.
 QByteArray cleanRecord() {
-    QByteArray record = handMadeRecord();
-    for (int offset : {0, 1, 2, 76, 77, 78, 79, 80, 81, 82, 113})
-        record[offset] = char(offset % 2);
+    QByteArray record = meterRecord();
     record[83] = 19;
     return record;
 }
